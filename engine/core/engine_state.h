@@ -1,0 +1,32 @@
+// The process-wide state of one engine run, grouped in a few records so that
+// each piece of the engine can be tested on a state of its own.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "board_entry.h"
+#include "current_area.h"
+#include "engine_settings.h"
+#include "run_options.h"
+#include "run_totals.h"
+
+struct engine_state {
+  engine_settings settings;
+  run_options options;
+  run_totals totals;
+  current_area area;
+  std::vector<board_entry> boards;        // board_table, at most 1000
+  std::vector<std::string> extra_dirs;    // directories given with -P
+
+  std::int64_t run_start = 0;
+  std::string run_start_text;             // 24 characters
+  std::int64_t last_run = 0;              // LASTRUN, 0 when absent
+  std::string instdir;                    // INSTDIR of the user profile
+};
+
+// The one state of this run.
+engine_state& engine();
+
+// Ends the run with `code`: closes the -L log, releases the lock file and
+// ends the process. Every fatal path calls it with 5 after its message.
+[[noreturn]] void terminate_run(int code);

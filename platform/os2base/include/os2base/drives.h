@@ -1,0 +1,49 @@
+// DOS-form paths (drive letters, '\' separators) on a Linux file system.
+//
+// Drive C: is the Linux root unless ZARNO_DRIVE_C names another directory;
+// any other letter X: is reachable when ZARNO_DRIVE_X names a directory.
+// '\' and '/' both separate. Every component is resolved case-insensitively
+// (an exact match first, else the first case-insensitive match in directory
+// order), so "FILES.BBS" reaches "files.bbs". Directory listings are cached
+// for the life of the process; the file functions of this layer keep the
+// cache current for what they create, rename and delete themselves.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace os2 {
+
+// The Linux directory that stands for drive `letter` (any case), or "" when
+// the letter is not mapped.
+std::string drive_root(char letter);
+
+// Linux path for a DOS-form path. Relative paths start from the current
+// directory of the current drive, "\X" from the current drive's root.
+// Components that exist are given their real spelling; the first component
+// that does not exist and everything after it are kept as written, so the
+// result is also the name to create. "" when the drive is not mapped.
+std::string to_linux(std::string_view dos_path);
+
+// DOS form of a Linux path: the drive whose root holds it (C: for "/"),
+// '\' separators. Used to show the current directory.
+std::string to_dos(std::string_view linux_path);
+
+// Upper-case letter of the current drive ('C' at start).
+char current_drive();
+
+// Current directory of the current drive without the drive: always begins
+// with '\', "\" for the root, no trailing '\' otherwise.
+std::string current_dir();
+
+// DosSetDefaultDisk: make `letter` the current drive. false when unmapped.
+bool set_current_drive(char letter);
+
+// DosSetCurrentDir on the current drive (or the drive the path names).
+// false when the directory does not exist.
+bool set_current_dir(std::string_view dos_dir);
+
+// Drops every cached listing, for tests and after work done by other
+// processes (an unpacker writing into the work directory).
+void forget_cached_listings();
+
+}  // namespace os2

@@ -1,0 +1,49 @@
+// Starting other programs: the command processor stand-in.
+//
+// Commands from the profile ("unzip -o %s") are templates: each "%s" is
+// filled with one argument, shell-quoted, so a file name can never add a
+// command, an option or a redirection. The command runs through
+// $COMSPEC (default /bin/sh) as "COMSPEC -c command" with standard input
+// from /dev/null.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os2 {
+
+// 'text' as one argument for /bin/sh: single-quoted, embedded quotes
+// escaped.
+std::string shell_quote(std::string_view text);
+
+// Fills the template: the n-th "%s" takes args[n] quoted, with "./" put in
+// front of an argument that begins with '-' so that it cannot be taken for
+// an option; "%%" is '%'; missing arguments fill as empty quoted strings,
+// extra ones are ignored.
+std::string fill_command(std::string_view command_template,
+                         const std::vector<std::string>& args);
+
+struct run_result {
+  enum class outcome { exited, not_started, signalled };
+  outcome how = outcome::not_started;
+  int code = -1;  // exit status, or the signal number
+  bool ok() const { return how == outcome::exited && code == 0; }
+};
+
+struct run_options {
+  std::string work_dir;       // Linux directory to run in; "" = current
+  bool discard_output = true; // standard output and error to /dev/null
+  std::string stderr_file;    // when set (Linux path): error output goes there, created anew
+};
+
+// Runs one command line through the command processor and waits for it.
+run_result run_command(const std::string& command_line, const run_options& options = {});
+
+// Runs a program with these exact arguments (no command processor) and
+// waits for it. argv[0] is the program's Linux path.
+run_result run_program(const std::vector<std::string>& argv, const run_options& options = {});
+
+// Starts a command through the command processor without waiting.
+bool start_command(const std::string& command_line, const run_options& options = {});
+
+}  // namespace os2

@@ -1,0 +1,73 @@
+// Text files as the system's text mode writes and reads them: lines end in
+// CR LF on disk, "\n" inside the program.
+#pragma once
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include "os2base/files.h"
+
+namespace os2 {
+
+// Writes text with every '\n' turned into CR LF.
+//
+// replace: the text goes to a temporary file beside the target, and commit()
+// renames it over the target only when every write, the flush and the close
+// succeeded; a writer destroyed without commit() removes the temporary file
+// and leaves the target as it was. The replacement reuses the spelling of an
+// existing target that differs only in letter case.
+// append / truncate: the file itself is opened (created when missing).
+class text_writer {
+ public:
+  enum class mode { replace, append, truncate };
+
+  text_writer();
+  ~text_writer();
+  text_writer(const text_writer&) = delete;
+  text_writer& operator=(const text_writer&) = delete;
+
+  // false (and the platform error in last_file_error()) when the file or
+  // its temporary twin cannot be created or the sharing mode conflicts.
+  bool open(std::string_view dos_path, mode how, share sharing);
+  bool is_open() const;
+
+  // Each returns false once any write has failed; the failure sticks.
+  bool write(std::string_view text);
+  bool printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  bool flush();
+
+  // Ends the file: for replace, renames the finished temporary file over
+  // the target. false when anything failed; the target is then untouched.
+  bool commit();
+  // Ends without keeping what was written (replace) or just closes.
+  void abandon();
+
+  bool failed() const;
+
+ private:
+  struct impl;
+  std::unique_ptr<impl> p_;
+};
+
+// Reads lines that end in CR LF or LF; a last line without an end counts.
+class line_reader {
+ public:
+  line_reader();
+  ~line_reader();
+  line_reader(const line_reader&) = delete;
+  line_reader& operator=(const line_reader&) = delete;
+
+  bool open(std::string_view dos_path, share sharing = share::deny_write);
+  bool is_open() const;
+  // Next line without its end. false at the end of the file or on an error
+  // (then error() is true).
+  bool next(std::string& line);
+  bool error() const;
+  void close();
+
+ private:
+  struct impl;
+  std::unique_ptr<impl> p_;
+};
+
+}  // namespace os2
