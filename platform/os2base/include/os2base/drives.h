@@ -21,7 +21,8 @@ std::string drive_root(char letter);
 // directory of the current drive, "\X" from the current drive's root.
 // Components that exist are given their real spelling; the first component
 // that does not exist and everything after it are kept as written, so the
-// result is also the name to create. "" when the drive is not mapped.
+// result is also the name to create. No trailing '/' (but "/" itself).
+// "" when the drive is not mapped.
 std::string to_linux(std::string_view dos_path);
 
 // DOS form of a Linux path: the drive whose root holds it (C: for "/"),

@@ -59,6 +59,13 @@ bool remove_dir(std::string_view dos_path);
 // Reads the whole file into `bytes`. false when it cannot be opened or read.
 bool read_file(std::string_view dos_path, std::string& bytes, share mode = share::deny_write);
 
+// Replaces (or creates) the file with exactly `bytes` (no line-end change):
+// written beside it and renamed over it only when every write and the close
+// succeeded, reusing the spelling of an existing file that differs only in
+// case. false, with the target untouched, on any failure.
+bool write_file(std::string_view dos_path, std::string_view bytes,
+                share mode = share::deny_read_write);
+
 // The last failure of this module as the platform's error code.
 APIRET last_file_error();
 

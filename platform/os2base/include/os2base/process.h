@@ -37,6 +37,9 @@ struct run_options {
 };
 
 // Runs one command line through the command processor and waits for it.
+// not_started when the command processor cannot be started, and also when
+// it exits with 127 or 126, its word for a command it could not find or
+// execute (code keeps that number).
 run_result run_command(const std::string& command_line, const run_options& options = {});
 
 // Runs a program with these exact arguments (no command processor) and

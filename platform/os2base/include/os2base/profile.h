@@ -6,6 +6,9 @@
 //
 // In quoted text, '\\', '"' and every byte below 0x20, 0x7F and above are
 // written as \\, \" and \xHH. Lines beginning with ';' are comments.
+// Application and key names that hold blanks at either end, '=', '[', ']',
+// '"', '\\', ';' or bytes outside printable ASCII are written quoted the same
+// way (without the implied NUL).
 // Every write locks the file, reads it again, changes the one key and
 // replaces the file atomically, so keys that another process wrote in the
 // meantime survive. A file that cannot be parsed is never overwritten.

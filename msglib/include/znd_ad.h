@@ -1,0 +1,118 @@
+// znd_ad: the console messages of the engine and the converter, one export
+// per message, in the language of the build found under libznd_ad.so
+// (libznd_eng.so or libznd_deu.so installed under that name).
+//
+// Every printing export composes its whole text and writes it at once,
+// unbuffered, through DosWrite to handle 1 (notes, progress, prompts,
+// summaries, help) or handle 2 (errors, the -J warning). Lines end in LF and
+// the text is UTF-8. Text and character arguments are taken as code page 850
+// (area names, descriptions, paths from the BBS data) and shown as UTF-8.
+// Nothing is cut: long arguments are printed whole.
+//
+// Result of every printing export: the return code of the last DosWrite,
+// 0 when written. Nothing in the library ends the process.
+//
+// The number in front of each declaration is the export's ordinal in the
+// original module; both builds export exactly the same names.
+#ifndef ZND_AD_H
+#define ZND_AD_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Configuration errors and key texts (handle 2)
+/* 52 */ uint32_t nocfg_msg(const char* file_name);
+/* 53 */ uint32_t nover_msg(void);
+/* 54 */ uint32_t wcfg_msg(int expected_version, int found_version);
+/* 55 */ uint32_t notmp_msg(const char* directory);
+// Fills `buffer` (of `size` bytes, always NUL-terminated when size > 0) with
+// "<header>\n<key> not defined\n" for config_key_code `code` and returns
+// buffer. A code outside 0..44 gives the header and an empty row. Writes to
+// no handle. The size argument is ours: a buffer without a bound could be
+// overrun.
+/* 57 */ char* get_errtxt(char* buffer, size_t size, int code);
+/* 76 */ uint32_t nobdir_msg(const char* directory);
+
+// Fatal errors and warnings (handle 2)
+/*  3 */ uint32_t mem_error(void);
+/*  4 */ uint32_t vir_error(const char* virus_log);
+/* 12 */ uint32_t wrong_o(const char* argument);
+/* 17 */ uint32_t wrong_n(const char* argument);
+/* 20 */ uint32_t wrong_i(const char* argument);
+/* 22 */ uint32_t wrong_b(const char* argument);
+/* 24 */ uint32_t wrong_s(const char* argument);
+/* 28 */ uint32_t arg_error(int option_letter);
+/* 29 */ uint32_t last_error(int32_t minimum_delay_minutes);
+/* 40 */ uint32_t boardlist_err(const char* board_list);
+/* 42 */ uint32_t dir_err(const char* directory);
+/* 43 */ uint32_t files_err(int max_files, const char* area_directory);
+/* 56 */ uint32_t bbserr_msg(const char* area_directory, const char* new_files_bbs);
+/* 65 */ uint32_t pathfile_error(const char* directory_list_file);
+/* 71 */ uint32_t ovwr_error(void);
+
+// Run notes and flag lists (handle 1)
+/*  8 */ uint32_t piccom_off(void);
+/*  9 */ uint32_t picrechk_msg(void);
+/* 13 */ uint32_t board_start(int area);
+/* 14 */ uint32_t lastrun_msg(void);
+/* 15 */ uint32_t spec_msg(const char* packed_list);
+/* 16 */ uint32_t top_msg(const char* statistic);
+/* 18 */ uint32_t newl_msg(int days, const char* packed_list);
+/* 19 */ uint32_t board_msg(const char* board_list);
+/* 21 */ uint32_t ig_msg(int area);
+/* 23 */ uint32_t wrk_msg(int area);
+/* 25 */ uint32_t board_stop(int area);
+/* 26 */ uint32_t full_msg(const char* packed_list);
+/* 27 */ uint32_t res_count(void);
+/* 30 */ uint32_t jpg_com_msg(void);
+/* 31 */ uint32_t kill_msg(void);
+/* 32 */ uint32_t dupkill_msg(void);
+/* 33 */ uint32_t upd_msg(void);
+/* 34 */ uint32_t idtst_msg(void);
+/* 35 */ uint32_t pictst_msg(void);
+/* 36 */ uint32_t chkid_msg(void);
+/* 37 */ uint32_t mline_msg(int start_character);
+/* 38 */ uint32_t virchk_msg(int delete_infected);
+/* 39 */ uint32_t verbose_msg(const char* level_name);
+/* 49 */ uint32_t ver_msg(int files_per_area, int areas);
+/* 64 */ uint32_t lrun_msg(void);
+/* 66 */ uint32_t add_path_msg(void);
+/* 67 */ uint32_t ig_boards_msg(void);
+/* 70 */ uint32_t jpg_ovwr(void);
+// mask: bit 0 = flag D7 ... bit 31 = flag A0; all != 0 picks the
+// "all of the following flags" heading.
+/* 72 */ uint32_t ig_flags(uint32_t mask, int all);
+/* 73 */ uint32_t spec_flags(uint32_t mask, int all);
+/* 74 */ uint32_t log_msg(void);
+/* 75 */ uint32_t arctst_msg(const char* bad_directory);
+
+// Progress, prompts and summaries (handle 1)
+/* 10 */ uint32_t altname(void);
+/* 11 */ uint32_t alttit(void);
+/* 41 */ uint32_t wrkbrd_msg(int area, const char* area_name);
+/* 45 */ uint32_t worked_msg(int areas_worked, int files);
+/* 46 */ uint32_t new_files(int files, uint32_t bytes, int days);
+/* 47 */ uint32_t worked_2(uint32_t bytes);
+/* 48 */ uint32_t spec_end(void);
+/* 51 */ uint32_t area_rd_msg(void);
+/* 68 */ uint32_t path_files_msg(int files, uint32_t bytes);
+/* 69 */ uint32_t path_work_msg(const char* directory);
+/* 77 */ uint32_t worked_3(uint32_t bytes, int files);
+
+// Usage, help and converter texts (handle 1)
+/*  1 */ uint32_t print_usage(void);
+// Waits for a key at each page break only when there is a terminal.
+/*  2 */ uint32_t print_help(void);
+/* 58 */ uint32_t cvt_head(int convert_rundate, int convert_config);
+/* 62 */ uint32_t cfg_warning(void);
+/* 63 */ uint32_t cfg_help(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

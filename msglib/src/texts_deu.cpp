@@ -1,0 +1,179 @@
+// German texts.
+#include "message_texts.h"
+
+namespace znd {
+
+const message_texts texts = {
+    .config_error_header = "Zarno: Konfigurationsfehler:\n",
+    .key_not_defined = " nicht definiert",
+    .nocfg = "Zarno: SYSTEMFEHLER:\n"
+             "Konfigurationsdatei '%s' nicht gefunden\n",
+    .nover = "Zarno: Konfigurationsfehler:\n"
+             "Defekte Konfigurationsdatei -> VERSION nicht vorhanden\n",
+    .wcfg = "Zarno: Konfigurationsfehler:\n"
+            "Inkompatible Konfigurationsdatei:\n"
+            "Erwartetet minimale Versionsnummer '%s'"
+            " und fand Nummer '%s'\n",
+    .notmp = "Zarno: SYSTEMFEHLER:\n"
+             "Verzeichnis '%s' (TMPDIR) existiert nicht !!\n"
+             "Konfiguration ändern oder Verzeichnis erstellen !!\n",
+    .nobdir = "Zarno: SYSTEMFEHLER:\n"
+              "Verzeichnis '%s' (BADDIR) existiert nicht !!\n"
+              "Konfiguration ändern oder Verzeichnis erstellen !!\n",
+
+    .fatal_header = "\nZarno: SYSTEMFEHLER:\n",
+    .mem_error = "Speicheranforderung fehlgeschlagen !!\n",
+    .vir_error = "Kann Virusreportdatei (%s) nicht erstellen !!\n",
+    .wrong_o = "Nicht numerischer Ausdruck nach -o: '%s'\n",
+    .wrong_n = "Nicht numerischer Ausdruck nach -n: '%s'\n",
+    .wrong_i = "Nicht numerischer Ausdruck nach -i: '%s'\n",
+    .wrong_b = "Nicht numerischer Ausdruck nach -b: '%s'\n",
+    .wrong_s = "Nicht numerischer Ausdruck nach -s: '%s'\n",
+    .arg_error = "\nParameterfehler: Unbekannter Parameter '%s'\n",
+    .last_error = "Seit dem letzten Programmlauf sind\n"
+                  "noch nicht %ld Minuten vergangen !!\n"
+                  "Beende Programm...\n",
+    .boardlist_err = "Kann Brettliste '%s' nicht erstellen\n",
+    .dir_err = "Verzeichnis '%s' nicht gefunden\n\n",
+    .files_err = "Zu viele Dateien in diesem Brett\n"
+                 "Maximal %d zulässig\n"
+                 "Verzeichnis: %s\n",
+    .bbserr = "Kann neue FILES.BBS nicht erstellen\n"
+              "Verzeichnis: %s\n"
+              "%s\n",
+    .pathfile_error = "\nParameterfehler für -P:\n"
+                      "Kann Datei %s nicht öffnen\n",
+    .ovwr_error = "ZARNO WARNING: Schalter -J ist ohne Schalter -C ohne Funktion\n",
+
+    .ver = "Version für bis zu %d Dateien pro Brett und %d Bretter\n"
+           "(deutsche Version)\n\n",
+    .full = "Generiere Komplettfileliste ('%s')\n",
+    .spec = "Generiere spezielle Fileliste ('%s')\n",
+    .newl = "Generiere Liste der neuen Dateien der letzten\n"
+            "%d Tage ('%s')\n",
+    .top = "Generiere Topdownload-Statistik ('%s')\n",
+    .board = "Generiere Brettliste ('%s')\n",
+    .res_count = "Setzte Downloadcounter zurück\n",
+    .lastrun = "Ignoriere letztes Laufdatum\n",
+    .picrechk = "Bildauflösungen werden erneut gelesen\n",
+    .piccom_off = "Lesen der Bildkommentare ist ausgeschalten\n",
+    .board_start = "Starte bei Brett %d\n",
+    .board_stop = "Beende Bearbeitung bei Brett %d\n",
+    .wrk = "Bearbeite nur Brett %d\n",
+    .ig = "Ignoriere Brett %d\n",
+    // This note has no German text of its own.
+    .lrun = "Updated last rundate\n",
+    .ig_flags_all = "Bretter mit allen der folgenden Flags gesetzt werden ignoriert:\n",
+    .ig_flags_one = "Bretter mit einem der folgenden Flags gesetzt werden ignoriert:\n",
+    .spec_flags_all = "Bretter mit allen der folgenden Flags gesetzt kommen\n"
+                      "in die spezielle Fileliste: ",
+    .spec_flags_one = "Bretter mit einem der folgenden Flags gesetzt kommen\n"
+                      "in die spezielle Fileliste: ",
+    .arctst = "Teste Integrität der Archive (defekte gehen nach %s)\n",
+    .jpg_com = "Ermittle Kommentare für JPEG-Dateien ohne einen\n"
+               "aus dem Eintrag in der FILES.BBS\n",
+    .log = "Filelogging nach logfile.znd eingeschalten\n",
+    .jpg_ovwr = "Evtl. in JPEG-Datei vorhandener Kommentar wird überschrieben\n",
+    .kill = "Lösche Einträge für nicht mehr vorhandene Dateien\n",
+    .dupkill = "Lösche doppelte Einträge in FILES.BBS\n",
+    .upd = "Neue Dateien werden nicht in die FILES.BBS eingetragen\n",
+    .idtst = "Ermittle Beschreibung für neue Dateien aus file_id.diz/desc.sdi/Bildkommentar\n",
+    .pictst = "Füge Auflösungsinformationen zu Beschreibung hinzu\n",
+    .chkid = "Prüfe auf file_id.diz/desc.sdi/Bildkommentar\n",
+    .mline = "Mehrzeilige Beschreibungen angeschalten (Startzeichen ist '%s')\n",
+    .virchk = "Prüfe neue Dateien auf Viren\n",
+    .virchk_delete = "Evtl. infizierte Dateien werden gelöscht\n",
+    .virchk_keep = "Evtl. infizierte Dateien werden nur protokolliert\n",
+    .add_path = "Bearbeite zusätzliche Verzeichnisse\n",
+    .ig_boards = "Bearbeite Bretter in SYSFILE.DAT nicht\n",
+    .verbose = "Arbeite im Verbosemodus\n"
+               "Ignoriere Bretter mit einem Level höher als '%s' bei Listen\n",
+
+    .altname = "Bitte geben Sie den Namen für die alternative\n"
+               "Komplettliste an: ",
+    .alttit = "Bitte geben Sie die Überschrift für die alternative\n"
+              "Komplettliste an: ",
+    .area_rd = "Lese Brettdaten ein ",
+    .wrkbrd = "Bearbeite Brett (%3d): %s",
+    .path_work = "Bearbeite Verzeichniss: %s",
+    .worked = "%d Bretter bearbeitet\n"
+              "Insgesamt %d Dateien gefunden\n",
+    .new_files = "Insgesamt %d Dateien (%lu Bytes) neuer als %d Tage gefunden\n",
+    .worked_2 = "Insgesamt %lu Bytes benutzt\n",
+    .worked_3 = "Insgesamt %lu Bytes in %d \"normalen\" Dateien benutzt\n"
+                "Bretter, die mit '(*)' gekennzeichnet sind "
+                "erscheinen nicht in den Listen\n",
+    .spec_end = "Bretter, die mit '(s)' gekennzeichnet sind "
+                "erscheinen in der spez. Fileliste\n",
+    .path_files = "%d Dateien (%lu Bytes) in zusätlichen Verzeichnissen gefunden\n",
+
+    .usage = "Aufruf: zarno [-v][-r][-?][-h][-k][-f][-s <nummer>][-b <nummer>]\n"
+             "              [-i <nummer>][-l][-a][-n <nummer>][-t][-S][-p][-d]\n"
+             "              [-c][-F][-e][-o <nummer>][-A [Listenname]][-N][-j]\n"
+             "              [-V][-K][-H <Listenüberschrift>][-D][-C][-U][-I][-J]\n"
+             "              [-P [@<Verzeichnisdatei>|<Verzeichnis>]][-L][-T]\n"
+             "\n",
+    .help_pages = {
+        "     -v : Verbosemodus umschalten\n"
+        "     -? : Kommandozeilenparameter anzeigen\n"
+        "     -h : Hilfe ausgeben\n"
+        "     -r : Donwloadcounter zurücksetzen\n"
+        "     -k : Einträge für nicht mehr vorhandene Dateien löschen\n"
+        "     -f : Komplettfileliste erstellen\n"
+        "     -s : Bearbeitung bei Brett <nummer> beenden\n"
+        "     -b : Nur Brett <nummer> bearbeiten\n"
+        "          (Sie können das bis zu 200mal angeben)\n"
+        "     -i : Brett <nummer> nicht bearbeiten\n"
+        "          (Sie können das bis zu 200mal angeben)\n\n",
+
+        "     -l : Nur Brettliste erstellen\n"
+        "     -a : Hinzufügen neuer Dateien umschalten\n"
+        "     -n : Fileliste der neuen Dateien der letzten <nummer> Tage\n"
+        "     -t : Topdownloadstatistik erstellen\n"
+        "     -S : Spezielle Fileliste erstellen\n"
+        "     -p : Hinzufügen der Bildbeschreibung umschalten\n"
+        "     -d : Lesen der Beschreibung für neue Dateien aus\n"
+        "          FILE_ID.DIZ/DESC.SDI/Bildkommentaren umschalten\n"
+        "     -c : Suche nach FILE_ID.DIZ/DESC.SDI/Bildkommentaren umschalten\n"
+        "     -F : Letztes Laufzeitdatum ignorieren\n"
+        "     -e : erweiterte Sortierung (doppelte Einträge löschen) umschalten\n"
+        "     -o : Bearbeitung bei Brett <nummer> starten\n"
+        "     -A : Alternative Komplettliste erstellen\n"
+        "          (Geben Sie einen Namen an, so wird dieser benutzt.\n"
+        "           Geben Sie keinen an, so werden Sie gefragt.)\n\n",
+
+        "     -N : Bildauflösung neu lesen\n"
+        "          (alle Bilder werden erneut überprüft)\n"
+        "     -j : Lesen von JPEG-/GIF-Kommentaren ausschalten\n"
+        "     -V : Virustest umschalten\n"
+        "     -K : Evtl. infizierte Archive löschen: umschalten\n"
+        "     -H : Überschrift für alternative Fileliste als\n"
+        "          <Listenüberschrift>\n"
+        "     -D : Verzögerungszeit ignorieren\n"
+        "     -C : JPEG-Kommentar von Eintrag in FILES.BBS lesen\n"
+        "          und in Bild schreiben (falls dieses keinen Kommentar\n"
+        "          besitzt)\n"
+        "     -U : Nur Laufzeitdatum setzen und Programm anschließend beenden\n"
+        "     -I : Bretter aus SYSFILE.DAT nicht bearbeiten\n"
+        "          (in Kombination mit -P: Bretter in SYSFILE.DAT auch bearbeiten\n"
+        "     -P : Bearbeite die angegebenen Verzeichnisse\n"
+        "          (steht ein @ am Anfang, so wird eine Datei angegeben, die\n"
+        "           die Verzeichnisse enthält)\n"
+        "     -J : evtl. in JPEG-File vorhandener Kommentar wird überschrieben\n"
+        "          (nur in Verbindung mit -C wirksam)\n"
+        "     -L : erzeugt ein Logfile der bearbeiteten Dateien (logfile.znd)\n"
+        "     -T : Umschalten des Integritätstests neuer Archive\n",
+    },
+    .help_page_break = "<Beliebige Taste für weiter>\n",
+    .cvt_banner = "Konvertiert ASCII-Konfigurationdatei von Zarno (zarno.cfg)\n"
+                  "in das neue binäre Formart (ZARNO.INI)\n",
+    .cvt_rundate = "Konvertiere letztes Laufzeitdatum\n",
+    .cvt_config = "Konvertiere ZARNO.CFG\n",
+    .cfg_help = "Aufruf: cfgport [-l|-a]\n"
+                "Ohne Schalter wird nur die ZARNO.CFG konvertiert\n"
+                "-l: nur das letzte Laufzeitdatum konvertieren\n"
+                "-a: letztes Laufzeitdatum und ZARNO.CFG konvertieren\n",
+    .cfg_warning = "Warnung: Kann zarno.run nicht öffnen -> letztes Laufdatum nicht konvertiert\n",
+};
+
+}  // namespace znd

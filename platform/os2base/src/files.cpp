@@ -1,0 +1,256 @@
+// Files and directories by DOS-form path.
+#include "os2base/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "file_io.h"
+#include "name_cache.h"
+#include "os2base/drives.h"
+#include "sys_errors.h"
+
+namespace os2 {
+
+using detail::set_file_error;
+using detail::set_file_error_from_errno;
+
+namespace {
+
+// The Linux name for a DOS path, or "" with the error set for an unmapped drive.
+std::string mapped(std::string_view dos_path) {
+  std::string path = to_linux(dos_path);
+  if (path.empty()) set_file_error(ERROR_PATH_NOT_FOUND);
+  return path;
+}
+
+std::int64_t seconds(const struct timespec& t) { return static_cast<std::int64_t>(t.tv_sec); }
+
+class fd_guard {
+ public:
+  explicit fd_guard(int fd) : fd_(fd) {}
+  ~fd_guard() { if (fd_ >= 0) ::close(fd_); }
+  fd_guard(const fd_guard&) = delete;
+  fd_guard& operator=(const fd_guard&) = delete;
+  int get() const { return fd_; }
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+file_status query_file_info(std::string_view dos_path) {
+  file_status status;
+  std::string path = mapped(dos_path);
+  struct stat st;
+  if (path.empty()) return status;
+  if (stat(path.c_str(), &st) != 0) {
+    set_file_error_from_errno();
+    return status;
+  }
+  status.exists = true;
+  status.is_dir = S_ISDIR(st.st_mode);
+  status.size = status.is_dir ? 0 : static_cast<std::uint64_t>(st.st_size);
+  status.mtime = seconds(st.st_mtim);
+  return status;
+}
+
+bool set_file_time(std::string_view dos_path, std::int64_t mtime) {
+  std::string path = mapped(dos_path);
+  if (path.empty()) return false;
+  struct timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(mtime);
+  times[1].tv_nsec = 0;
+  if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) {
+    set_file_error_from_errno();
+    return false;
+  }
+  return true;
+}
+
+bool list_directory(std::string_view dos_dir, std::vector<dir_entry>& entries) {
+  entries.clear();
+  std::string path = mapped(dos_dir);
+  if (path.empty()) return false;
+  DIR* d = opendir(path.c_str());
+  if (d == nullptr) {
+    set_file_error_from_errno();
+    return false;
+  }
+  std::vector<std::string> names;
+  int dfd = dirfd(d);
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    names.push_back(name);
+    dir_entry entry;
+    entry.name = name;
+    entry.hidden = name[0] == '.';
+    struct stat st;
+    if (fstatat(dfd, name.c_str(), &st, 0) == 0 ||
+        fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      entry.is_dir = S_ISDIR(st.st_mode);
+      entry.size = entry.is_dir ? 0 : static_cast<std::uint64_t>(st.st_size);
+      entry.mtime = seconds(st.st_mtim);
+    }
+    entries.push_back(std::move(entry));
+  }
+  closedir(d);
+  // The listing is fresh: let name lookups in this directory use it.
+  detail::remember_listing(path, names);
+  return true;
+}
+
+bool is_directory(std::string_view dos_path) {
+  file_status status = query_file_info(dos_path);
+  return status.exists && status.is_dir;
+}
+
+bool copy_file(std::string_view from, std::string_view to) {
+  std::string source = mapped(from);
+  if (source.empty()) return false;
+  fd_guard in(open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.get() < 0) {
+    set_file_error_from_errno();
+    return false;
+  }
+  if (!detail::lock_for_sharing(in.get(), share::deny_write)) {
+    set_file_error_from_errno();
+    return false;
+  }
+  struct stat st;
+  if (fstat(in.get(), &st) != 0) {
+    set_file_error_from_errno();
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    set_file_error(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  std::string target = mapped(to);
+  if (target.empty()) return false;
+  detail::temp_beside out;
+  if (!out.create(target)) return false;
+  std::vector<char> buf(1 << 16);
+  for (;;) {
+    ssize_t n = ::read(in.get(), buf.data(), buf.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      set_file_error_from_errno();
+      return false;
+    }
+    if (n == 0) break;
+    if (!detail::write_all(out.fd(), buf.data(), static_cast<std::size_t>(n))) {
+      set_file_error_from_errno();
+      return false;
+    }
+  }
+  struct timespec times[2] = {st.st_atim, st.st_mtim};
+  if (futimens(out.fd(), times) != 0) {
+    set_file_error_from_errno();
+    return false;
+  }
+  if (fchmod(out.fd(), st.st_mode & 07777) != 0) {
+    set_file_error_from_errno();
+    return false;
+  }
+  return out.finish();
+}
+
+bool move_file(std::string_view from, std::string_view to) {
+  std::string source = mapped(from);
+  if (source.empty()) return false;
+  std::string target = mapped(to);
+  if (target.empty()) return false;
+  if (target == source) {
+    // Only the letter case changes: give the file the spelling asked for.
+    std::string dir, name;
+    detail::split_linux_path(target, dir, name);
+    std::string_view wanted = to;
+    auto sep = wanted.find_last_of("\\/:");
+    if (sep != std::string_view::npos) wanted.remove_prefix(sep + 1);
+    if (wanted.empty() || wanted == name) return true;
+    target = (dir == "/" ? "/" : dir + "/") + std::string(wanted);
+  }
+  if (rename(source.c_str(), target.c_str()) != 0) {
+    set_file_error_from_errno();
+    return false;
+  }
+  detail::note_removed(source);
+  detail::note_created(target);
+  return true;
+}
+
+bool delete_file(std::string_view dos_path) {
+  std::string path = mapped(dos_path);
+  if (path.empty()) return false;
+  if (unlink(path.c_str()) != 0) {
+    set_file_error_from_errno();
+    return false;
+  }
+  detail::note_removed(path);
+  return true;
+}
+
+bool make_dir(std::string_view dos_path) {
+  std::string path = mapped(dos_path);
+  if (path.empty()) return false;
+  if (mkdir(path.c_str(), 0777) != 0) {
+    set_file_error_from_errno();
+    return false;
+  }
+  detail::note_created(path);
+  return true;
+}
+
+bool remove_dir(std::string_view dos_path) {
+  std::string path = mapped(dos_path);
+  if (path.empty()) return false;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (rmdir(path.c_str()) != 0) {
+    set_file_error_from_errno();
+    return false;
+  }
+  detail::note_removed(path);
+  return true;
+}
+
+bool read_file(std::string_view dos_path, std::string& bytes, share mode) {
+  bytes.clear();
+  std::string path = mapped(dos_path);
+  if (path.empty()) return false;
+  fd_guard fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0 || !detail::lock_for_sharing(fd.get(), mode) ||
+      !detail::read_all(fd.get(), bytes)) {
+    set_file_error_from_errno();
+    bytes.clear();
+    return false;
+  }
+  return true;
+}
+
+bool write_file(std::string_view dos_path, std::string_view bytes, share mode) {
+  std::string target = mapped(dos_path);
+  if (target.empty()) return false;
+  // The sharing lock guards the old file until it is replaced.
+  fd_guard old(open(target.c_str(), O_RDONLY | O_CLOEXEC));
+  if (old.get() >= 0 && !detail::lock_for_sharing(old.get(), mode)) {
+    set_file_error_from_errno();
+    return false;
+  }
+  detail::temp_beside out;
+  if (!out.create(target)) return false;
+  if (!detail::write_all(out.fd(), bytes.data(), bytes.size())) {
+    set_file_error_from_errno();
+    return false;
+  }
+  return out.finish();
+}
+
+}  // namespace os2

@@ -1,0 +1,270 @@
+// Text files with CR LF line ends on disk.
+#include "os2base/text_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <vector>
+
+#include "file_io.h"
+#include "name_cache.h"
+#include "os2base/drives.h"
+#include "sys_errors.h"
+
+namespace os2 {
+
+using detail::set_file_error;
+using detail::set_file_error_from_errno;
+
+namespace {
+constexpr std::size_t buffer_limit = 1 << 16;
+}
+
+struct text_writer::impl {
+  mode how = mode::replace;
+  std::string path;          // Linux name of the target
+  int fd = -1;               // append / truncate: the file itself
+  int target_lock_fd = -1;   // replace: holds the sharing lock on the old file
+  detail::temp_beside temp;  // replace: the file being written
+  std::string pending;
+  bool failed = false;
+  bool open = false;
+
+  int out_fd() const { return how == mode::replace ? temp.fd() : fd; }
+
+  bool fail() {
+    set_file_error_from_errno();
+    failed = true;
+    return false;
+  }
+
+  bool drain() {
+    if (failed) return false;
+    if (pending.empty()) return true;
+    if (!detail::write_all(out_fd(), pending.data(), pending.size())) return fail();
+    pending.clear();
+    return true;
+  }
+
+  void close_fds() {
+    if (fd >= 0) ::close(fd);
+    if (target_lock_fd >= 0) ::close(target_lock_fd);
+    fd = target_lock_fd = -1;
+  }
+};
+
+text_writer::text_writer() : p_(std::make_unique<impl>()) {}
+text_writer::~text_writer() { abandon(); }
+
+bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
+  abandon();
+  p_ = std::make_unique<impl>();
+  p_->how = how;
+  p_->path = to_linux(dos_path);
+  if (p_->path.empty()) {
+    set_file_error(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  if (how == mode::replace) {
+    // The sharing lock guards the old file until it is replaced, and the
+    // new one from the moment it takes the old one's place.
+    int old = ::open(p_->path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (old >= 0) {
+      p_->target_lock_fd = old;
+      if (!detail::lock_for_sharing(old, sharing)) {
+        set_file_error_from_errno();
+        p_->close_fds();
+        return false;
+      }
+    }
+    if (!p_->temp.create(p_->path) || !detail::lock_for_sharing(p_->temp.fd(), sharing)) {
+      if (p_->temp.fd() >= 0) set_file_error_from_errno();
+      p_->temp.drop();
+      p_->close_fds();
+      return false;
+    }
+  } else {
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (how == mode::append ? O_APPEND : 0);
+    struct stat before;
+    bool existed = stat(p_->path.c_str(), &before) == 0;
+    p_->fd = ::open(p_->path.c_str(), flags, 0666);
+    if (p_->fd < 0) {
+      set_file_error_from_errno();
+      return false;
+    }
+    if (!existed) detail::note_created(p_->path);
+    // Truncate only once the lock is ours, so a reader never sees it cut.
+    if (!detail::lock_for_sharing(p_->fd, sharing) ||
+        (how == mode::truncate && ftruncate(p_->fd, 0) != 0)) {
+      set_file_error_from_errno();
+      p_->close_fds();
+      return false;
+    }
+  }
+  p_->open = true;
+  return true;
+}
+
+bool text_writer::is_open() const { return p_->open; }
+
+bool text_writer::write(std::string_view text) {
+  if (!p_->open) {
+    set_file_error(ERROR_INVALID_HANDLE);
+    return false;
+  }
+  if (p_->failed) return false;
+  for (char c : text) {
+    if (c == '\n') p_->pending += '\r';
+    p_->pending += c;
+  }
+  if (p_->pending.size() >= buffer_limit) return p_->drain();
+  return true;
+}
+
+bool text_writer::printf(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (n < 0) {
+    va_end(args);
+    p_->failed = true;
+    set_file_error(ERROR_GEN_FAILURE);
+    return false;
+  }
+  std::vector<char> buf(static_cast<std::size_t>(n) + 1);
+  std::vsnprintf(buf.data(), buf.size(), format, args);
+  va_end(args);
+  return write(std::string_view(buf.data(), static_cast<std::size_t>(n)));
+}
+
+bool text_writer::flush() {
+  if (!p_->open) return false;
+  return p_->drain();
+}
+
+bool text_writer::commit() {
+  if (!p_->open) return false;
+  bool ok = p_->drain();
+  if (p_->how == mode::replace) {
+    if (ok) ok = p_->temp.finish();
+    else p_->temp.drop();
+  } else if (p_->fd >= 0) {
+    int fd = p_->fd;
+    p_->fd = -1;
+    if (::close(fd) != 0 && ok) ok = p_->fail();
+  }
+  p_->close_fds();
+  p_->open = false;
+  if (!ok) p_->failed = true;
+  return ok;
+}
+
+void text_writer::abandon() {
+  if (!p_ || !p_->open) return;
+  p_->temp.drop();
+  p_->close_fds();
+  p_->open = false;
+}
+
+bool text_writer::failed() const { return p_->failed; }
+
+struct line_reader::impl {
+  int fd = -1;
+  std::string buffer;
+  std::size_t pos = 0;
+  bool eof = false;
+  bool error = false;
+
+  // Reads more into the buffer; false at the end or on an error.
+  bool fill() {
+    if (eof || error) return false;
+    if (pos > 0) {
+      buffer.erase(0, pos);
+      pos = 0;
+    }
+    char chunk[1 << 16];
+    for (;;) {
+      ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        set_file_error_from_errno();
+        error = true;
+        return false;
+      }
+      if (n == 0) {
+        eof = true;
+        return false;
+      }
+      buffer.append(chunk, static_cast<std::size_t>(n));
+      return true;
+    }
+  }
+};
+
+line_reader::line_reader() : p_(std::make_unique<impl>()) {}
+line_reader::~line_reader() { close(); }
+
+bool line_reader::open(std::string_view dos_path, share sharing) {
+  close();
+  p_ = std::make_unique<impl>();
+  std::string path = to_linux(dos_path);
+  if (path.empty()) {
+    set_file_error(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    set_file_error_from_errno();
+    return false;
+  }
+  if (!detail::lock_for_sharing(fd, sharing)) {
+    set_file_error_from_errno();
+    ::close(fd);
+    return false;
+  }
+  p_->fd = fd;
+  return true;
+}
+
+bool line_reader::is_open() const { return p_->fd >= 0; }
+
+bool line_reader::next(std::string& line) {
+  line.clear();
+  if (p_->fd < 0) return false;
+  std::size_t searched = p_->pos;
+  for (;;) {
+    std::size_t lf = p_->buffer.find('\n', searched);
+    if (lf != std::string::npos) {
+      line.assign(p_->buffer, p_->pos, lf - p_->pos);
+      p_->pos = lf + 1;
+      break;
+    }
+    searched = p_->buffer.size() - p_->pos;
+    if (!p_->fill()) {
+      if (p_->error || p_->pos >= p_->buffer.size()) return false;
+      line.assign(p_->buffer, p_->pos, std::string::npos);
+      p_->pos = p_->buffer.size();
+      break;
+    }
+    // fill() moved the unread part to the front of the buffer.
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+bool line_reader::error() const { return p_->error; }
+
+void line_reader::close() {
+  if (p_ && p_->fd >= 0) {
+    ::close(p_->fd);
+    p_->fd = -1;
+  }
+}
+
+}  // namespace os2

@@ -1,0 +1,160 @@
+#include "os2base/drives.h"
+
+#include <algorithm>
+
+#include "os2base/files.h"
+#include "os2base/text_files.h"
+#include "test_support.h"
+
+namespace {
+
+using os2_test::exists_raw;
+using os2_test::names_in;
+using os2_test::read_raw;
+using os2_test::write_raw;
+
+// Drive D: is the scratch tree; C: stays the Linux root.
+class drives : public os2_test::scratch_dir {
+ protected:
+  void SetUp() override {
+    scratch_dir::SetUp();
+    write_raw(path("Area/FILES.BBS"), "upper");
+    write_raw(path("Area/files.bbs"), "lower");
+    write_raw(path("Other/Readme.Txt"), "readme");
+    std::filesystem::create_directories(path("Other/Sub Dir"));
+    drive_d = std::make_unique<os2_test::scoped_env>("ZARNO_DRIVE_D", root + "/");
+    os2::forget_cached_listings();
+  }
+  void TearDown() override {
+    os2::set_current_dir("D:\\");  // the layer remembers it for the process
+    os2::set_current_drive('C');
+    drive_d.reset();
+    os2::forget_cached_listings();
+    scratch_dir::TearDown();
+  }
+  std::unique_ptr<os2_test::scoped_env> drive_d;
+};
+
+TEST_F(drives, maps_dos_paths_to_real_spellings) {
+  struct row {
+    const char* dos;
+    const char* expected;  // below the scratch root; "" = the root itself
+  } rows[] = {
+      {"D:\\other\\readme.txt", "/Other/Readme.Txt"},
+      {"d:/OTHER/README.TXT", "/Other/Readme.Txt"},
+      {"D:\\Area\\files.bbs", "/Area/files.bbs"},            // exact match wins
+      {"D:\\AREA\\FILES.BBS", "/Area/FILES.BBS"},
+      {"D:\\Other\\..\\AREA\\.\\files.bbs", "/Area/files.bbs"},
+      {"D:\\..\\..\\other", "/Other"},                       // never above the root
+      {"D:\\OTHER\\SUB DIR\\", "/Other/Sub Dir"},
+      {"D:\\new\\Deeper\\FILE.TXT", "/new/Deeper/FILE.TXT"},  // missing: kept as written
+      {"D:\\other\\MISSING\\readme.txt", "/Other/MISSING/readme.txt"},
+      {"D:\\", ""},
+      {"D:other\\readme.txt", "/Other/Readme.Txt"},           // current dir of D: is its root
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(os2::to_linux(r.dos), root + r.expected) << r.dos;
+  }
+}
+
+TEST_F(drives, ambiguous_case_takes_one_of_the_existing_names) {
+  std::string got = os2::to_linux("D:\\area\\Files.Bbs");
+  EXPECT_TRUE(got == path("Area/FILES.BBS") || got == path("Area/files.bbs")) << got;
+}
+
+TEST_F(drives, drive_letters_and_roots) {
+  EXPECT_EQ(os2::drive_root('C'), "/");
+  EXPECT_EQ(os2::drive_root('d'), root);  // trailing '/' dropped
+  EXPECT_EQ(os2::drive_root('Q'), "");
+  EXPECT_EQ(os2::to_linux("Q:\\anything"), "");
+  EXPECT_EQ(os2::to_linux("C:\\"), "/");
+  EXPECT_EQ(os2::to_linux("\\"), "/");
+  EXPECT_FALSE(os2::set_current_drive('Q'));
+  EXPECT_EQ(os2::to_dos("/"), "C:\\");
+  EXPECT_EQ(os2::to_dos(path("Other/Sub Dir")), "D:\\Other\\Sub Dir");  // the closer root wins
+  EXPECT_EQ(os2::to_dos(root), "D:\\");
+}
+
+TEST_F(drives, current_drive_and_directory) {
+  ASSERT_TRUE(os2::set_current_drive('d'));
+  EXPECT_EQ(os2::current_drive(), 'D');
+  EXPECT_EQ(os2::current_dir(), "\\");
+  ASSERT_TRUE(os2::set_current_dir("\\OTHER"));
+  EXPECT_EQ(os2::current_dir(), "\\Other");
+  EXPECT_EQ(os2::to_linux("readme.txt"), path("Other/Readme.Txt"));
+  EXPECT_EQ(os2::to_linux("..\\area"), path("Area"));
+  EXPECT_EQ(os2::to_linux("\\area"), path("Area"));
+  EXPECT_FALSE(os2::set_current_dir("\\missing"));
+  EXPECT_EQ(os2::current_dir(), "\\Other");
+}
+
+TEST_F(drives, drive_c_follows_the_process_directory) {
+  std::string before = std::filesystem::current_path().string();
+  ASSERT_TRUE(os2::set_current_dir("C:" + path("other")));
+  EXPECT_EQ(std::filesystem::current_path().string(), path("Other"));
+  std::string expected = path("Other");
+  std::replace(expected.begin(), expected.end(), '/', '\\');
+  EXPECT_EQ(os2::current_dir(), expected);
+  EXPECT_EQ(os2::to_linux("README.TXT"), path("Other/Readme.Txt"));
+  std::filesystem::current_path(before);
+}
+
+TEST_F(drives, listings_are_cached_and_kept_current_by_our_own_changes) {
+  ASSERT_EQ(os2::to_linux("D:\\other\\readme.txt"), path("Other/Readme.Txt"));
+  // Made behind the layer's back: the cached listing does not know it.
+  write_raw(path("Other/Outside.txt"), "x");
+  EXPECT_EQ(os2::to_linux("D:\\other\\OUTSIDE.TXT"), path("Other/OUTSIDE.TXT"));
+  // An exact spelling is still found.
+  EXPECT_EQ(os2::to_linux("D:\\other\\Outside.txt"), path("Other/Outside.txt"));
+
+  // Made through the layer: found in any case at once.
+  os2::text_writer w;
+  ASSERT_TRUE(w.open("D:\\Other\\NewFile.Txt", os2::text_writer::mode::replace, os2::share::deny_write));
+  ASSERT_TRUE(w.write("new\n"));
+  ASSERT_TRUE(w.commit());
+  EXPECT_EQ(os2::to_linux("D:\\other\\NEWFILE.TXT"), path("Other/NewFile.Txt"));
+  ASSERT_TRUE(os2::make_dir("D:\\Other\\MadeDir"));
+  EXPECT_EQ(os2::to_linux("D:\\other\\madedir"), path("Other/MadeDir"));
+  ASSERT_TRUE(os2::move_file("D:\\other\\newfile.txt", "D:\\other\\Moved.Txt"));
+  EXPECT_EQ(os2::to_linux("D:\\other\\MOVED.TXT"), path("Other/Moved.Txt"));
+  EXPECT_EQ(os2::to_linux("D:\\other\\newfile.txt"), path("Other/newfile.txt"));
+
+  // A deleted name is no longer offered.
+  ASSERT_TRUE(os2::delete_file("D:\\OTHER\\moved.txt"));
+  EXPECT_EQ(os2::to_linux("D:\\other\\MOVED.TXT"), path("Other/MOVED.TXT"));
+
+  os2::forget_cached_listings();
+  EXPECT_EQ(os2::to_linux("D:\\other\\OUTSIDE.TXT"), path("Other/Outside.txt"));
+}
+
+TEST_F(drives, writing_a_name_in_another_case_replaces_the_existing_file) {
+  struct row {
+    const char* name;
+    os2::text_writer::mode how;
+    const char* expected;
+  } rows[] = {
+      {"D:\\OTHER\\README.TXT", os2::text_writer::mode::replace, "one\r\n"},
+      {"D:\\other\\readme.txt", os2::text_writer::mode::append, "one\r\none\r\n"},
+      {"D:\\Other\\ReadMe.txt", os2::text_writer::mode::truncate, "one\r\n"},
+  };
+  for (const auto& r : rows) {
+    os2::text_writer w;
+    ASSERT_TRUE(w.open(r.name, r.how, os2::share::deny_read_write)) << r.name;
+    ASSERT_TRUE(w.write("one\n"));
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(names_in(path("Other")), (std::set<std::string>{"Readme.Txt", "Sub Dir"})) << r.name;
+    EXPECT_EQ(read_raw(path("Other/Readme.Txt")), r.expected) << r.name;
+  }
+  ASSERT_TRUE(os2::copy_file("D:\\Area\\FILES.BBS", "D:\\OTHER\\readme.TXT"));
+  EXPECT_EQ(names_in(path("Other")), (std::set<std::string>{"Readme.Txt", "Sub Dir"}));
+  EXPECT_EQ(read_raw(path("Other/Readme.Txt")), "upper");
+  EXPECT_FALSE(exists_raw(path("Other/readme.TXT")));
+}
+
+TEST_F(drives, move_can_change_only_the_letter_case) {
+  ASSERT_TRUE(os2::move_file("D:\\Other\\Readme.Txt", "D:\\Other\\README.TXT"));
+  EXPECT_EQ(names_in(path("Other")), (std::set<std::string>{"README.TXT", "Sub Dir"}));
+  EXPECT_EQ(os2::to_linux("D:\\other\\readme.txt"), path("Other/README.TXT"));
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "os2base/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <algorithm>
+
+#include "os2base/text_files.h"
+#include "test_support.h"
+
+namespace {
+
+using os2_test::exists_raw;
+using os2_test::in_child;
+using os2_test::names_in;
+using os2_test::read_raw;
+using os2_test::write_raw;
+
+class files : public os2_test::scratch_dir {};
+
+TEST_F(files, status_and_time) {
+  write_raw(path("Data.bin"), std::string(5000, 'x'));
+  os2::file_status st = os2::query_file_info(path("DATA.BIN"));
+  EXPECT_TRUE(st.exists);
+  EXPECT_FALSE(st.is_dir);
+  EXPECT_EQ(st.size, 5000u);
+
+  // Beyond 2038, to make sure times are not cut to 32 bits.
+  const std::int64_t late = 4102444800LL + 12345;
+  ASSERT_TRUE(os2::set_file_time(path("data.bin"), late));
+  EXPECT_EQ(os2::query_file_info(path("Data.bin")).mtime, late);
+
+  EXPECT_FALSE(os2::query_file_info(path("nothing")).exists);
+  EXPECT_FALSE(os2::set_file_time(path("nothing"), late));
+  EXPECT_EQ(os2::last_file_error(), ERROR_FILE_NOT_FOUND);
+  EXPECT_TRUE(os2::is_directory(root));
+  EXPECT_FALSE(os2::is_directory(path("Data.bin")));
+}
+
+TEST_F(files, listing_includes_hidden_files_and_directories) {
+  write_raw(path("dir/.hidden"), "h");
+  write_raw(path("dir/Plain.TXT"), "abc");
+  std::filesystem::create_directories(path("dir/Sub"));
+  std::vector<os2::dir_entry> entries;
+  ASSERT_TRUE(os2::list_directory(path("DIR"), entries));
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& a, const auto& b) { return a.name < b.name; });
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].name, ".hidden");
+  EXPECT_TRUE(entries[0].hidden);
+  EXPECT_EQ(entries[1].name, "Plain.TXT");
+  EXPECT_EQ(entries[1].size, 3u);
+  EXPECT_FALSE(entries[1].is_dir);
+  EXPECT_EQ(entries[2].name, "Sub");
+  EXPECT_TRUE(entries[2].is_dir);
+  EXPECT_FALSE(os2::list_directory(path("missing"), entries));
+}
+
+TEST_F(files, copy_keeps_time_and_replaces_atomically) {
+  write_raw(path("src.bbs"), "new contents\r\n");
+  write_raw(path("Old.BAK"), "old");
+  ASSERT_TRUE(os2::set_file_time(path("src.bbs"), 1000000000));
+  ASSERT_TRUE(os2::copy_file(path("SRC.BBS"), path("old.bak")));
+  EXPECT_EQ(read_raw(path("Old.BAK")), "new contents\r\n");
+  EXPECT_EQ(os2::query_file_info(path("Old.BAK")).mtime, 1000000000);
+  EXPECT_EQ(names_in(root), (std::set<std::string>{"Old.BAK", "src.bbs"}));
+
+  // A failed copy leaves the target as it was and no temporary behind.
+  EXPECT_FALSE(os2::copy_file(path("missing"), path("Old.BAK")));
+  EXPECT_FALSE(os2::copy_file(root, path("Old.BAK")));
+  EXPECT_EQ(read_raw(path("Old.BAK")), "new contents\r\n");
+  EXPECT_EQ(names_in(root), (std::set<std::string>{"Old.BAK", "src.bbs"}));
+}
+
+TEST_F(files, write_file_replaces_whole_or_not_at_all) {
+  write_raw(path("Shell.ZNS"), "old");
+  chmod(path("Shell.ZNS").c_str(), 0640);
+  std::string record(4116, '\0');
+  record[0] = '\n';
+  record[4115] = '\xFF';
+  ASSERT_TRUE(os2::write_file(path("SHELL.zns"), record));
+  EXPECT_EQ(read_raw(path("Shell.ZNS")), record);  // no CR added, spelling kept
+  EXPECT_EQ(std::filesystem::status(path("Shell.ZNS")).permissions(),
+            std::filesystem::perms(0640));
+  EXPECT_EQ(names_in(root), (std::set<std::string>{"Shell.ZNS"}));
+
+  int held = open(path("Shell.ZNS").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_SH), 0);
+  EXPECT_EQ(in_child([&] { return os2::write_file(path("shell.zns"), "new") ? 0 : 1; }), 1);
+  close(held);
+  EXPECT_FALSE(os2::write_file(path("nodir/x"), "new"));
+  EXPECT_EQ(read_raw(path("Shell.ZNS")), record);
+  EXPECT_EQ(names_in(root), (std::set<std::string>{"Shell.ZNS"}));
+}
+
+TEST_F(files, directories_and_deletion) {
+  ASSERT_TRUE(os2::make_dir(path("Work")));
+  EXPECT_FALSE(os2::make_dir(path("WORK")));  // it exists in another case
+  write_raw(path("Work/f"), "");
+  EXPECT_FALSE(os2::remove_dir(path("work")));
+  ASSERT_TRUE(os2::delete_file(path("WORK/F")));
+  ASSERT_TRUE(os2::remove_dir(path("work\\")));
+  EXPECT_FALSE(exists_raw(path("Work")));
+  EXPECT_FALSE(os2::delete_file(path("WORK/F")));
+  EXPECT_EQ(os2::last_file_error(), ERROR_FILE_NOT_FOUND);
+}
+
+// Each row: how the first program holds the file, how a second one asks
+// for it, and whether that second open must fail.
+TEST_F(files, sharing_modes_across_processes) {
+  using os2::share;
+  struct row {
+    share held;
+    share asked;
+    bool conflict;
+  } rows[] = {
+      {share::deny_none, share::deny_read_write, false},
+      {share::deny_write, share::deny_write, false},
+      {share::deny_write, share::deny_read_write, true},
+      {share::deny_read_write, share::deny_write, true},
+      {share::deny_read_write, share::deny_read_write, true},
+      {share::deny_read_write, share::deny_none, false},
+  };
+  write_raw(path("shared.txt"), "line\r\n");
+  for (const auto& r : rows) {
+    os2::line_reader holder;
+    ASSERT_TRUE(holder.open(path("SHARED.TXT"), r.held));
+    int result = in_child([&] {
+      std::string bytes;
+      if (os2::read_file(path("shared.txt"), bytes, r.asked)) return 0;
+      return os2::last_file_error() == ERROR_SHARING_VIOLATION ? 1 : 2;
+    });
+    EXPECT_EQ(result, r.conflict ? 1 : 0) << static_cast<int>(r.held) << "/" << static_cast<int>(r.asked);
+    // Writers ask the same way.
+    int writer = in_child([&] {
+      os2::text_writer w;
+      if (w.open(path("shared.txt"), os2::text_writer::mode::append, r.asked)) return 0;
+      return os2::last_file_error() == ERROR_SHARING_VIOLATION ? 1 : 2;
+    });
+    EXPECT_EQ(writer, r.conflict ? 1 : 0) << static_cast<int>(r.held) << "/" << static_cast<int>(r.asked);
+  }
+  EXPECT_EQ(read_raw(path("shared.txt")), "line\r\n");
+}
+
+TEST_F(files, replace_waits_for_no_one_and_keeps_a_locked_file) {
+  write_raw(path("busy.txt"), "old\r\n");
+  int held = open(path("busy.txt").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  int result = in_child([&] {
+    os2::text_writer w;
+    if (w.open(path("busy.txt"), os2::text_writer::mode::replace, os2::share::deny_read_write)) return 0;
+    return os2::last_file_error() == ERROR_SHARING_VIOLATION ? 1 : 2;
+  });
+  close(held);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(read_raw(path("busy.txt")), "old\r\n");
+  EXPECT_EQ(names_in(root), (std::set<std::string>{"busy.txt"}));
+}
+
+}  // namespace
