@@ -1,0 +1,92 @@
+#include "file_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+file_entry entry(const std::string& name, std::int32_t downloads = 0) {
+  file_entry e;
+  e.name = name;
+  e.downloads = downloads;
+  return e;
+}
+
+// n entries in slots 1..n: B first, "A" read as counter 1 in slot 2, a
+// second "A" with counter 2 in `second_slot`, names above B elsewhere.
+std::vector<file_entry> table_with_twins(std::int32_t n, std::int32_t second_slot) {
+  std::vector<file_entry> table(file_table_size);
+  for (std::int32_t slot = 1; slot <= n; ++slot) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%04d", slot);
+    table[slot] = entry(name);
+  }
+  table[1] = entry("B");
+  table[2] = entry("A", 1);
+  table[second_slot] = entry("A", 2);
+  return table;
+}
+
+struct twin_case {
+  std::int32_t entries;
+  std::int32_t second_slot;
+  std::int32_t survivor;  // counter of the "A" that stays
+};
+
+class duplicate_survivor : public ::testing::TestWithParam<twin_case> {};
+
+// The first gap moves the later "A" in front of the earlier one only when
+// it is as large as the distance between them: the sort's gap sequence
+// decides which counter survives.
+TEST_P(duplicate_survivor, follows_the_gap_sequence) {
+  const twin_case& c = GetParam();
+  std::vector<file_entry> table = table_with_twins(c.entries, c.second_slot);
+  sort_files(table, c.entries);
+  for (std::int32_t slot = 2; slot <= c.entries; ++slot) {
+    ASSERT_LE(table[slot - 1].name, table[slot].name) << "slot " << slot;
+  }
+  const std::int32_t count = kill_dupes(table, c.entries + 1);
+  EXPECT_EQ(count, c.entries);
+  EXPECT_EQ(table[1].name, "A");
+  EXPECT_EQ(table[1].downloads, c.survivor);
+  EXPECT_EQ(table[2].name, "B");
+}
+
+INSTANTIATE_TEST_SUITE_P(gap_boundaries, duplicate_survivor,
+                         ::testing::Values(twin_case{8, 5, 1}, twin_case{9, 5, 2},
+                                           twin_case{35, 14, 1}, twin_case{36, 14, 2},
+                                           twin_case{116, 41, 1}, twin_case{117, 41, 2},
+                                           twin_case{359, 122, 1}, twin_case{360, 122, 2},
+                                           twin_case{1088, 365, 1}, twin_case{1089, 365, 2},
+                                           twin_case{2498, 365, 2}));
+
+TEST(sort_files, orders_bytes_unsigned_and_prefixes_first) {
+  std::vector<file_entry> table(file_table_size);
+  const char* names[] = {"\x81" "BER.ZIP", "ZZ.ZIP", "A.ZIP", "A", "A.ZIP.OLD", "0.TXT", "_X"};
+  for (int i = 0; i < 7; ++i) table[i + 1] = entry(names[i], i);
+  sort_files(table, 7);
+  const char* sorted[] = {"0.TXT", "A", "A.ZIP", "A.ZIP.OLD", "ZZ.ZIP", "_X", "\x81" "BER.ZIP"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(table[i + 1].name, sorted[i]);
+  EXPECT_EQ(table[0].name, "");  // slot 0 is never touched
+}
+
+TEST(kill_dupes, keeps_the_first_of_every_run) {
+  std::vector<file_entry> table(file_table_size);
+  const std::pair<const char*, int> rows[] = {{"A", 1}, {"A", 2}, {"A", 3}, {"B", 4},
+                                              {"C", 5}, {"C", 6}};
+  for (int i = 0; i < 6; ++i) table[i + 1] = entry(rows[i].first, rows[i].second);
+  EXPECT_EQ(kill_dupes(table, 7), 4);
+  EXPECT_EQ(table[1].downloads, 1);
+  EXPECT_EQ(table[2].downloads, 4);
+  EXPECT_EQ(table[3].downloads, 5);
+}
+
+TEST(kill_dupes, leaves_a_single_entry_alone) {
+  std::vector<file_entry> table(file_table_size);
+  table[1] = entry("A");
+  EXPECT_EQ(kill_dupes(table, 2), 2);
+  EXPECT_EQ(kill_dupes(table, 1), 1);
+}
+
+}  // namespace

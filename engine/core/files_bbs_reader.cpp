@@ -1,0 +1,136 @@
+#include "files_bbs_reader.h"
+
+#include "console_util.h"
+#include "engine_state.h"
+#include "files_bbs_syntax.h"
+#include "lists/lists.h"
+#include "os2base/files.h"
+#include "os2base/text_files.h"
+#include "znd_ad.h"
+
+namespace {
+
+std::size_t last_separator(const std::string& path) {
+  const std::size_t at = path.find_last_of("\\/");
+  return at == std::string::npos ? 0 : at + 1;
+}
+
+bool is_archive_of_a_list(const engine_settings& settings, const std::string& name) {
+  return name == settings.FULLZIP || name == settings.NEWZIP || name == settings.SPECZIP;
+}
+
+// The reader's state between lines: whether the last file line was kept,
+// so that its continuation lines follow it into the table or out of it.
+struct reader {
+  engine_state& state;
+  const board_entry* board;  // null for an extra directory
+  bool dropping = false;
+
+  void add_continuation(std::string_view line) {
+    const engine_settings& settings = state.settings;
+    if (dropping) return;
+    if (state.options.rescan_pictures && line.find("[ Resinfo:") != std::string_view::npos) return;
+    current_area& area = state.area;
+    std::string& description = area.file_table[area.file_count - 1].description;
+    const std::string_view text = continuation_text(line, settings.MULTISTART);
+    if (description.size() + text.size() + 2 > max_description_length) return;
+    if (!description.empty()) description += settings.DESCSEP;
+    description.append(text);
+  }
+
+  void add_file(std::string_view line) {
+    const engine_settings& settings = state.settings;
+    current_area& area = state.area;
+    file_line parsed = parse_file_line(line, settings.bracket_left, settings.bracket_right);
+    bool keep = !parsed.name.empty() && parsed.name != area.list_name &&
+                parsed.name != area.backup_name && parsed.name != "DESCRIPT.ION";
+    if (state.options.reset_counters) parsed.downloads = 0;
+    if (settings.VERBOSE) spin_step();
+
+    // A name that would lead out of the area is kept as text, but never
+    // looked up: it stays with size 0 and is not taken for a missing file.
+    const bool plain = is_plain_file_name(parsed.name);
+    os2::file_status status;
+    if (plain) status = os2::query_file_info(area.area_path + parsed.name);
+    const std::uint64_t size = status.exists ? status.size : 0;
+    if (plain && settings.AUTOKILL && size == 0 && !is_archive_of_a_list(settings, parsed.name)) {
+      keep = false;
+    }
+    if (!keep) {
+      dropping = true;
+      return;
+    }
+    file_entry& entry = area.file_table[area.file_count];
+    entry.name = parsed.name;
+    entry.downloads = parsed.downloads;
+    entry.is_new = false;
+    entry.size = size;
+    if (status.exists) entry.date = status.mtime;
+    entry.description = std::move(parsed.description);
+    if (state.options.rescan_pictures) cut_resinfo(entry.description);
+    area.area_bytes += size;
+    ++area.file_count;
+    dropping = false;
+    if (board && state.options.top_list) {
+      top_collect(entry.name, entry.downloads, entry.description, *board);
+    }
+  }
+
+  void check_table() {
+    if (state.area.file_count > file_table_size - 1) {
+      files_err(static_cast<int>(file_table_size), state.area.area_path.c_str());
+      terminate_run(5);
+    }
+  }
+};
+
+read_result read_list(const board_entry* board) {
+  engine_state& state = engine();
+  current_area& area = state.area;
+  const os2::file_status status = os2::query_file_info(area.files_bbs_path);
+  if (!status.exists) return read_result::missing;
+  if (status.is_dir) return read_result::unreadable;
+
+  os2::line_reader input;
+  if (!input.open(area.files_bbs_path, os2::share::deny_write)) return read_result::unreadable;
+  // A failed copy does not stop the area: the new file is written
+  // atomically, so the old one stays whole until it is replaced.
+  os2::copy_file(area.files_bbs_path, backup_path_for(area.files_bbs_path));
+
+  // Reset the slot that collects the text before the first file line.
+  area.file_table[0] = file_entry{};
+  reader lines{state, board};
+  const bool path_reader = board == nullptr;
+  std::string line;
+  while (input.next(line)) {
+    const std::size_t nul = line.find('\0');
+    if (nul != std::string::npos) line.resize(nul);
+    switch (classify_line(line, path_reader)) {
+      case line_kind::empty:
+      case line_kind::skipped:
+        continue;
+      case line_kind::continuation:
+        lines.add_continuation(line);
+        break;
+      case line_kind::file:
+        lines.add_file(line);
+        break;
+    }
+    lines.check_table();
+  }
+  if (input.error()) return read_result::unreadable;
+  return read_result::read;
+}
+
+}  // namespace
+
+std::string backup_path_for(const std::string& files_bbs_path) {
+  const std::size_t name_start = last_separator(files_bbs_path);
+  const std::size_t dot = files_bbs_path.find('.', name_start);
+  const std::size_t name_end = dot == std::string::npos ? files_bbs_path.size() : dot;
+  return files_bbs_path.substr(0, name_end) + ".bak";
+}
+
+read_result read_files_bbs(const board_entry& board) { return read_list(&board); }
+
+read_result read_path_files_bbs() { return read_list(nullptr); }

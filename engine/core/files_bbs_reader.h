@@ -1,0 +1,22 @@
+// Reads the current area's files.bbs into the file table (slots from
+// file_count on) after copying it to its backup.
+#pragma once
+#include <string>
+#include "board_entry.h"
+
+enum class read_result {
+  read,        // the file was read (and backed up)
+  missing,     // there is none: the table stays empty
+  unreadable,  // it exists but cannot be read: leave the area alone
+};
+
+// The backup beside `files_bbs_path`: its file name up to the first '.',
+// then ".bak", in the same directory.
+std::string backup_path_for(const std::string& files_bbs_path);
+
+// For a BBS area: hands every stored entry to the top statistic with -t.
+read_result read_files_bbs(const board_entry& board);
+
+// For an extra directory: also skips lines with '*' in their first or
+// second place, and collects no statistic.
+read_result read_path_files_bbs();

@@ -1,0 +1,99 @@
+#include "files_bbs_syntax.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct counter_case {
+  const char* line;
+  char left, right;
+  const char* name;
+  std::int32_t downloads;
+  const char* description;
+};
+
+class counter_parsing : public ::testing::TestWithParam<counter_case> {};
+
+TEST_P(counter_parsing, splits_name_counter_and_description) {
+  const counter_case& c = GetParam();
+  const file_line parsed = parse_file_line(c.line, c.left, c.right);
+  EXPECT_EQ(parsed.name, c.name);
+  EXPECT_EQ(parsed.downloads, c.downloads);
+  EXPECT_EQ(parsed.description, c.description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lines, counter_parsing,
+    ::testing::Values(
+        counter_case{"NAME.ZIP [012] text", '(', ')', "NAME.ZIP", 12, "text"},
+        counter_case{"NAME.ZIP (12) text", '(', ')', "NAME.ZIP", 12, "text"},
+        counter_case{"NAME.ZIP 12) text", '(', ')', "NAME.ZIP", 12, "text"},
+        counter_case{"NAME.ZIP <12> text", '<', '>', "NAME.ZIP", 12, "text"},
+        counter_case{"NAME.ZIP [] text", '(', ')', "NAME.ZIP", 0, "text"},
+        counter_case{"NAME.ZIP text", '(', ')', "NAME.ZIP", 0, "text"},
+        counter_case{"FILE.ZIP 3D demo", '(', ')', "FILE.ZIP", 3, ""},
+        counter_case{"FILE.ZIP 3D demo (beta) version", '(', ')', "FILE.ZIP", 3, "version"},
+        // Equal brackets: the first one already closes the counter.
+        counter_case{"NAME.ZIP |012| text", '|', '|', "NAME.ZIP", 0, "012| text"},
+        // No closing character: the counter runs to the end of the line.
+        counter_case{"NAME.ZIP [12 text", '(', ')', "NAME.ZIP", 12, ""},
+        counter_case{"NAME.ZIP [abc", '(', ')', "NAME.ZIP", 0, ""},
+        counter_case{"name.zip\t\t[7]\t trailing kept  ", '[', ']', "NAME.ZIP", 7,
+                     "trailing kept  "},
+        counter_case{"NAME.ZIP [x5y] text", '[', ']', "NAME.ZIP", 5, "text"},
+        counter_case{"NAME.ZIP [1234] text", '[', ']', "NAME.ZIP", 1234, "text"},
+        counter_case{"NAME.ZIP [99999999999] big", '[', ']', "NAME.ZIP", 2147483647, "big"},
+        counter_case{"NAME.ZIP", '[', ']', "NAME.ZIP", 0, ""},
+        counter_case{"NAME.ZIP   ", '[', ']', "NAME.ZIP", 0, ""},
+        counter_case{"\tNAME.ZIP [1] x", '[', ']', "", 0, "NAME.ZIP [1] x"},
+        // Empty bracket settings match nothing, not the end of the line.
+        counter_case{"NAME.ZIP <5> text", '\0', '\0', "NAME.ZIP", 0, "<5> text"},
+        counter_case{"NAME.ZIP [5> text", '\0', '\0', "NAME.ZIP", 5, ""},
+        counter_case{"\x81" "ber.zip [1] x", '[', ']', "\x81" "BER.ZIP", 1, "x"}));
+
+TEST(line_kinds, classifies_each_kind_in_order) {
+  EXPECT_EQ(classify_line("", false), line_kind::empty);
+  EXPECT_EQ(classify_line("** comment", false), line_kind::skipped);
+  EXPECT_EQ(classify_line("*X not a comment", false), line_kind::file);
+  EXPECT_EQ(classify_line(" * header", false), line_kind::continuation);
+  EXPECT_EQ(classify_line(" * header", true), line_kind::skipped);
+  EXPECT_EQ(classify_line("*X", true), line_kind::skipped);
+  EXPECT_EQ(classify_line(" ", false), line_kind::continuation);
+  EXPECT_EQ(classify_line("A.ZIP", false), line_kind::file);
+}
+
+TEST(line_kinds, continuation_text_drops_one_marker) {
+  EXPECT_EQ(continuation_text(" ", '+'), "");
+  EXPECT_EQ(continuation_text("  text", '+'), " text");
+  EXPECT_EQ(continuation_text(" >text", '+'), "text");
+  EXPECT_EQ(continuation_text(" +text", '+'), "text");
+  EXPECT_EQ(continuation_text(" >>text", '>'), ">text");
+  EXPECT_EQ(continuation_text(" +text", '\0'), "+text");
+}
+
+TEST(resinfo_cut, removes_the_information_and_what_separates_it) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Nice picture [ Resinfo: 640 x 480 x 256 ]", "Nice picture"},
+      {"Nice picture >[ Resinfo: 640 x 480 x 256 ]", "Nice picture"},
+      {"Nice picture|[ Resinfo: 1 x 1 ]", "Nice picture|"},
+      {"[ Resinfo: 1 x 1 ]", ""},
+      {">[ Resinfo: 1 x 1 ]", ""},
+      {"no information", "no information"},
+  };
+  for (const auto& [before, after] : cases) {
+    std::string description = before;
+    cut_resinfo(description);
+    EXPECT_EQ(description, after) << before;
+  }
+}
+
+TEST(file_names, only_plain_names_reach_the_area) {
+  for (const char* good : {"GAME.ZIP", "A", ".HIDDEN", "\x81" "BER.ZIP", "A B"}) {
+    EXPECT_TRUE(is_plain_file_name(good)) << good;
+  }
+  for (const char* bad : {"", ".", "..", "..\\..\\X.JPG", "A/B", "C:X", "A\x01"}) {
+    EXPECT_FALSE(is_plain_file_name(bad)) << bad;
+  }
+}
+
+}  // namespace

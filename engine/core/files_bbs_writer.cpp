@@ -1,0 +1,112 @@
+#include "files_bbs_writer.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <memory>
+
+#include "engine_state.h"
+#include "version_info.h"
+#include "os2base/text_files.h"
+#include "znd_ad.h"
+
+namespace {
+
+
+struct open_list {
+  os2::text_writer writer;
+  std::string shown_path;  // named in the error message
+};
+std::unique_ptr<open_list> current;
+
+[[noreturn]] void cannot_create(const std::string& shown_path) {
+  bbserr_msg(shown_path.c_str(), engine().area.files_bbs_path.c_str());
+  terminate_run(5);
+}
+
+void create(const std::string& shown_path) {
+  current = std::make_unique<open_list>();
+  current->shown_path = shown_path;
+  if (!current->writer.open(engine().area.files_bbs_path, os2::text_writer::mode::replace,
+                            os2::share::deny_read_write)) {
+    current.reset();
+    cannot_create(shown_path);
+  }
+}
+
+const std::string& star_rule() {
+  static const std::string rule = " " + std::string(69, '*');
+  return rule;
+}
+
+std::string format(const char* pattern, auto... values) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, pattern, values...);
+  return buffer;
+}
+
+}  // namespace
+
+void files_bbs_header(const board_entry& board) {
+  create(board.path);
+  const current_area& area = engine().area;
+  std::string text = star_rule();
+  text += "\n * Filelist created by ZARNO (for " + std::string(version_info::edition) + ") V" +
+          version_info::version + "\n";
+  text += " * Boardname  : " + board.name + "\n";
+  text += format(" * Boardnumber: %3d      Number of Files: %3d\n", int(board.number),
+                 int(area.file_count));
+  text += format(" * Total bytes: %" PRIu64 "\n", area.area_bytes);
+  text += star_rule() + "\n\n";
+  current->writer.write(text);
+}
+
+void path_files_bbs_header(const std::string& path, std::uint64_t bytes) {
+  create(path);
+  std::string text = star_rule();
+  text += "\n * Filelist created by ZARNO (for " + std::string(version_info::edition) + ") V" +
+          version_info::version + "\n";
+  text += " * Pathname  : " + path + "\n";
+  text += format(" * Number of Files: %3d\n", int(engine().area.file_count));
+  text += format(" * Total bytes: %" PRIu64 "\n", bytes);
+  text += star_rule() + "\n\n";
+  current->writer.write(text);
+}
+
+std::string format_file_line(const file_entry& entry, const engine_settings& settings) {
+  // An empty bracket setting would put a NUL into the file and cut the line
+  // when it is read again; the reader takes '[' and ']' in any case.
+  const char left = settings.bracket_left ? settings.bracket_left : '[';
+  const char right = settings.bracket_right ? settings.bracket_right : ']';
+  std::string text = entry.name + " " + left + format("%03d", int(entry.downloads)) + right + " ";
+  std::size_t line_start = std::string::npos;  // start of a continuation text
+  for (char c : entry.description) {
+    if (c != settings.DESCSEP) {
+      // Without a MULTISTART character the reader drops a leading '>' of a
+      // continuation text; a '>' in front keeps the text's own.
+      if (settings.MULTILINE && !settings.MULTISTART && text.size() == line_start && c == '>') {
+        text += '>';
+      }
+      text += c;
+    } else if (settings.MULTILINE) {
+      text += "\n ";
+      if (settings.MULTISTART) text += settings.MULTISTART;
+      line_start = text.size();
+    } else {
+      text += ' ';
+    }
+  }
+  text += '\n';
+  return text;
+}
+
+void files_bbs_line(const file_entry& entry) {
+  if (current) current->writer.write(format_file_line(entry, engine().settings));
+}
+
+void files_bbs_close() {
+  if (!current) return;
+  const bool done = current->writer.commit();
+  const std::string shown_path = current->shown_path;
+  current.reset();
+  if (!done) cannot_create(shown_path);
+}

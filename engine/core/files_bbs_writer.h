@@ -1,0 +1,22 @@
+// Writes the current area's files.bbs anew. The file replaces the old one
+// only when files_bbs_close finds every write done; until then, and after a
+// crash, the previous files.bbs stays whole.
+#pragma once
+#include <cstdint>
+#include <string>
+#include "board_entry.h"
+#include "engine_settings.h"
+#include "file_entry.h"
+
+// The header block of an area (file_count entries, area_bytes bytes).
+void files_bbs_header(const board_entry& board);
+// The header block of an extra directory `path` as the user gave it.
+void path_files_bbs_header(const std::string& path, std::uint64_t bytes);
+void files_bbs_line(const file_entry& entry);
+// Puts the new file in place; ends the run with 5 when it cannot be.
+void files_bbs_close();
+
+// The text files_bbs_line writes for `entry`, lines ending in "\n". Empty
+// bracket and MULTISTART settings are written so that no NUL byte reaches
+// the file and the line reads back the same.
+std::string format_file_line(const file_entry& entry, const engine_settings& settings);

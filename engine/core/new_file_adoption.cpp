@@ -1,0 +1,87 @@
+#include "new_file_adoption.h"
+
+#include "archives/archives.h"
+#include "console_util.h"
+#include "engine_state.h"
+#include "file_log.h"
+#include "files_bbs_syntax.h"
+#include "os2base/files.h"
+#include "znd_ad.h"
+
+namespace {
+
+// The platform writes a replacement as "." + name + "." + six characters
+// beside the target; a run killed before the rename leaves it behind.
+bool is_unfinished_twin(std::string_view upper_name, const std::string& target) {
+  return upper_name.size() == target.size() + 8 && upper_name[0] == '.' &&
+         upper_name.substr(1, target.size()) == target && upper_name[target.size() + 1] == '.';
+}
+
+}  // namespace
+
+bool is_area_own_file(std::string_view upper_name, const std::string& list_name,
+                      const std::string& backup_name) {
+  return upper_name == list_name || upper_name == backup_name || upper_name == "DESCRIPT.ION" ||
+         upper_name == "BANNER.BBS" || !is_plain_file_name(upper_name) ||
+         is_unfinished_twin(upper_name, list_name) || is_unfinished_twin(upper_name, backup_name);
+}
+
+std::string new_file_description(const std::string& name, const engine_settings& settings) {
+  if (!settings.ADOPTID) return settings.NODESC;
+  if (get_description(name, 1) == 0) return extracted_desc.substr(0, max_description_length);
+  const std::size_t dot = name.find('.');
+  if (dot != std::string::npos && name.compare(dot + 1, 3, "MOD") == 0) return settings.MODDESC;
+  return settings.NODESC;
+}
+
+bool is_in_table(const std::string& name) {
+  const current_area& area = engine().area;
+  for (std::size_t slot = 1; slot < area.file_count; ++slot) {
+    if (area.file_table[slot].name == name) return true;
+  }
+  return false;
+}
+
+void adopt_file(const std::string& upper_name, const std::string& description,
+                const std::string& shown_directory) {
+  current_area& area = engine().area;
+  file_entry& entry = area.file_table[area.file_count];
+  entry.name = upper_name;
+  entry.is_new = true;
+  entry.downloads = 0;
+  entry.description = description;
+  // Taken after the virus check and the archive test, which may have
+  // removed the file.
+  const os2::file_status status = os2::query_file_info(area.area_path + upper_name);
+  entry.size = status.exists ? status.size : 0;
+  if (status.exists) entry.date = status.mtime;
+  area.area_bytes += entry.size;
+  ++area.file_count;
+  if (area.file_count >= file_table_size) {
+    files_err(static_cast<int>(file_table_size), shown_directory.c_str());
+    terminate_run(5);
+  }
+}
+
+void scan_new_files() {
+  engine_state& state = engine();
+  const engine_settings& settings = state.settings;
+  current_area& area = state.area;
+  std::vector<os2::dir_entry> listing;
+  if (!os2::list_directory(area.area_path, listing)) {
+    dir_err(area.area_path.c_str());
+    terminate_run(5);
+  }
+  std::string upper;
+  for (const os2::dir_entry& found : listing) {
+    if (found.name == "." || found.name == "..") continue;
+    upcase_copy(found.name, upper);
+    if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
+    file_log_line(upper);
+    if (settings.VERBOSE) spin_step();
+    if (is_in_table(upper)) continue;
+    if (settings.VIRCHK) scan_archive(upper, 1);
+    if (settings.ARCTEST) test_archive(upper);
+    adopt_file(upper, new_file_description(upper, settings), area.area_path);
+  }
+}

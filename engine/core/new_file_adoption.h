@@ -1,0 +1,30 @@
+// Adds the files of the current area's directory that its files.bbs does
+// not list yet to the file table, as new entries.
+#pragma once
+#include <string>
+#include <string_view>
+#include "engine_settings.h"
+#include "file_entry.h"
+
+// Names of the directory that are never files of the area: files.bbs and
+// its backup (`list_name`, `backup_name`, upper case), DESCRIPT.ION,
+// BANNER.BBS, names that cannot be reached as a file of the area, and the
+// unfinished twins a killed run may leave of files.bbs or its backup.
+bool is_area_own_file(std::string_view upper_name, const std::string& list_name,
+                      const std::string& backup_name);
+
+// The description of a newly adopted file: one found in it with ADOPTID,
+// MODDESC for a module (".MOD" after the first '.') with ADOPTID, else NODESC.
+std::string new_file_description(const std::string& name, const engine_settings& settings);
+
+// True when `name` is in slots 1 to file_count - 1 of the current area.
+bool is_in_table(const std::string& name);
+
+// Takes the new file `upper_name` into slot file_count with size and date
+// from `area_path`; ends the run with 5 when the table is full.
+void adopt_file(const std::string& upper_name, const std::string& description,
+                const std::string& shown_directory);
+
+// The area loop's scan: every name it examines goes to the -L log; ends
+// the run with 5 when the directory cannot be listed.
+void scan_new_files();

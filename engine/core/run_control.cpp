@@ -1,0 +1,164 @@
+#include "run_control.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "area_loop.h"
+#include "board_list.h"
+#include "board_table.h"
+#include "engine_state.h"
+#include "extra_dirs.h"
+#include "file_log.h"
+#include "last_run.h"
+#include "lists/lists.h"
+#include "minimum_delay.h"
+#include "option_parser.h"
+#include "os2base/anchor.h"
+#include "os2base/clock.h"
+#include "os2base/console.h"
+#include "os2base/profile.h"
+#include "profile_reader.h"
+#include "profilekeys/profile_key_table.h"
+#include "run_lock_file.h"
+#include "run_log.h"
+#include "run_summary.h"
+#include "version_info.h"
+#include "znd_ad.h"
+
+namespace pk = profile_keys;
+
+namespace {
+
+HAB hab = 0;
+
+void say(const std::string& text) { os2::console_write(HF_STDOUT, text); }
+
+// INSTDIR from the user profile, or the "not installed" end of the run.
+std::string installation_directory() {
+  ULONG size = 0;
+  if (PrfQueryProfileSize(HINI_USERPROFILE, pk::app_settings, pk::key_instdir, &size)) {
+    std::string value(pk::instdir_buffer, '\0');
+    size = static_cast<ULONG>(value.size());
+    if (PrfQueryProfileData(HINI_USERPROFILE, pk::app_settings, pk::key_instdir, value.data(),
+                            &size)) {
+      value.resize(size);
+      std::size_t end = value.find('\0');
+      if (end == std::string::npos) end = std::min<std::size_t>(value.size(), pk::instdir_buffer - 1);
+      return value.substr(0, end);
+    }
+  }
+  say("Error: ZARNO not installed correctly !!\n");
+  say("       Please run ZNINST again !!\n");
+  DosBeep(1000, 100);
+  terminate_run(5);
+}
+
+void start_up(engine_state& state) {
+  lock_run();
+  hab = WinInitialize(0);
+  if (hab == 0) {
+    os2::console_write(HF_STDERR, "Wininitialize failed !!\n");
+    terminate_run(5);
+  }
+  state.instdir = installation_directory();
+  state.run_start = os2::now();
+  state.run_start_text = os2::run_start_text(state.run_start);
+
+  say(std::string(version_info::program) + " (for " + version_info::edition + ") V" +
+      version_info::version + " (" + version_info::build_date + ")\n");
+  ver_msg(static_cast<int>(file_table_size), static_cast<int>(board_table_size));
+
+  read_profile();
+  if (!run_log_open(state.settings.VIRLOG)) {
+    vir_error(state.settings.VIRLOG.c_str());
+    terminate_run(5);
+  }
+  run_log_write("---------  Run started " + state.run_start_text + "\n");
+  state.last_run = read_last_run(hab, state.instdir);
+}
+
+void take_options(engine_state& state, int argc, char** argv) {
+  if (argc > 1) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    switch (parse_options(args, state, std::cin)) {
+      case options_outcome::run: break;
+      case options_outcome::end_ok: terminate_run(0);
+      case options_outcome::end_failed: terminate_run(5);
+      case options_outcome::write_lastrun:
+        write_last_run(hab, state.instdir, state.run_start);
+        lrun_msg();
+        terminate_run(0);
+    }
+  }
+  // With extra directories the areas are left alone unless -I asks for them.
+  if (state.options.extra_dirs_given) state.options.boards_off = !state.options.boards_off;
+
+  if (too_early(state.run_start, state.last_run, state.settings.MINDELAY)) {
+    last_error(state.settings.MINDELAY);
+    terminate_run(1);
+  }
+}
+
+void run_phases(engine_state& state) {
+  const run_options& o = state.options;
+  if (o.board_list) board_list_header();
+  if (!o.boards_off) {
+    if (o.special_list) spec_header();
+    if (o.new_days != 0) new_header();
+    if (o.alt_list) alt_header(o.alt_list_title);
+    if (o.full_list) full_header();
+  }
+
+  say("\n");
+  read_boards();
+  if (!state.extra_dirs.empty()) work_paths();
+  work_areas();
+  const special_sums& special = loop_special_sums();
+  state.totals.all_files = state.totals.normal_files + special.files;
+  state.totals.all_bytes = state.totals.normal_bytes + special.bytes;
+
+  if (!o.boards_off) {
+    if (o.special_list) spec_footer();
+    if (o.new_days != 0) new_footer();
+    if (o.full_list) full_footer();
+    if (o.alt_list) alt_footer();
+  }
+  if (o.board_list) board_list_footer();
+  if (!o.boards_off && o.top_list) top_write();
+}
+
+[[noreturn]] void end_run(engine_state& state) {
+  write_last_run(hab, state.instdir, state.run_start);
+  say("\nAll done\n");
+  run_summary(state);
+  run_log_write("---------  Run ended\n");
+  run_log_close();
+  WinTerminate(hab);
+  unlock_run();
+  terminate_run(0);
+}
+
+}  // namespace
+
+HAB anchor_block() { return hab; }
+
+[[noreturn]] void terminate_run(int code) {
+  file_log_close();
+  run_log_close();
+  unlock_run();
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+[[noreturn]] void run_engine(int argc, char** argv) {
+  engine_state& state = engine();
+  start_up(state);
+  take_options(state, argc, argv);
+  run_notes(state);
+  run_phases(state);
+  end_run(state);
+}

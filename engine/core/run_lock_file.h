@@ -1,0 +1,17 @@
+// The lock file that keeps two engine runs apart: $TMP/zarno.lck, held open
+// with a lock for the whole run.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The lock path for a value of TMP: the value, '/' unless it already ends
+// in one, "zarno.lck".
+std::string lock_path_for(std::string_view tmp);
+
+// Takes the lock or prints why not and ends the process with 5 (nothing
+// else is held yet when it is called).
+void lock_run();
+// Releases the lock and deletes the file; a second call does nothing.
+void unlock_run();
+bool lock_held();

@@ -1,0 +1,183 @@
+// The start and the end of an engine run, on small trees: lock file,
+// installation directory, settings profile, minimum delay, LASTRUN and the
+// run log.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "bbs_tree.h"
+
+namespace {
+
+constexpr long long fake_now = 1700000000;  // a fixed start time for the runs
+
+std::string fake_time(long long t) { return std::to_string(t); }
+
+class EntryRun : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(tree.write()); }
+
+  zt::run_output run(const std::vector<std::string>& args) {
+    zt::run_setup s = tree.setup();
+    s.env["ZARNO_FAKE_TIME"] = fake_time(fake_now);
+    return tree.run_zarno(args, s);
+  }
+  // Rewrites the settings after a change.
+  void rewrite() { ASSERT_TRUE(tree.settings.write(tree.ini_path())); }
+
+  std::string lock_file() const { return tree / "tmp/zarno.lck"; }
+  std::string run_log() const { return zt::read_bytes(tree / "virus.log"); }
+
+  bool last_run(long long& value) const {
+    std::string bytes;
+    if (!zt::read_profile_key(tree.ini_path(), "LASTRUN", bytes)) return false;
+    EXPECT_EQ(bytes.size(), 4u) << "LASTRUN must stay 4 bytes";
+    value = static_cast<std::uint32_t>(zt::le32(bytes));
+    return true;
+  }
+  void store_last_run(long long value) {
+    tree.settings.number("LASTRUN", static_cast<std::int32_t>(value));
+    rewrite();
+  }
+
+  zt::bbs_tree tree;
+};
+
+TEST_F(EntryRun, CompletedRunWritesLastRunAndBothLogLines) {
+  auto r = run({});
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("ZARNO (for Quenda BBS) V3.50 ("), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nAll done\n"), std::string::npos) << r.out;
+  long long stored = 0;
+  ASSERT_TRUE(last_run(stored));
+  EXPECT_EQ(stored, fake_now);
+  const std::string log = run_log();
+  EXPECT_EQ(log.rfind("---------  Run started ", 0), 0u) << log;
+  EXPECT_NE(log.find("\r\nViruscheck disabled\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("Archives containing infected files will not be deleted\r\n"),
+            std::string::npos);
+  EXPECT_NE(log.find("---------  Run ended\r\n"), std::string::npos) << log;
+  EXPECT_FALSE(zt::file_exists(lock_file()));
+}
+
+TEST_F(EntryRun, UpdateOnlyWritesLastRunWithoutEndLine) {
+  store_last_run(12345);
+  auto r = run({"-F", "-U", "-f"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.out.find("Updated last rundate\n"), std::string::npos) << r.out;
+  long long stored = 0;
+  ASSERT_TRUE(last_run(stored));
+  EXPECT_EQ(stored, fake_now);  // -F clears it for this run only
+  const std::string log = run_log();
+  EXPECT_NE(log.find("Run started"), std::string::npos);
+  EXPECT_EQ(log.find("Run ended"), std::string::npos) << log;
+  EXPECT_FALSE(zt::file_exists(tree / "lists/FULL.ZIP"));  // -f after -U is never read
+  EXPECT_FALSE(zt::file_exists(lock_file()));
+}
+
+TEST_F(EntryRun, MinimumDelayCountsEqualityAsTooEarly) {
+  tree.settings.number("MINDELAY", 30);
+  store_last_run(fake_now - 1800);
+  auto early = run({});
+  EXPECT_EQ(early.exit_code, 1) << early.out << early.err;
+  EXPECT_NE(early.err.find("Not 30 minutes since last run !!\n"), std::string::npos) << early.err;
+  long long stored = 0;
+  ASSERT_TRUE(last_run(stored));
+  EXPECT_EQ(stored, fake_now - 1800);
+  EXPECT_EQ(run_log().find("Run ended"), std::string::npos);
+
+  store_last_run(fake_now - 1801);
+  auto late = run({});
+  EXPECT_EQ(late.exit_code, 0) << late.err;
+  ASSERT_TRUE(last_run(stored));
+  EXPECT_EQ(stored, fake_now);
+}
+
+TEST_F(EntryRun, HugeMinimumDelayDoesNotWrap) {
+  // 2147483647 minutes: in 32 bits LASTRUN + MINDELAY * 60 would wrap to
+  // the past and let the run through.
+  tree.settings.number("MINDELAY", 2147483647);
+  store_last_run(fake_now - 100000);
+  EXPECT_EQ(run({}).exit_code, 1);
+  EXPECT_EQ(run({"-D"}).exit_code, 0);  // -D switches the delay off
+}
+
+TEST_F(EntryRun, FatalErrorLeavesLastRunAndRemovesLock) {
+  store_last_run(777);
+  auto r = run({"-s", "x10"});
+  EXPECT_EQ(r.exit_code, 5);
+  long long stored = 0;
+  ASSERT_TRUE(last_run(stored));
+  EXPECT_EQ(stored, 777);
+  EXPECT_FALSE(zt::file_exists(lock_file()));
+}
+
+TEST_F(EntryRun, TmpNotSet) {
+  zt::run_setup s = tree.setup();
+  s.env["TMP"] = std::nullopt;
+  auto r = tree.run_zarno({}, s);
+  EXPECT_EQ(r.exit_code, 5);
+  EXPECT_EQ(r.err, "Zarno-Error: Environmentvariable TMP not set\n\n");
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(EntryRun, MissingInstallationDirectory) {
+  zt::run_setup s = tree.setup();
+  s.env["USER_INI"] = tree / "nowhere.ini";
+  auto r = tree.run_zarno({}, s);
+  EXPECT_EQ(r.exit_code, 5);
+  EXPECT_NE(r.out.find("Error: ZARNO not installed correctly !!\n"
+                       "       Please run ZNINST again !!\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_FALSE(zt::file_exists(lock_file()));
+}
+
+TEST_F(EntryRun, UsageAndHelpEndings) {
+  EXPECT_EQ(run({"-?"}).exit_code, 5);
+  EXPECT_EQ(run({"-x"}).exit_code, 5);
+  EXPECT_EQ(run({"-s"}).exit_code, 5);
+  EXPECT_EQ(run({"-h"}).exit_code, 0);
+  EXPECT_FALSE(zt::file_exists(lock_file()));
+}
+
+// Starts an engine that stops at the list-name prompt, holding the lock.
+class HeldLock : public EntryRun {
+ protected:
+  void SetUp() override {
+    EntryRun::SetUp();
+    zt::run_setup s = tree.setup();
+    ASSERT_TRUE(first.start({tree.zarno_path(), "-A"}, s));
+    // The run log's start line comes after the lock is taken.
+    for (int i = 0; i < 1000 && run_log().find("Run started") == std::string::npos; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_NE(run_log().find("Run started"), std::string::npos);
+  }
+  zt::running_program first;
+};
+
+TEST_F(HeldLock, SecondEngineEndsWithFiveAndLeavesTheLock) {
+  for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"-h"}}) {
+    auto second = run(args);
+    EXPECT_EQ(second.exit_code, 5);
+    EXPECT_EQ(second.err, "Zarno: Can't get lockfile (" + tree.root() +
+                              "/tmp/zarno.lck).\nAnother process of Zarno running or\n"
+                              "last process didn't remove lockfile\n\n");
+    EXPECT_TRUE(zt::file_exists(lock_file()));
+  }
+  // No answer at the prompt: the first run ends with 5 and gives the lock up.
+  auto end = first.finish();
+  EXPECT_EQ(end.exit_code, 5);
+  EXPECT_NE(end.out.find("Please enter name for alternative Fulllist: "), std::string::npos);
+  EXPECT_FALSE(zt::file_exists(lock_file()));
+}
+
+TEST_F(EntryRun, LockLeftByAKilledRunIsTakenAgain) {
+  ASSERT_TRUE(zt::write_bytes(lock_file(), ""));
+  EXPECT_EQ(run({}).exit_code, 0);
+  EXPECT_FALSE(zt::file_exists(lock_file()));
+}
+
+}  // namespace
