@@ -2,11 +2,11 @@
 # Builds the sample BBS in a temporary directory, runs the engine on it once
 # with "-v -f -n 7 -S -t" and shows what the run changed.
 #
-#   sample/run-demo.sh            (uses build/, or BUILD_DIR)
+#   sample/run-demo.sh [BUILD]    (uses BUILD, else BUILD_DIR, else build/)
 #   KEEP=1 sample/run-demo.sh     keeps the tree and prints where it is
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$source_dir/build}
+build=$(realpath -m "${1:-${BUILD_DIR:-$source_dir/build}}")
 if [ ! -x "$build/bin/zarno" ] || [ ! -x "$build/bin/make_sample_bbs" ]; then
   cmake -S "$source_dir" -B "$build" >/dev/null
   cmake --build "$build" --target zarno make_sample_bbs -j"$(nproc)" >/dev/null
