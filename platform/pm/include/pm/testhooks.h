@@ -1,0 +1,84 @@
+// Hooks through which tests (and the screenshot fixture) drive the window
+// layer: scripted answers for message boxes and file dialogs, the clock,
+// user input turned into the same PM messages the real widgets produce,
+// and logs of what was shown.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "pm/pmwin.h"
+
+namespace zpm::test {
+
+// Chooses the headless model whatever the environment says; takes effect
+// at the next WinCreateMsgQueue.
+void use_headless(bool on = true);
+// true while the headless model is in use.
+bool headless();
+
+// The layer's clock in milliseconds. Headless it moves only by
+// advance_clock; with a display it is real time plus every advance.
+ULONG clock_ms();
+void advance_clock(ULONG ms);
+
+// Dispatches every waiting message and every due timer without waiting;
+// returns how many were dispatched. A WM_QUIT found is kept for WinGetMsg.
+int pump();
+
+// Answers for the next message boxes / file dialogs, in order. A box with
+// no answer waiting is shown on the display, or headless gets MBID_ERROR.
+void answer_message_boxes(std::vector<ULONG> answers);
+struct file_answer {
+  LONG result = DID_CANCEL;  // DID_OK or DID_CANCEL
+  std::string full_file;     // DOS form, code page 850
+};
+void answer_file_dialogs(std::vector<file_answer> answers);
+
+struct message_box_record {
+  std::string text, title;  // code page 850
+  ULONG style = 0;
+  ULONG answer = 0;
+};
+struct file_dialog_record {
+  ULONG fl = 0;
+  std::string title, ok_button, initial_file;
+  LONG result = 0;
+};
+struct help_record {
+  std::string kind;  // "panel", "extended", "contents"
+  USHORT panel = 0;  // 0 for contents
+  std::string window_title, panel_title;
+};
+const std::vector<message_box_record>& message_boxes();
+const std::vector<file_dialog_record>& file_dialogs();
+const std::vector<help_record>& help_requests();
+// Things that went wrong without a caller to tell, e.g. a modal dialog
+// that waited for input no script gave (it ends with DID_ERROR).
+const std::vector<std::string>& problems();
+void clear_logs();
+
+// Runs action once, the next time a modal dialog with this id (0: the
+// program's own message loop) waits for input. Actions run in order.
+// A message box shown on the display is a dialog with message_box_id.
+constexpr ULONG message_box_id = 0xFFFE;
+void when_dialog(ULONG dialog_id, std::function<void(HWND dialog)> action);
+
+// User input, as PM messages.
+void click(HWND control);                       // push, check or radio button
+void click(HWND dialog, ULONG id);
+void type_text(HWND control, std::string_view cp850);  // replaces the field's text
+void key(HWND window, USHORT virtual_key);      // WM_CHAR to the window
+void select_item(HWND list, SHORT index, bool selected = true);
+void spin(HWND spin_button, int steps);         // arrow presses, then end of spin
+void choose_menu(HWND frame, USHORT id);
+void turn_to_page(HWND notebook, ULONG page_id);
+void close_window(HWND frame);                  // the close of the system menu
+
+std::vector<SWCNTRL> switch_entries();
+
+// Writes what the window shows on the display to a PNG file; false
+// headless or when the window is not shown.
+bool screenshot(HWND frame, const std::string& png_path);
+
+}  // namespace zpm::test

@@ -1,0 +1,34 @@
+// What shows the model: nothing (headless) or real windows (FLTK).
+#pragma once
+#include <string>
+#include "model.h"
+
+namespace zpm {
+
+class backend {
+ public:
+  virtual ~backend() = default;
+  // Average character width and height of the dialog font, pixels.
+  virtual void font_metrics(LONG& char_cx, LONG& char_cy) = 0;
+  // Width and height of a code page 850 text in the dialog font.
+  virtual void text_extent(const std::string& cp850, LONG& cx, LONG& cy) = 0;
+  virtual void screen_size(LONG& cx, LONG& cy) = 0;
+  // Brings the display in line with the model.
+  virtual void sync() {}
+  // Waits at most `seconds` for user input, which the backend turns into
+  // PM messages; false when nothing can ever arrive (headless).
+  virtual bool wait(double seconds) = 0;
+  virtual void released(window&) {}
+  // Shows a real file dialog; false when there is none to show.
+  virtual bool file_dialog(FILEDLG&) { return false; }
+  virtual bool screenshot(HWND, const std::string&) { return false; }
+  virtual bool is_display() const { return false; }
+};
+
+backend& current_backend();
+// Opens the display backend; nullptr when there is no display.
+backend* open_fltk_backend();
+backend* headless_backend();
+void set_backend(backend* b);
+
+}  // namespace zpm

@@ -1,0 +1,163 @@
+// List boxes and the list of combination boxes.
+#include <algorithm>
+#include <cstring>
+#include "controls.h"
+
+namespace zpm {
+namespace {
+
+bool multiple(const window& w) {
+  return w.k == kind::list_box && (w.style & (LS_MULTIPLESEL | LS_EXTENDEDSEL));
+}
+
+bool valid(const window& w, LONG index) {
+  return index >= 0 && index < static_cast<LONG>(w.items.size());
+}
+
+// Selecting a line of a combination box puts its text into the field.
+void select(window& w, LONG index, bool on) {
+  if (index == LIT_NONE) {
+    for (auto& i : w.items) i.selected = false;
+  } else {
+    if (on && !multiple(w))
+      for (auto& i : w.items) i.selected = false;
+    w.items[static_cast<size_t>(index)].selected = on;
+  }
+  mark_dirty();
+  if (w.k == kind::combo_box) {
+    if (on && index != LIT_NONE) {
+      HWND h = w.hwnd;
+      std::string text = w.items[static_cast<size_t>(index)].text;
+      notify(w, CBN_LBSELECT);
+      if (window* still = find(h)) set_entry_text(*still, text);  // the owner may have destroyed it
+    }
+  } else {
+    notify(w, LN_SELECT);
+  }
+}
+
+LONG search(const window& w, USHORT flags, LONG start, const std::string& what) {
+  auto lower = [](std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  std::string key = (flags & LSS_CASESENSITIVE) ? what : lower(what);
+  LONG n = static_cast<LONG>(w.items.size());
+  for (LONG k = 0; k < n; ++k) {
+    LONG i = (start < 0 ? k : (start + 1 + k) % n);
+    std::string t = (flags & LSS_CASESENSITIVE) ? w.items[static_cast<size_t>(i)].text
+                                                : lower(w.items[static_cast<size_t>(i)].text);
+    bool hit = (flags & LSS_SUBSTRING) ? t.find(key) != std::string::npos
+               : (flags & LSS_PREFIX) ? t.rfind(key, 0) == 0
+                                      : t == key;
+    if (hit) return i;
+  }
+  return LIT_NONE;
+}
+
+}  // namespace
+
+void user_select(window& w, SHORT index, bool selected) {
+  if ((w.style & WS_DISABLED) || !valid(w, index)) return;
+  select(w, index, selected);
+}
+
+bool list_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r) {
+  LONG index = static_cast<SHORT>(SHORT1FROMMP(mp1));
+  switch (msg) {
+    case LM_INSERTITEM: {
+      std::string text = mp2 ? static_cast<const char*>(mp2) : "";
+      LONG n = static_cast<LONG>(w.items.size()), at = index;
+      if (index == LIT_SORTASCENDING || index == LIT_SORTDESCENDING) {
+        at = 0;
+        while (at < n && (index == LIT_SORTASCENDING ? w.items[static_cast<size_t>(at)].text <= text
+                                                     : w.items[static_cast<size_t>(at)].text >= text))
+          ++at;
+      } else if (index < 0 || index > n) {
+        at = n;
+      }
+      w.items.insert(w.items.begin() + at, list_item{text, false, 0});
+      mark_dirty();
+      r = mr_short(at);
+      return true;
+    }
+    case LM_DELETEITEM:
+      if (valid(w, index)) w.items.erase(w.items.begin() + index);
+      mark_dirty();
+      r = mr_short(static_cast<LONG>(w.items.size()));
+      return true;
+    case LM_DELETEALL:
+      w.items.clear();
+      mark_dirty();
+      r = MRFROMLONG(TRUE);
+      return true;
+    case LM_QUERYITEMCOUNT: r = mr_short(static_cast<LONG>(w.items.size())); return true;
+    case LM_SELECTITEM:
+      if (index != LIT_NONE && !valid(w, index)) {
+        r = MRFROMLONG(FALSE);
+        return true;
+      }
+      select(w, index, SHORT1FROMMP(mp2) != 0);
+      r = MRFROMLONG(TRUE);
+      return true;
+    case LM_QUERYSELECTION: {
+      LONG from = index < 0 ? 0 : index + 1;
+      r = mr_short(LIT_NONE);
+      for (LONG i = from; i < static_cast<LONG>(w.items.size()); ++i)
+        if (w.items[static_cast<size_t>(i)].selected) {
+          r = mr_short(i);
+          break;
+        }
+      return true;
+    }
+    case LM_QUERYITEMTEXT: {
+      LONG max = SHORT2FROMMP(mp1);
+      char* buffer = static_cast<char*>(mp2);
+      if (!valid(w, index) || !buffer || max <= 0) {
+        r = mr_short(0);
+        return true;
+      }
+      const std::string& t = w.items[static_cast<size_t>(index)].text;
+      LONG n = std::min<LONG>(static_cast<LONG>(t.size()), max - 1);
+      std::memcpy(buffer, t.data(), static_cast<size_t>(n));
+      buffer[n] = '\0';
+      r = mr_short(n);
+      return true;
+    }
+    case LM_QUERYITEMTEXTLENGTH:
+      r = mr_short(valid(w, index) ? static_cast<LONG>(w.items[static_cast<size_t>(index)].text.size()) : LIT_ERROR);
+      return true;
+    case LM_SETITEMTEXT:
+      if (!valid(w, index)) {
+        r = MRFROMLONG(FALSE);
+        return true;
+      }
+      w.items[static_cast<size_t>(index)].text = mp2 ? static_cast<const char*>(mp2) : "";
+      mark_dirty();
+      r = MRFROMLONG(TRUE);
+      return true;
+    case LM_SETITEMHANDLE:
+      if (valid(w, index)) w.items[static_cast<size_t>(index)].handle = LONGFROMMP(mp2);
+      r = MRFROMLONG(valid(w, index) ? TRUE : FALSE);
+      return true;
+    case LM_QUERYITEMHANDLE:
+      r = MRFROMLONG(valid(w, index) ? w.items[static_cast<size_t>(index)].handle : 0);
+      return true;
+    case LM_SEARCHSTRING:
+      r = mr_short(search(w, SHORT1FROMMP(mp1), static_cast<SHORT>(SHORT2FROMMP(mp1)),
+                          mp2 ? static_cast<const char*>(mp2) : ""));
+      return true;
+    case LM_SETTOPINDEX:
+      w.top_index = static_cast<SHORT>(index);
+      mark_dirty();
+      r = MRFROMLONG(TRUE);
+      return true;
+    case LM_QUERYTOPINDEX: r = mr_short(w.top_index); return true;
+    case CBM_SHOWLIST:
+    case CBM_HILITE: r = MRFROMLONG(TRUE); return true;
+    case CBM_ISLISTSHOWING: r = MRFROMLONG(FALSE); return true;
+    default: return false;
+  }
+}
+
+}  // namespace zpm

@@ -1,0 +1,30 @@
+// The message handling of each control kind; each returns false for a
+// message its kind does not know.
+#pragma once
+#include "model.h"
+
+namespace zpm {
+
+bool button_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
+bool entry_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
+bool mle_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
+bool list_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
+bool spin_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
+bool notebook_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
+
+// Text setting per kind (limits, line ends, change notifications).
+void set_entry_text(window& w, std::string text);
+void set_mle_text(window& w, std::string text);
+std::string mle_export(const window& w);
+
+// User actions, shared by the test hooks and the display backend.
+void user_click(window& w);
+void user_select(window& w, SHORT index, bool selected);
+void user_spin(window& w, int steps);
+void user_type(window& w, std::string cp850);
+void user_turn_page(window& nb, ULONG page_id);
+void check_radio(window& w);  // checks w, unchecks the rest of its group
+
+inline MRESULT mr_short(LONG v) { return MRFROMLONG(static_cast<ULONG>(v)); }
+
+}  // namespace zpm

@@ -1,0 +1,126 @@
+// The display backend: FLTK 1.3 on X11.
+#include <FL/Fl.H>
+#include <FL/Fl_File_Chooser.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <cstdlib>
+#include <cstring>
+#include "backend.h"
+#include "fltk_mirror.h"
+#include "os2base/codepage.h"
+#include "os2base/drives.h"
+
+namespace zpm {
+
+extern bool dirty_flag;
+bool write_png(const std::string& path, const unsigned char* rgb, int w, int h);
+
+namespace {
+
+const Fl_Font dialog_font = FL_HELVETICA;
+const int dialog_size = 12;
+
+class fltk_backend final : public backend {
+ public:
+  fltk_backend() {
+    fl_font(dialog_font, dialog_size);
+    const char* sample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    char_cx_ = static_cast<LONG>(fl_width(sample) / 52.0 + 0.5);
+    char_cy_ = fl_height();
+  }
+  void font_metrics(LONG& cx, LONG& cy) override {
+    cx = char_cx_;
+    cy = char_cy_;
+  }
+  void text_extent(const std::string& text, LONG& cx, LONG& cy) override {
+    fl_font(dialog_font, dialog_size);
+    cx = static_cast<LONG>(fl_width(fltk::to_widget(text).c_str()) + 0.5);
+    cy = fl_height();
+  }
+  void screen_size(LONG& cx, LONG& cy) override {
+    cx = Fl::w();
+    cy = Fl::h();
+  }
+  void sync() override {
+    if (!dirty_flag) return;
+    dirty_flag = false;
+    fltk::sync_all();
+  }
+  bool wait(double seconds) override {
+    Fl::wait(seconds);
+    return true;
+  }
+  void released(window& w) override { fltk::release(w); }
+  bool is_display() const override { return true; }
+  bool file_dialog(FILEDLG& fd) override;
+  bool screenshot(HWND frame, const std::string& path) override;
+
+ private:
+  LONG char_cx_ = 6, char_cy_ = 16;
+};
+
+// The preset "D:\PICS\CAT." or "*.zns": a directory to start in, and a
+// pattern or a name.
+bool fltk_backend::file_dialog(FILEDLG& fd) {
+  std::string preset = fd.szFullFile;
+  size_t cut = preset.find_last_of("\\/:");
+  std::string dir = cut == std::string::npos ? std::string() : preset.substr(0, cut + 1);
+  std::string name = cut == std::string::npos ? preset : preset.substr(cut + 1);
+  std::string linux_dir = dir.empty() ? std::string(".") : os2::to_linux(dir);
+  bool pattern = name.find_first_of("*?") != std::string::npos;
+  int type = (fd.fl & FDS_SAVEAS_DIALOG) ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE;
+  std::string title = fltk::to_widget(fd.pszTitle ? fd.pszTitle : "");
+  Fl_File_Chooser chooser(linux_dir.c_str(), pattern ? name.c_str() : "*", type, title.c_str());
+  if (fd.pszOKButton) chooser.ok_label(fltk::to_widget(fd.pszOKButton).c_str());
+  if (!pattern && !name.empty()) chooser.value((linux_dir + "/" + name).c_str());
+  chooser.show();
+  while (chooser.shown()) Fl::wait();
+  fd.lReturn = DID_CANCEL;
+  if (chooser.count() > 0 && chooser.value()) {
+    std::string dos = os2::utf8_to_cp850(os2::to_dos(chooser.value()));
+    size_t n = std::min<size_t>(dos.size(), CCHMAXPATH - 1);
+    std::memcpy(fd.szFullFile, dos.data(), n);
+    fd.szFullFile[n] = '\0';
+    fd.lReturn = DID_OK;
+  }
+  dirty_flag = true;
+  return true;
+}
+
+bool fltk_backend::screenshot(HWND frame, const std::string& path) {
+  sync();
+  Fl_Window* win = fltk::top_window(frame);
+  if (!win || !win->shown()) return false;
+  for (int i = 0; i < 20 && !win->visible(); ++i) Fl::wait(0.05);
+  for (int i = 0; i < 5; ++i) Fl::wait(0.05);
+  win->redraw();
+  Fl::flush();
+  win->make_current();
+  int w = win->w(), h = win->h();
+  unsigned char* rgb = fl_read_image(nullptr, 0, 0, w, h);
+  if (!rgb) return false;
+  bool ok = write_png(path, rgb, w, h);
+  delete[] rgb;
+  return ok;
+}
+
+}  // namespace
+
+// No display (no DISPLAY, or the server refuses us): nullptr, so that the
+// message queue cannot be created.
+backend* open_fltk_backend() {
+  static fltk_backend* instance = nullptr;
+  if (instance) return instance;
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return nullptr;
+  Display* d = XOpenDisplay(name);
+  if (!d) return nullptr;
+  fl_open_display(d);
+  Fl::visual(FL_DOUBLE | FL_INDEX);
+  Fl::scheme("gtk+");
+  FL_NORMAL_SIZE = dialog_size;  // widgets draw in the font the model measures with
+  instance = new fltk_backend;
+  return instance;
+}
+
+}  // namespace zpm

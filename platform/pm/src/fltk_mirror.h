@@ -1,0 +1,54 @@
+// The FLTK mirror of the model: one widget per model window, brought in
+// line at every sync; user input on a widget becomes the same PM messages
+// the test hooks produce.
+#pragma once
+#include <string>
+#include <vector>
+#include "model.h"
+
+class Fl_Widget;
+class Fl_Group;
+class Fl_Window;
+class Fl_Menu_Bar;
+class Fl_RGB_Image;
+struct Fl_Menu_Item;
+
+namespace zpm::fltk {
+
+// What a model window's peer pointer holds.
+struct mirror {
+  HWND hwnd = 0;
+  Fl_Widget* widget = nullptr;
+  std::string label, value;             // last text given to the widget
+  std::vector<std::string> lines;       // list / combo lines shown
+  std::vector<std::string> labels;      // storage of menu labels
+  std::vector<Fl_Menu_Item> items;      // combo lines / menu bar items
+  std::string menu_signature;
+  Fl_Menu_Bar* menu_bar = nullptr;      // frames with a menu
+  std::vector<std::pair<ULONG, Fl_Group*>> tabs;  // notebook page groups
+  HPOINTER icon = 0;
+  bool modal = false;
+};
+
+// Shared among the mirror's files.
+mirror* peer_of(const window& w);
+void* as_data(HWND h);
+HWND as_hwnd(void* p);
+std::string mnemonic_label(const std::string& cp850);  // '~' marks become '&'
+std::string plain_label(const std::string& cp850);
+Fl_RGB_Image* image_for(HPOINTER p);  // nullptr for no pixels
+Fl_Widget* make_widget(window& w);          // nullptr for kinds without one
+void on_menu(Fl_Widget* widget, void* frame);
+void on_close(Fl_Widget* widget, void* frame);
+void sync_frame(window& w);
+
+// Pixel height of the menu bar the frame gets, 0 without one.
+int menu_height(const window& frame);
+void sync_all();
+void release(window& w);
+Fl_Window* top_window(HWND frame);
+// Code page 850 <-> UTF-8 at the widget boundary.
+std::string to_widget(const std::string& cp850);
+std::string from_widget(const char* utf8);
+
+}  // namespace zpm::fltk

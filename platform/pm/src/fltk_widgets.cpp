@@ -1,0 +1,239 @@
+// The widgets of the mirror, and the callbacks that turn their input into
+// the model's user actions.
+#include "fltk_mirror.h"
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Hold_Browser.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Input_Choice.H>
+#include <FL/Fl_Int_Input.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Menu_Button.H>
+#include <FL/Fl_Multi_Browser.H>
+#include <FL/Fl_Multiline_Input.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Tabs.H>
+#include <map>
+#include "backend.h"
+#include "controls.h"
+#include "os2base/codepage.h"
+
+namespace zpm::fltk {
+
+mirror* peer_of(const window& w) { return static_cast<mirror*>(w.peer); }
+void* as_data(HWND h) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(h)); }
+HWND as_hwnd(void* p) { return static_cast<HWND>(reinterpret_cast<std::uintptr_t>(p)); }
+
+// PM marks mnemonics with '~', FLTK with '&'.
+std::string mnemonic_label(const std::string& cp850) {
+  std::string out;
+  for (char c : to_widget(cp850)) {
+    if (c == '&') out += "&&";
+    else if (c == '~') out += '&';
+    else out += c;
+  }
+  return out;
+}
+
+std::string plain_label(const std::string& cp850) {
+  std::string out;
+  for (char c : to_widget(cp850)) {
+    if (c == '~') continue;
+    out += c;
+    if (c == '@') out += '@';  // no symbol codes
+  }
+  return out;
+}
+
+Fl_RGB_Image* image_for(HPOINTER p) {
+  static std::map<HPOINTER, std::pair<std::vector<unsigned char>, Fl_RGB_Image*>> cache;
+  auto it = cache.find(p);
+  if (it != cache.end()) return it->second.second;
+  const zpm_image* img = pointer_image(p);
+  if (!img || !img->pixels) return nullptr;
+  std::vector<unsigned char> rgba;
+  for (size_t i = 0; i < static_cast<size_t>(img->cx) * img->cy; ++i) {
+    unsigned px = img->pixels[i];
+    rgba.insert(rgba.end(), {static_cast<unsigned char>(px >> 16), static_cast<unsigned char>(px >> 8),
+                             static_cast<unsigned char>(px), static_cast<unsigned char>(px >> 24)});
+  }
+  auto& slot = cache[p];
+  slot.first = std::move(rgba);
+  slot.second = new Fl_RGB_Image(slot.first.data(), img->cx, img->cy, 4);
+  return slot.second;
+}
+
+
+// ---- user input -------------------------------------------------------
+
+void on_click(Fl_Widget*, void* data) {
+  if (window* w = find(as_hwnd(data))) user_click(*w);
+  mark_dirty();
+}
+
+void on_input(Fl_Widget* widget, void* data) {
+  window* w = find(as_hwnd(data));
+  if (!w) return;
+  std::string text = from_widget(static_cast<Fl_Input*>(widget)->value());
+  if (peer_of(*w)) peer_of(*w)->value = static_cast<Fl_Input*>(widget)->value();
+  user_type(*w, text);
+  mark_dirty();
+}
+
+void on_browser(Fl_Widget* widget, void* data) {
+  window* w = find(as_hwnd(data));
+  auto* b = static_cast<Fl_Browser*>(widget);
+  if (!w) return;
+  for (size_t i = 0; i < w->items.size() && static_cast<int>(i) < b->size(); ++i) {
+    bool on = b->selected(static_cast<int>(i) + 1) != 0;
+    window* now = find(as_hwnd(data));
+    if (!now) return;
+    if (now->items[i].selected != on) user_select(*now, static_cast<SHORT>(i), on);
+  }
+  mark_dirty();
+}
+
+void on_combo(Fl_Widget* widget, void* data) {
+  window* w = find(as_hwnd(data));
+  auto* c = static_cast<Fl_Input_Choice*>(widget);
+  if (!w) return;
+  mirror* m = peer_of(*w);
+  if (c->menubutton()->changed() && m) {
+    c->menubutton()->clear_changed();
+    int at = c->menubutton()->value();
+    if (at >= 0) user_select(*w, static_cast<SHORT>(at), true);
+  } else {
+    user_type(*w, from_widget(c->value()));
+  }
+  mark_dirty();
+}
+
+void on_spin_arrow(Fl_Widget* widget, void* data) {
+  window* w = find(as_hwnd(data));
+  if (w) user_spin(*w, widget->label()[1] == '8' ? 1 : -1);
+  mark_dirty();
+}
+
+void on_tab(Fl_Widget* widget, void* data) {
+  window* w = find(as_hwnd(data));
+  auto* tabs = static_cast<Fl_Tabs*>(widget);
+  if (!w || !tabs->value()) return;
+  user_turn_page(*w, static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(tabs->value()->user_data())));
+  mark_dirty();
+}
+
+void on_menu(Fl_Widget* widget, void* data) {
+  auto* bar = static_cast<Fl_Menu_Bar*>(widget);
+  const Fl_Menu_Item* item = bar->mvalue();
+  if (!item) return;
+  choose_menu_item(as_hwnd(data), static_cast<USHORT>(reinterpret_cast<std::uintptr_t>(item->user_data())));
+}
+
+void on_close(Fl_Widget*, void* data) { WinPostMsg(as_hwnd(data), WM_CLOSE, MPVOID, MPVOID); }
+
+// ---- creating widgets -------------------------------------------------
+
+Fl_Widget* make_widget(window& w) {
+  void* data = as_data(w.hwnd);
+  Fl_Widget* widget = nullptr;
+  switch (w.k) {
+    case kind::frame: {
+      auto* g = new Fl_Group(0, 0, 10, 10);
+      g->end();
+      return g;
+    }
+    case kind::static_text: {
+      auto* b = new Fl_Box(0, 0, 10, 10);
+      Fl_Align a = FL_ALIGN_INSIDE | ((w.style & DT_CENTER) ? FL_ALIGN_CENTER
+                                      : (w.style & DT_RIGHT) ? FL_ALIGN_RIGHT : FL_ALIGN_LEFT);
+      if (!(w.style & DT_VCENTER)) a |= FL_ALIGN_TOP;
+      if (w.style & DT_WORDBREAK) a |= FL_ALIGN_WRAP;
+      b->align(a);
+      return b;
+    }
+    case kind::group_box: {
+      auto* b = new Fl_Box(FL_ENGRAVED_FRAME, 0, 0, 10, 10, nullptr);
+      b->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
+      return b;
+    }
+    case kind::image: return new Fl_Box(FL_NO_BOX, 0, 0, 10, 10, nullptr);
+    case kind::rect: {
+      ULONG s = w.style & 0x0F;
+      bool frame = s == SS_FGNDFRAME || s == SS_HALFTONEFRAME || s == SS_BKGNDFRAME;
+      auto* b = new Fl_Box(frame ? FL_BORDER_FRAME : FL_FLAT_BOX, 0, 0, 10, 10, nullptr);
+      b->color(s == SS_FGNDRECT || s == SS_FGNDFRAME ? FL_DARK3 : s == SS_HALFTONERECT ? FL_GRAY : FL_BACKGROUND_COLOR);
+      return b;
+    }
+    case kind::push_button:
+      widget = w.is_default ? new Fl_Return_Button(0, 0, 10, 10) : new Fl_Button(0, 0, 10, 10);
+      if (w.style & BS_NOBORDER) widget->box(FL_NO_BOX);
+      widget->callback(on_click, data);
+      return widget;
+    case kind::check_box:
+      widget = new Fl_Check_Button(0, 0, 10, 10);
+      widget->callback(on_click, data);
+      return widget;
+    case kind::radio_button:
+      widget = new Fl_Round_Button(0, 0, 10, 10);
+      widget->callback(on_click, data);
+      return widget;
+    case kind::entry_field: {
+      auto* in = new Fl_Input(0, 0, 10, 10);
+      in->when(FL_WHEN_CHANGED);
+      in->callback(on_input, data);
+      return in;
+    }
+    case kind::mle: {
+      auto* in = new Fl_Multiline_Input(0, 0, 10, 10);
+      in->when(FL_WHEN_CHANGED);
+      in->wrap((w.style & MLS_WORDWRAP) ? 1 : 0);
+      in->callback(on_input, data);
+      return in;
+    }
+    case kind::list_box: {
+      Fl_Browser* b = (w.style & (LS_MULTIPLESEL | LS_EXTENDEDSEL))
+                          ? static_cast<Fl_Browser*>(new Fl_Multi_Browser(0, 0, 10, 10))
+                          : static_cast<Fl_Browser*>(new Fl_Hold_Browser(0, 0, 10, 10));
+      b->format_char(0);
+      b->when(FL_WHEN_CHANGED);
+      b->callback(on_browser, data);
+      return b;
+    }
+    case kind::combo_box: {
+      auto* c = new Fl_Input_Choice(0, 0, 10, 10);
+      if (w.style & CBS_DROPDOWNLIST) c->input()->readonly(1);
+      c->when(FL_WHEN_CHANGED);
+      c->callback(on_combo, data);
+      return c;
+    }
+    case kind::spin_button: {
+      auto* g = new Fl_Group(0, 0, 10, 10);
+      auto* in = new Fl_Int_Input(0, 0, 10, 10);
+      in->when(FL_WHEN_CHANGED);
+      in->callback(on_input, data);
+      auto* up = new Fl_Button(0, 0, 10, 5, "@8>");
+      auto* down = new Fl_Button(0, 5, 10, 5, "@2>");
+      up->labelsize(8);
+      down->labelsize(8);
+      up->callback(on_spin_arrow, data);
+      down->callback(on_spin_arrow, data);
+      g->end();
+      return g;
+    }
+    case kind::notebook: {
+      auto* t = new Fl_Tabs(0, 0, 10, 10);
+      t->end();
+      t->callback(on_tab, data);
+      return t;
+    }
+    default: return nullptr;
+  }
+}
+
+
+}  // namespace zpm::fltk

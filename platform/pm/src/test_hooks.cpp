@@ -1,0 +1,132 @@
+// Scripted answers, logs and user input for tests.
+#include <deque>
+#include "backend.h"
+#include "controls.h"
+#include "pm/testhooks.h"
+
+namespace zpm {
+namespace {
+
+bool headless_forced = false;
+std::deque<ULONG> box_answers;
+std::deque<test::file_answer> file_answers;
+struct dialog_action {
+  ULONG id;
+  std::function<void(HWND)> action;
+};
+std::deque<dialog_action> dialog_actions;
+std::vector<test::message_box_record> boxes;
+std::vector<test::file_dialog_record> files;
+std::vector<test::help_record> helps;
+std::vector<std::string> trouble;
+
+}  // namespace
+
+bool forced_headless() { return headless_forced; }
+
+bool take_message_box_answer(ULONG& answer) {
+  if (box_answers.empty()) return false;
+  answer = box_answers.front();
+  box_answers.pop_front();
+  return true;
+}
+
+bool take_file_answer(LONG& result, std::string& file) {
+  if (file_answers.empty()) return false;
+  result = file_answers.front().result;
+  file = file_answers.front().full_file;
+  file_answers.pop_front();
+  return true;
+}
+
+bool run_dialog_script(HWND modal) {
+  window* w = find(modal);
+  ULONG id = modal == 0 ? 0 : (w ? w->id : 0xFFFFFFFFu);
+  for (auto it = dialog_actions.begin(); it != dialog_actions.end(); ++it) {
+    if (it->id != id) continue;
+    auto action = std::move(it->action);
+    dialog_actions.erase(it);
+    action(modal);
+    return true;
+  }
+  return false;
+}
+
+void log_message_box(std::string text, std::string title, ULONG style, ULONG answer) {
+  boxes.push_back({std::move(text), std::move(title), style, answer});
+}
+void log_file_dialog(ULONG fl, std::string title, std::string ok, std::string initial, LONG result) {
+  files.push_back({fl, std::move(title), std::move(ok), std::move(initial), result});
+}
+void log_help(std::string kind, USHORT panel, std::string window_title, std::string panel_title) {
+  helps.push_back({std::move(kind), panel, std::move(window_title), std::move(panel_title)});
+}
+void log_problem(std::string what) { trouble.push_back(std::move(what)); }
+
+}  // namespace zpm
+
+namespace zpm::test {
+
+void use_headless(bool on) { headless_forced = on; }
+bool headless() { return !current_backend().is_display(); }
+
+void answer_message_boxes(std::vector<ULONG> answers) {
+  box_answers.insert(box_answers.end(), answers.begin(), answers.end());
+}
+void answer_file_dialogs(std::vector<file_answer> answers) {
+  file_answers.insert(file_answers.end(), answers.begin(), answers.end());
+}
+const std::vector<message_box_record>& message_boxes() { return boxes; }
+const std::vector<file_dialog_record>& file_dialogs() { return files; }
+const std::vector<help_record>& help_requests() { return helps; }
+const std::vector<std::string>& problems() { return trouble; }
+void clear_logs() {
+  boxes.clear();
+  files.clear();
+  helps.clear();
+  trouble.clear();
+  box_answers.clear();
+  file_answers.clear();
+  dialog_actions.clear();
+}
+
+void when_dialog(ULONG dialog_id, std::function<void(HWND)> action) {
+  dialog_actions.push_back({dialog_id, std::move(action)});
+}
+
+void click(HWND control) {
+  if (window* w = find(control)) user_click(*w);
+}
+void click(HWND dialog, ULONG id) { click(WinWindowFromID(dialog, id)); }
+
+void type_text(HWND control, std::string_view cp850) {
+  if (window* w = find(control)) user_type(*w, std::string(cp850));
+}
+
+void key(HWND hwnd, USHORT vk) {
+  WinSendMsg(hwnd, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY, 1, 0), MPFROM2SHORT(0, vk));
+}
+
+void select_item(HWND list, SHORT index, bool selected) {
+  if (window* w = find(list)) user_select(*w, index, selected);
+}
+
+void spin(HWND spin_button, int steps) {
+  if (window* w = find(spin_button)) user_spin(*w, steps);
+}
+
+void choose_menu(HWND frame, USHORT id) { choose_menu_item(frame, id); }
+
+void turn_to_page(HWND notebook, ULONG page_id) {
+  if (window* w = find(notebook)) user_turn_page(*w, page_id);
+}
+
+void close_window(HWND frame) {
+  WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+}
+
+bool screenshot(HWND frame, const std::string& png_path) {
+  return current_backend().screenshot(frame, png_path);
+}
+
+}  // namespace zpm::test
