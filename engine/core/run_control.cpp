@@ -65,6 +65,7 @@ void start_up(engine_state& state) {
     terminate_run(5);
   }
   state.instdir = installation_directory();
+  top_clear();
   state.run_start = os2::now();
   state.run_start_text = os2::run_start_text(state.run_start);
 

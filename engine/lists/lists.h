@@ -29,6 +29,8 @@ void new_footer();
 void spec_footer();
 void alt_footer();
 
+// Empties the top-download table; called once at the start of the run.
+void top_clear();
 // Offers one entry read from files.bbs to the top-download table.
 void top_collect(const std::string& name, std::int32_t downloads,
                  const std::string& description, board_entry board);

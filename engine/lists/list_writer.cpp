@@ -1,0 +1,116 @@
+// The four routines every list is written with; which list gets what is
+// decided by the callers in list_instances.cpp.
+#include <cstdint>
+
+#include "core/engine_state.h"
+#include "lists/list_packer.h"
+#include "lists/list_state.h"
+#include "lists/list_text.h"
+#include "os2base/console.h"
+
+namespace {
+
+[[noreturn]] void cannot_generate(const list_state& list) {
+  os2::console_write(HF_STDERR, list_fatal_text(list.kind, list.text_path));
+  terminate_run(5);
+}
+
+void say(const std::string& text) { os2::console_write(HF_STDOUT, text); }
+
+const char* packing_note(list_kind kind) {
+  switch (kind) {
+    case list_kind::full: return "\nPacking full filelist... ";
+    case list_kind::new_files: return "\nPacking new filelist... ";
+    default: return "\nPacking special filelist... ";
+  }
+}
+
+struct footer_counts {
+  std::int32_t areas, files;
+  std::uint64_t bytes;
+};
+
+footer_counts counts_for(list_kind kind, const run_totals& t) {
+  switch (kind) {
+    case list_kind::full: return {t.listed_areas, t.normal_files, t.normal_bytes};
+    case list_kind::new_files: return {t.listed_areas, t.new_list_files, t.new_list_bytes};
+    case list_kind::special: return {t.special_areas, t.special_files, t.special_bytes};
+    case list_kind::alternative: return {t.listed_areas, t.all_files, t.all_bytes};
+  }
+  return {0, 0, 0};
+}
+
+void pack(const list_state& list, const engine_settings& settings) {
+  if (settings.VERBOSE) say(packing_note(list.kind));
+  if (pack_list(settings.LISTPACKER, list.archive_path, list.text_path)) {
+    os2::delete_file(list.text_path);
+    if (settings.VERBOSE) say("done\n");
+    return;
+  }
+  // The list stays as text beside the archive of the previous run.
+  if (settings.VERBOSE) say("failed\n");
+  os2::console_write(HF_STDERR, "\nZarno: packing '" + list.text_path +
+                                    "' failed, previous archive kept\n");
+}
+
+}  // namespace
+
+void list_header(list_state& list, const std::string& title) {
+  const engine_state& state = engine();
+  const engine_settings& settings = state.settings;
+  if (list.kind != list_kind::alternative) {
+    backup_previous_archive(list.archive_path, list.backup_path);
+  }
+  list.stream = std::make_unique<os2::text_writer>();
+  if (!list.stream->open(list.text_path, os2::text_writer::mode::replace,
+                         os2::share::deny_read_write)) {
+    list.stream.reset();
+    cannot_generate(list);
+  }
+  list_header_values values;
+  values.title = title;
+  values.box_name = settings.BOXNAME;
+  values.box_info = settings.BOXINFO;
+  values.sysop_name = settings.SYSOPNAME;
+  values.run_start_text = state.run_start_text;
+  values.new_days = state.options.new_days;
+  list.stream->write(list_header_text(list.kind, values));
+}
+
+void list_board(list_state& list, board_entry board) {
+  if (!list.stream) return;
+  engine_state& state = engine();
+  const current_area& area = state.area;
+  const auto file_count = static_cast<std::int32_t>(area.file_count);
+  list.stream->write(list_board_text(list.kind, board, file_count, area.area_bytes));
+  if (list.kind == list_kind::special) {
+    ++state.totals.special_areas;
+    state.totals.special_files += file_count;
+    state.totals.special_bytes += area.area_bytes;
+  }
+}
+
+void list_file_line(list_state& list, file_entry entry) {
+  if (!list.stream) return;
+  engine_state& state = engine();
+  if (list.kind == list_kind::new_files) {
+    ++state.area.new_files;
+    state.area.new_bytes += entry.size;
+  }
+  const engine_settings& s = state.settings;
+  const list_line_style style{s.bracket_left, s.bracket_right, s.DESCSEP};
+  list.stream->write(list_file_text(list.kind, entry, style));
+}
+
+void list_footer(list_state& list) {
+  if (!list.stream) return;
+  const engine_state& state = engine();
+  const footer_counts c = counts_for(list.kind, state.totals);
+  list.stream->write(list_footer_text(list.kind, c.areas, c.files, c.bytes));
+  // A list that could not be stored whole must not be packed over the
+  // previous archive; the run ends as if it could not be created.
+  const bool stored = list.stream->commit();
+  list.stream.reset();
+  if (!stored) cannot_generate(list);
+  if (list.kind != list_kind::alternative) pack(list, state.settings);
+}

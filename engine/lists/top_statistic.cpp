@@ -1,0 +1,45 @@
+// The run's top-download table: filled while files.bbs is read, written to
+// TOPDOWN at the end of the run.
+#include "core/area_classes.h"
+#include "core/engine_state.h"
+#include "lists/lists.h"
+#include "lists/top_table.h"
+#include "os2base/console.h"
+#include "os2base/text_files.h"
+
+namespace {
+
+top_table& table() {
+  static top_table rows;
+  return rows;
+}
+
+[[noreturn]] void cannot_create(const std::string& path) {
+  os2::console_write(HF_STDERR, "\nZarno: FATAL ERROR:\n");
+  os2::console_write(HF_STDERR, "Can't create '" + path + "'\n");
+  terminate_run(5);
+}
+
+}  // namespace
+
+void top_clear() { table() = top_table{}; }
+
+void top_collect(const std::string& name, std::int32_t downloads, const std::string& description,
+                 board_entry board) {
+  const engine_settings& settings = engine().settings;
+  // The statistic covers the areas of the full list only.
+  if (classify_area(board, settings) != area_class::listed) return;
+  top_insert(table(), name, downloads, description, settings.DESCSEP);
+}
+
+void top_write() {
+  const engine_state& state = engine();
+  const std::string& path = state.settings.TOPDOWN;
+  os2::text_writer page;
+  if (!page.open(path, os2::text_writer::mode::replace, os2::share::deny_read_write)) {
+    cannot_create(path);
+  }
+  page.write(top_page_text(table(), state.settings.BOXNAME, state.run_start_text));
+  // An unfinished page must not replace the last good one unnoticed.
+  if (!page.commit()) cannot_create(path);
+}
