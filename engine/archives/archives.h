@@ -1,16 +1,23 @@
 // Archives of the current area: virus check, integrity test and the
-// description found inside them.
+// description found inside them (or in a picture's comment).
 #pragma once
 #include <string>
 
-// The description found by the last get_description that returned 0.
+// The description found by the last get_description that returned 0: its
+// lines joined by DESCSEP, after "_" and DESCSEP when there were several.
 extern std::string extracted_desc;
 
-// Virus check of `name` in the current area; `forced` is the entry's is_new.
+// Virus check of `name` in the current area: unpacked whole into the work
+// directory and scanned; a find goes to VIRLOG and, with VIRKILL, the
+// archive is deleted. `forced` is the entry's is_new. The work directory is
+// empty afterwards.
 void scan_archive(const std::string& name, int forced);
 
-// Integrity test of `name`; a broken archive is moved to BAD_DEST.
+// Integrity test of `name` in the current area; a broken archive is moved
+// to BAD_DEST.
 void test_archive(const std::string& name);
 
-// 0 when a description of `name` is in extracted_desc, else not 0.
+// 0 when a description of `name` in the current area is in extracted_desc,
+// else not 0. `forced` (the entry's is_new) examines a file older than
+// LASTRUN as well.
 int get_description(const std::string& name, int forced);

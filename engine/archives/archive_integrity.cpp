@@ -1,0 +1,33 @@
+// Integrity test of a newly adopted archive; a broken one leaves its area
+// for BAD_DEST.
+#include "archives/archive_types.h"
+#include "archives/archives.h"
+#include "archives/tool_command.h"
+#include "archives/work_dir.h"
+#include "core/console_util.h"
+#include "core/engine_state.h"
+#include "os2base/codepage.h"
+#include "os2base/console.h"
+#include "os2base/drives.h"
+#include "os2base/files.h"
+
+void test_archive(const std::string& name) {
+  const engine_state& state = engine();
+  const engine_settings& s = state.settings;
+  if (s.VERBOSE) spin_step();
+  if (is_list_archive(s, name)) return;
+  if (name.find('.') == std::string::npos || !is_work_dir_name(name)) return;
+  const archive_kind kind = kind_of_type(archive_type(name), false);
+  if (kind == archive_kind::none) return;
+  const std::string source = state.area.area_path + name;
+  // The same words in every language.
+  os2::console_write(HF_STDOUT, "Teste Integrität von " + os2::cp850_to_utf8(source) + "\n");
+  if (!os2::query_file_info(source).exists) return;
+  const std::string& tester = test_command(s, kind);
+  if (tester.empty()) return;
+  const std::string command = tool_command_line(tester, " %s", {os2::to_linux(source)});
+  if (command.empty() || run_tool(command, "")) return;
+  // A broken archive of the same name already there is replaced: only the
+  // latest upload of a name is kept for the sysop to look at.
+  if (os2::copy_file(source, s.BAD_DEST + "\\" + name)) os2::delete_file(source);
+}

@@ -1,0 +1,28 @@
+#include "archives/tool_command.h"
+
+#include "os2base/drives.h"
+#include "os2base/process.h"
+
+std::string tool_command_line(const std::string& tool, const std::string& tail,
+                              const std::vector<std::string>& args) {
+  // A '%' of the profile's command is its own text, not a place for an
+  // argument.
+  std::string templ;
+  for (char c : tool) {
+    templ += c;
+    if (c == '%') templ += '%';
+  }
+  templ += tail;
+  std::string line = os2::fill_command(templ, args);
+  return line.size() > max_command_length ? std::string() : line;
+}
+
+bool run_tool(const std::string& command_line, const std::string& linux_dir) {
+  if (command_line.empty()) return false;
+  os2::run_options options;
+  options.work_dir = linux_dir;
+  options.discard_output = true;
+  const os2::run_result result = os2::run_command(command_line, options);
+  os2::forget_cached_listings();
+  return result.ok();
+}

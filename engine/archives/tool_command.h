@@ -1,0 +1,20 @@
+// Running a tool from the profile on files of the engine.
+#pragma once
+#include <string>
+#include <vector>
+
+// Longest command line the engine builds; a longer one is not run.
+inline constexpr std::size_t max_command_length = 2047;
+
+// The profile's command (taken as it stands, options and all) followed by
+// `tail`, a template whose every "%s" takes one of `args` as a single
+// quoted argument. "" when the result would exceed max_command_length.
+std::string tool_command_line(const std::string& tool, const std::string& tail,
+                              const std::vector<std::string>& args);
+
+// Runs the command line in the Linux directory `linux_dir`, input from the
+// null device, output to it, and waits. Listings the platform cached are
+// dropped afterwards, since the tool may have written anywhere it was run.
+// True when the command ran and ended with status 0; false for an empty
+// command line.
+bool run_tool(const std::string& command_line, const std::string& linux_dir);

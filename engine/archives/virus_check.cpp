@@ -1,0 +1,67 @@
+// Virus check of a newly adopted archive: unpacked whole into the work
+// directory, the scanner run over it, a find logged and, with VIRKILL,
+// the archive deleted.
+#include "archives/archive_types.h"
+#include "archives/archives.h"
+#include "archives/tool_command.h"
+#include "archives/work_dir.h"
+#include "core/console_util.h"
+#include "core/engine_state.h"
+#include "core/run_log.h"
+#include "os2base/drives.h"
+#include "os2base/files.h"
+
+namespace {
+
+// Unpackers on Linux extract everything when given no names; a "*.*" would
+// leave out every name without a point.
+const std::string unpack_all_tail = " %s";
+// The scanner gets the work directory itself: a list of names made by the
+// shell would hand the archive's own names (one may begin with '-') to it.
+const std::string scan_tail = " %s";
+
+// True when the scanner reported a find. A scanner that cannot be started
+// reports one as well: the archive was not shown to be clean.
+bool unpack_and_scan(const engine_settings& s, const std::string& unpacker,
+                     const std::string& name) {
+  const std::string work_linux = os2::to_linux(work_dir_path());
+  run_tool(tool_command_line(unpacker, unpack_all_tail, {os2::to_linux(work_copy_path(name))}),
+           work_linux);
+  const std::string scan = tool_command_line(s.VIRSCAN, scan_tail, {work_linux});
+  if (scan.empty()) return false;
+  return !run_tool(scan, work_linux);
+}
+
+void log_find(const engine_settings& s, const std::string& name, const std::string& source,
+              const std::string& area_path) {
+  run_log_write("Archive " + name + " in " + area_path + " contains virus");
+  if (s.VIRKILL) {
+    run_log_write(" -> deleted\n");
+    os2::delete_file(source);
+  } else {
+    run_log_write("\n");
+  }
+}
+
+}  // namespace
+
+void scan_archive(const std::string& name, int forced) {
+  const engine_state& state = engine();
+  const engine_settings& s = state.settings;
+  if (s.VERBOSE) spin_step();
+  if (is_list_archive(s, name)) return;
+  if (name.find('.') == std::string::npos || !is_work_dir_name(name)) return;
+  const std::string& area_path = state.area.area_path;
+  const std::string source = area_path + name;
+  const archive_kind kind = kind_of_type(archive_type(name), false);
+  const os2::file_status status = os2::query_file_info(source);
+  const bool too_old = forced == 0 && static_cast<std::uint64_t>(status.mtime) <
+                                          static_cast<std::uint64_t>(state.last_run);
+  if (kind != archive_kind::none && status.exists && !too_old) {
+    os2::copy_file(source, work_copy_path(name));
+    enter_work_dir();
+    const std::string& unpacker = unpack_command(s, kind);
+    if (!unpacker.empty() && unpack_and_scan(s, unpacker, name)) log_find(s, name, source, area_path);
+  }
+  purge_tmpdir();
+}

@@ -1,0 +1,33 @@
+// The work directory TMPDIR on tmp_drive, shared by the description finder,
+// the virus check and the picture-comment readers. Every user changes into
+// it, does its work and returns to start_drive and start_dir.
+#pragma once
+#include <string>
+
+// Makes tmp_drive and TMPDIR the current drive and directory; false when
+// the directory cannot be entered.
+bool enter_work_dir();
+
+// Returns to the drive and directory that were current at start.
+void leave_work_dir();
+
+// DOS path of the work directory with its drive ("D:\WORK").
+std::string work_dir_path();
+
+// DOS path of `name` inside the work directory.
+std::string work_copy_path(const std::string& name);
+
+// True when a copy named `name` stays inside the work directory: a plain
+// name, no separator, drive or "." / "..".
+bool is_work_dir_name(const std::string& name);
+
+// Closing step of the description finder and the picture-comment readers:
+// deletes `name` (a name in the work directory or a full path) and every
+// file_id.diz and desc.sdi of the work directory, whatever their letter
+// case and read-only or not; returns to start_drive and start_dir; drops
+// one trailing line end or DESCSEP from extracted_desc.
+void clean_work_dir(const std::string& name);
+
+// Empties the work directory completely, with the tree-delete tool that
+// ships beside the engine, and creates it again.
+void purge_tmpdir();

@@ -1,0 +1,89 @@
+#include "archives/work_dir.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "archives/archives.h"
+#include "core/area_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WorkDir : public area_test {
+ protected:
+  void SetUp() override {
+    area_test::SetUp();
+    fs::create_directories(linux_path("work"));
+    use_work_dir("work");
+    engine().settings.start_drive = 'C';
+    engine().settings.start_dir = os2::current_dir();
+    start_dir = os2::current_dir();
+  }
+  void use_work_dir(const std::string& relative) {
+    engine().settings.tmp_drive = 'C';
+    engine().settings.TMPDIR = dos_path(relative).substr(2);
+  }
+  std::vector<std::string> work_contents() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(linux_path("work"))) names.push_back(e.path().filename());
+    return names;
+  }
+
+  std::string start_dir;
+};
+
+TEST_F(WorkDir, CleaningRemovesTheCopyAndEveryDescriptionFile) {
+  for (const char* name : {"work/COPY.ZIP", "work/file_id.diz", "work/FILE_ID.DIZ", "work/Desc.Sdi",
+                           "work/keep.txt"}) {
+    write(name, "x");
+  }
+  fs::permissions(linux_path("work/FILE_ID.DIZ"), fs::perms::owner_read);
+  clean_work_dir("COPY.ZIP");
+  EXPECT_EQ(work_contents(), std::vector<std::string>{"keep.txt"});
+  EXPECT_EQ(os2::current_dir(), start_dir);
+}
+
+TEST_F(WorkDir, CleaningTakesAFullPathAsItIs) {
+  write("elsewhere/zarno.jpg", "x");
+  write("work/zarno.jpg", "stays: the full path names another file");
+  clean_work_dir(dos_path("elsewhere/zarno.jpg"));
+  EXPECT_FALSE(exists("elsewhere/zarno.jpg"));
+  EXPECT_TRUE(exists("work/zarno.jpg"));
+}
+
+TEST_F(WorkDir, CleaningDropsOneTrailingSeparator) {
+  const struct {
+    std::string before, after;
+  } cases[] = {{"a|b|", "a|b"}, {"a||", "a|"}, {"line\n", "line"}, {"x", "x"}, {"", ""}};
+  for (const auto& c : cases) {
+    extracted_desc = c.before;
+    clean_work_dir("NONE.ZIP");
+    EXPECT_EQ(extracted_desc, c.after) << c.before;
+  }
+  extracted_desc.clear();
+}
+
+TEST_F(WorkDir, PurgeEmptiesTheTreeButNothingOutsideIt) {
+  write("outside/keep.txt", "keep");
+  write("work/.hidden", "h");
+  write("work/a/b/deep.txt", "d");
+  write("work/readonly.txt", "r");
+  fs::permissions(linux_path("work/readonly.txt"), fs::perms::owner_read);
+  fs::create_directory_symlink(linux_path("outside"), linux_path("work/link"));
+  purge_tmpdir();
+  EXPECT_TRUE(fs::is_directory(linux_path("work")));
+  EXPECT_TRUE(work_contents().empty());
+  EXPECT_EQ(read("outside/keep.txt"), "keep");
+  EXPECT_EQ(os2::current_dir(), start_dir);
+}
+
+TEST_F(WorkDir, PurgeOfADirectoryNamedByDotsDeletesNothing) {
+  write("work/sub/keep.txt", "keep");
+  use_work_dir("work/sub/..");
+  purge_tmpdir();
+  EXPECT_TRUE(exists("work/sub/keep.txt"));
+  EXPECT_EQ(os2::current_dir(), start_dir);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// Reads the comment of a JPEG for editing: the text of the last comment
+// segment before the image data, one line per comment line.
+#pragma once
+#include <string>
+
+#include "media/jpeg_comment_rewrite.h"
+
+// The editor's comment buffer holds at most this many characters.
+inline constexpr std::size_t editor_comment_limit = 2499;
+
+// none: the file was read; `comment` holds the last comment segment's text
+// (carriage returns made line feeds, a backslash doubled, only printable
+// ASCII kept, one line feed at the end), or is left as the caller set it
+// when there is no comment segment before the image data.
+// cannot_open: `comment` is untouched. not_jpeg, premature_eof, bad_length:
+// the file is malformed; `comment` holds no usable text.
+jpeg_segment_error read_jpeg_comment(const std::string& path, std::string& comment);

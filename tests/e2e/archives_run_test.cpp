@@ -1,0 +1,335 @@
+// Runs of the real engine with archives in the areas: descriptions taken
+// from inside them (ADOPTID, CHKID), the virus check (VIRCHK, VIRKILL) and
+// the integrity test (ARCTEST), with the real unpackers and scanner scripts
+// of the test's own; hostile archives must not reach outside the work
+// directory.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bbs_tree.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A ZIP archive of stored entries, written byte by byte so that the test
+// can hold entries no archiver would make: "../" names and links.
+struct zip_entry {
+  std::string name;
+  std::string data;           // for a link: its target
+  bool symlink = false;
+  unsigned mode = 0644;       // permission bits of a file
+};
+
+std::uint32_t crc32(const std::string& data) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char byte : data) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void put16(std::string& out, std::uint32_t v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& out, std::uint32_t v) {
+  put16(out, v & 0xFFFF);
+  put16(out, v >> 16);
+}
+
+std::string zip_bytes(const std::vector<zip_entry>& entries) {
+  std::string out, central;
+  for (const zip_entry& e : entries) {
+    const std::uint32_t offset = static_cast<std::uint32_t>(out.size());
+    const std::uint32_t crc = crc32(e.data);
+    const auto size = static_cast<std::uint32_t>(e.data.size());
+    put32(out, 0x04034b50);
+    put16(out, 10);  // version needed
+    put16(out, 0);   // flags
+    put16(out, 0);   // stored
+    put16(out, 0);   // time
+    put16(out, 0x21);  // date 1980-01-01
+    put32(out, crc);
+    put32(out, size);
+    put32(out, size);
+    put16(out, static_cast<std::uint32_t>(e.name.size()));
+    put16(out, 0);
+    out += e.name + e.data;
+
+    put32(central, 0x02014b50);
+    put16(central, (3u << 8) | 20);  // made on Unix: the mode below counts
+    put16(central, 10);
+    put16(central, 0);
+    put16(central, 0);
+    put16(central, 0);
+    put16(central, 0x21);
+    put32(central, crc);
+    put32(central, size);
+    put32(central, size);
+    put16(central, static_cast<std::uint32_t>(e.name.size()));
+    put16(central, 0);
+    put16(central, 0);
+    put16(central, 0);
+    put16(central, 0);
+    put32(central, (e.symlink ? 0120777u : 0100000u | e.mode) << 16);
+    put32(central, offset);
+    central += e.name;
+  }
+  const std::uint32_t central_offset = static_cast<std::uint32_t>(out.size());
+  out += central;
+  put32(out, 0x06054b50);
+  put16(out, 0);
+  put16(out, 0);
+  put16(out, static_cast<std::uint32_t>(entries.size()));
+  put16(out, static_cast<std::uint32_t>(entries.size()));
+  put32(out, static_cast<std::uint32_t>(central.size()));
+  put32(out, central_offset);
+  put16(out, 0);
+  return out;
+}
+
+const std::string stars(69, '*');
+
+std::string area_header(const std::string& name, int number, int files, unsigned long long bytes) {
+  char numbers[80];
+  std::snprintf(numbers, sizeof numbers, " * Boardnumber: %3d      Number of Files: %3d\r\n", number,
+                files);
+  return " " + stars + "\r\n * Filelist created by ZARNO (for Quenda BBS) V3.50\r\n" +
+         " * Boardname  : " + name + "\r\n" + numbers + " * Total bytes: " +
+         std::to_string(bytes) + "\r\n " + stars + "\r\n\r\n";
+}
+
+constexpr long long fake_now = 1700000000;
+
+class ArchivesRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    up = tree.add_area("Uploads", 1, "UP");
+    outside = tree / "outside";
+    ASSERT_TRUE(zt::write_bytes(outside + "/secret.txt", "Secret of the system\r\n"));
+  }
+
+  zt::run_output run(const std::vector<std::string>& args = {}) {
+    EXPECT_TRUE(tree.write());
+    zt::run_setup s = tree.setup();
+    s.env["ZARNO_FAKE_TIME"] = std::to_string(fake_now);
+    zt::run_output r = tree.run_zarno(args, s);
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    return r;
+  }
+  void add(const std::string& name, const std::string& bytes, long long mtime = fake_now - 60) {
+    ASSERT_TRUE(tree.add_file(up, name, bytes, mtime));
+  }
+  // An executable script in the tree; returns its Linux path.
+  std::string script(const std::string& name, const std::string& body) {
+    const std::string path = tree / name;
+    EXPECT_TRUE(zt::write_bytes(path, "#!/bin/sh\n" + body));
+    fs::permissions(path, fs::perms::owner_all);
+    return path;
+  }
+  // Bytes of the area's files as the list header counts them.
+  unsigned long long area_bytes() const {
+    unsigned long long total = 0;
+    for (const auto& e : fs::directory_iterator(up)) {
+      const std::string name = e.path().filename();
+      if (name != "files.bbs" && name != "files.bak") total += fs::file_size(e.path());
+    }
+    return total;
+  }
+  std::string files_bbs() const { return zt::read_bytes(up + "/files.bbs"); }
+  std::string run_log() const { return zt::read_bytes(tree / "virus.log"); }
+  std::vector<std::string> work_dir_contents() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(tree / "work")) names.push_back(e.path().filename());
+    return names;
+  }
+  void expect_outside_untouched() {
+    EXPECT_EQ(zt::read_bytes(outside + "/secret.txt"), "Secret of the system\r\n");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(outside)) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"secret.txt"});
+  }
+
+  zt::bbs_tree tree;
+  std::string up, outside;
+};
+
+TEST_F(ArchivesRun, AdoptedFilesGetTheDescriptionsInsideThem) {
+  tree.settings.number("ADOPTID", 1);
+  add("two.zip", zip_bytes({{"file_id.diz", "Line one\r\n\r\nLine two\r\n"}, {"other.txt", "x"}}));
+  add("upper.zip", zip_bytes({{"FILE_ID.DIZ", "Upper case name\r\n", false, 0444}}));
+  add("sdi.zipx", zip_bytes({{"desc.sdi", "From desc.sdi\n"}}));
+  add("empty.zip", zip_bytes({{"file_id.diz", "\r\n"}, {"desc.sdi", "Not taken\r\n"}}));
+  add("nodiz.zip", zip_bytes({{"readme.txt", "no description here"}}));
+  add("old.zip", zip_bytes({{"file_id.diz", "Adopted files are examined whatever their age\r\n"}}),
+      fake_now - 1000000);
+  add("song.mod", "M.K.");
+  add("plain.txt", "text");
+  const std::string comment = "Harbour at night";
+  add("pic.jpg", std::string("\xFF\xD8\xFF\xFE\x00", 5) + static_cast<char>(comment.size() + 2) +
+                     comment +
+                     std::string("\xFF\xC0\x00\x0B\x08\x00\x01\x00\x01\x01\x01\x11\x00\xFF\xD9", 15));
+  add("full.zip", zip_bytes({{"file_id.diz", "A list archive is never opened\r\n"}}));
+  const std::string arj_dir = tree / "arjsrc";
+  ASSERT_TRUE(zt::write_bytes(arj_dir + "/FILE_ID.DIZ", "From an ARJ archive\r\n"));
+  ASSERT_EQ(std::system(("cd '" + arj_dir + "' && arj a -y ../game.arj FILE_ID.DIZ >/dev/null 2>&1").c_str()), 0);
+  fs::rename(tree / "game.arj", up + "/GAME.ARJ");
+  tree.settings.number("LASTRUN", static_cast<std::int32_t>(fake_now - 100));
+  const unsigned long long bytes = area_bytes();
+  run();
+  EXPECT_EQ(files_bbs(), area_header("Uploads", 1, 11, bytes) +
+                             "EMPTY.ZIP [000] No description\r\n"
+                             "FULL.ZIP [000] No description\r\n"
+                             "GAME.ARJ [000] From an ARJ archive\r\n"
+                             "NODIZ.ZIP [000] No description\r\n"
+                             "OLD.ZIP [000] Adopted files are examined whatever their age\r\n"
+                             "PIC.JPG [000] Harbour at night\r\n"
+                             "PLAIN.TXT [000] No description\r\n"
+                             "SDI.ZIPX [000] From desc.sdi\r\n"
+                             "SONG.MOD [000] Music module\r\n"
+                             "TWO.ZIP [000] _ Line one Line two\r\n"
+                             "UPPER.ZIP [000] Upper case name\r\n");
+  EXPECT_TRUE(work_dir_contents().empty());
+}
+
+TEST_F(ArchivesRun, CheckIdRedescribesFilesChangedSinceTheLastRun) {
+  tree.settings.number("CHKID", 1);
+  tree.settings.number("MULTILINE", 1);
+  tree.settings.number("LASTRUN", static_cast<std::int32_t>(fake_now - 100));
+  ASSERT_TRUE(zt::write_bytes(up + "/files.bbs",
+                              "FRESH.ZIP [3] Old text\r\nOLD.ZIP [4] Old text\r\nPIC.TXT [0] Kept\r\n"));
+  add("fresh.zip", zip_bytes({{"file_id.diz", "Fresh one\r\nFresh two\r\n"}}), fake_now - 10);
+  add("old.zip", zip_bytes({{"file_id.diz", "Never read\r\n"}}), fake_now - 1000);
+  add("pic.txt", "t");
+  const unsigned long long bytes = area_bytes();
+  run();
+  EXPECT_EQ(files_bbs(), area_header("Uploads", 1, 3, bytes) +
+                             "FRESH.ZIP [003] _\r\n +Fresh one\r\n +Fresh two\r\n"
+                             "OLD.ZIP [004] Old text\r\n"
+                             "PIC.TXT [000] Kept\r\n");
+  EXPECT_TRUE(work_dir_contents().empty());
+}
+
+TEST_F(ArchivesRun, HostileArchivesStayInsideTheWorkDirectory) {
+  tree.settings.number("ADOPTID", 1);
+  tree.settings.number("VIRCHK", 1);
+  add("link.zip", zip_bytes({{"file_id.diz", outside + "/secret.txt", true},
+                             {"desc.sdi", "../outside/secret.txt", true}}));
+  add("escape.zip", zip_bytes({{"../escaped.txt", "up one"},
+                               {"../../outside/planted.txt", "up two"},
+                               {outside + "/absolute.txt", "absolute"},
+                               {"dir_link", outside, true},
+                               {"dir_link/through_link.txt", "through a link"},
+                               {"file_id.diz", "Escape attempts\r\n"}}));
+  const unsigned long long bytes = area_bytes();
+  run();
+  EXPECT_EQ(files_bbs(), area_header("Uploads", 1, 2, bytes) +
+                             "ESCAPE.ZIP [000] Escape attempts\r\n"
+                             "LINK.ZIP [000] No description\r\n");
+  expect_outside_untouched();
+  EXPECT_FALSE(zt::file_exists(tree / "escaped.txt"));
+  EXPECT_FALSE(zt::file_exists(tree / "files/escaped.txt"));
+  EXPECT_TRUE(fs::is_directory(tree / "work"));
+  EXPECT_TRUE(work_dir_contents().empty());
+}
+
+TEST_F(ArchivesRun, VirusCheckLogsFindsAndDeletesWithVirkill) {
+  const struct {
+    const char* what;
+    bool working_scanner;
+    int virkill;
+    std::vector<std::string> log_lines;
+    bool sick_stays, clean_stays;
+  } cases[] = {
+      {"find kept", true, 0, {"\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus\r\n"}, true, true},
+      {"find deleted", true, 1,
+       {"\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus -> deleted\r\n"}, false, true},
+      {"scanner missing", false, 1,
+       {"\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus -> deleted\r\n",
+        "\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus -> deleted\r\n"},
+       false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(up);
+    fs::create_directories(up);
+    fs::remove(tree / "virus.log");
+    fs::remove(tree / "scanned.log");
+    // Exit status 1 when anything in the directory holds the marker.
+    const std::string scanner = script("scan.sh",
+                                       "echo \"$#:$1\" >> \"$(dirname \"$0\")/scanned.log\"\n"
+                                       "grep -rq INFECTED-MARK \"$1\" && exit 1\nexit 0\n");
+    tree.settings.text("VIRSCAN", c.working_scanner ? scanner : tree / "no-scanner");
+    tree.settings.number("VIRCHK", 1);
+    tree.settings.number("VIRKILL", c.virkill);
+    add("sick.zip", zip_bytes({{"sub/payload.bin", "xx INFECTED-MARK xx"}}));
+    add("clean.zip", zip_bytes({{"readme.txt", "harmless"}}));
+    add("note.txt", "INFECTED-MARK in a file that is no archive");
+    run();
+    // One line per find, in the order the directory gives the files.
+    const std::string log = run_log();
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("Archive "); at != std::string::npos; at = log.find("Archive ", at + 1)) ++lines;
+    EXPECT_EQ(lines, c.log_lines.size()) << log;
+    for (const std::string& line : c.log_lines) EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(zt::file_exists(up + "/sick.zip"), c.sick_stays);
+    EXPECT_EQ(zt::file_exists(up + "/clean.zip"), c.clean_stays);
+    EXPECT_TRUE(zt::file_exists(up + "/note.txt"));
+    if (c.working_scanner) {
+      const std::string work = fs::canonical(tree / "work").string();
+      EXPECT_EQ(zt::read_bytes(tree / "scanned.log"), "1:" + work + "\n1:" + work + "\n");
+    }
+    EXPECT_TRUE(fs::is_directory(tree / "work"));
+    EXPECT_TRUE(work_dir_contents().empty());
+  }
+}
+
+TEST_F(ArchivesRun, BrokenArchivesMoveToTheBadDirectory) {
+  tree.settings.number("ARCTEST", 1);
+  tree.settings.text("ARJTST", "");
+  const std::string good = zip_bytes({{"a.txt", "sound"}});
+  const std::string broken = zip_bytes({{"a.txt", "broken"}}).replace(40, 6, "BROKEN");
+  add("good.zip", good);
+  add("broken.zip", broken);
+  add("game.arj", "not even an ARJ archive");
+  add("note.txt", "text");
+  ASSERT_TRUE(zt::write_bytes(tree / "bad/BROKEN.ZIP", "an older broken archive"));
+  const zt::run_output r = run();
+  EXPECT_NE(r.out.find("Teste Integrität von D:\\FILES\\UP\\BROKEN.ZIP\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Teste Integrität von D:\\FILES\\UP\\GOOD.ZIP\n"), std::string::npos);
+  EXPECT_NE(r.out.find("Teste Integrität von D:\\FILES\\UP\\GAME.ARJ\n"), std::string::npos);
+  EXPECT_EQ(r.out.find("NOTE.TXT\n"), std::string::npos);
+  EXPECT_EQ(zt::read_bytes(up + "/good.zip"), good);
+  EXPECT_FALSE(zt::file_exists(up + "/broken.zip"));
+  EXPECT_EQ(zt::read_bytes(tree / "bad/BROKEN.ZIP"), broken);
+  EXPECT_TRUE(zt::file_exists(up + "/game.arj"));
+  EXPECT_FALSE(zt::file_exists(tree / "bad/GAME.ARJ"));
+}
+
+TEST_F(ArchivesRun, NamesReachTheToolsAsOneArgument) {
+  tree.settings.number("ADOPTID", 1);
+  tree.settings.number("VIRCHK", 1);
+  tree.settings.number("ARCTEST", 1);
+  const std::string scanner = script("scan.sh", "[ $# -eq 1 ] || touch \"$(dirname \"$0\")/WRONG\"\n");
+  tree.settings.text("VIRSCAN", scanner);
+  const std::string name = "-x;touch${IFS}PWNED;'q'$(touch${IFS}PWNED2).zip";
+  add(name, zip_bytes({{"file_id.diz", "Odd name\r\n"}}));
+  const unsigned long long bytes = area_bytes();
+  run();
+  EXPECT_EQ(files_bbs(), area_header("Uploads", 1, 1, bytes) +
+                             "-X;TOUCH${IFS}PWNED;'Q'$(TOUCH${IFS}PWNED2).ZIP [000] Odd name\r\n");
+  for (const auto& e : fs::recursive_directory_iterator(tree.root())) {
+    const std::string file = e.path().filename();
+    EXPECT_TRUE(file.find("PWNED") == std::string::npos || file == name) << e.path();
+    EXPECT_NE(file, "WRONG");
+  }
+  EXPECT_TRUE(zt::file_exists(up + "/" + name));
+}
+
+}  // namespace

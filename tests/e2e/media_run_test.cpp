@@ -1,0 +1,118 @@
+// Runs of the real engine with picture information (PICTST) and with
+// descriptions stored into JPEG comments (-C).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "../../engine/media/media_test_fixtures.h"
+#include "bbs_tree.h"
+
+using namespace media_fixture;
+
+namespace {
+
+constexpr long long old_time = 1600000000;
+
+const std::string sof0 = frame(0xC0, 480, 640, 3);
+const std::string plain_jpeg = soi + app0() + sof0 + scan_and_end();
+
+std::string jpeg_with(const std::string& comment) {
+  return soi + app0() + com(comment) + sof0 + scan_and_end();
+}
+
+std::string module_file(const std::string& title) {
+  std::string bytes = title + zeros(20 - title.size());
+  bytes += std::string(1080 - bytes.size(), 'x');
+  return bytes + "M.K." + zeros(16);
+}
+
+long long mtime(const std::string& path) {
+  const auto t = std::chrono::file_clock::to_sys(std::filesystem::last_write_time(path));
+  return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+
+class MediaRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    area = tree.add_area("Pictures", 1, "PICS");
+    tree.settings.number("PICTST", 1);
+  }
+  zt::run_output run(const std::vector<std::string>& args) {
+    EXPECT_TRUE(tree.write());
+    zt::run_output r = tree.run_zarno(args);
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    return r;
+  }
+  std::string lines() {
+    // The area's entries without the list header of the file.
+    const std::string all = zt::read_bytes(area + "/files.bbs");
+    const std::size_t start = all.find("\r\n\r\n");
+    return start == std::string::npos ? all : all.substr(start + 4);
+  }
+
+  zt::bbs_tree tree;
+  std::string area;
+};
+
+TEST_F(MediaRun, InformationIsAddedOnceAndAShortTgaDoesNotEndTheRun) {
+  zt::write_bytes(area + "/files.bbs",
+                  "PHOTO.JPG [0] Sunset\r\n"
+                  "SONG.MOD [0] A tune\r\n"
+                  "CUT.TGA [0] Cut short\r\n"
+                  "README.TXT [0] Text\r\n");
+  tree.add_file(area, "photo.jpg", plain_jpeg, old_time);
+  tree.add_file(area, "song.mod", module_file("Space Debris"), old_time);
+  tree.add_file(area, "cut.tga", std::string(17, '\x02'), old_time);
+  tree.add_file(area, "readme.txt", "text", old_time);
+  run({});
+  // Sorted, and without MULTILINE the separator is written as a blank.
+  const std::string expected =
+      "CUT.TGA [000] Cut short\r\n"
+      "PHOTO.JPG [000] Sunset [ Resinfo: 640 x 480 RGB ]\r\n"
+      "README.TXT [000] Text\r\n"
+      "SONG.MOD [000] A tune [ Resinfo:Space Debris, 31 Instruments]\r\n";
+  EXPECT_EQ(lines(), expected);
+  run({});
+  EXPECT_EQ(lines(), expected);
+  EXPECT_EQ(zt::read_bytes(area + "/photo.jpg"), plain_jpeg);
+}
+
+TEST_F(MediaRun, DescriptionsGoIntoJpegsWithoutComment) {
+  zt::write_bytes(area + "/files.bbs",
+                  "PHOTO.JPG [0] Sunset\r\n"
+                  "OLD.JPG [0] Replacement\r\n"
+                  "GAME.ZIP [0] A game\r\n");
+  tree.add_file(area, "photo.jpg", plain_jpeg, old_time);
+  tree.add_file(area, "old.jpg", jpeg_with("Original"), old_time);
+  const std::string archive = "PK\x03\x04" + std::string(40, 'z');
+  tree.add_file(area, "game.zip", archive, old_time);
+  run({"-C", "-J"});
+  EXPECT_EQ(zt::read_bytes(area + "/photo.jpg"), jpeg_with("Sunset\n"));
+  EXPECT_EQ(zt::read_bytes(area + "/old.jpg"), jpeg_with("Replacement\n"));
+  EXPECT_EQ(zt::read_bytes(area + "/game.zip"), archive);
+  for (const char* name : {"/photo.jpg", "/old.jpg", "/game.zip"}) {
+    EXPECT_EQ(mtime(area + name), old_time) << name;
+  }
+  EXPECT_FALSE(zt::file_exists(tree / "work/zarno.jpg"));
+}
+
+TEST_F(MediaRun, AnExistingCommentStaysWithoutOverwriting) {
+  zt::write_bytes(area + "/files.bbs", "OLD.JPG [0] Replacement\r\n");
+  tree.add_file(area, "old.jpg", jpeg_with("Original"), old_time);
+  run({"-C"});
+  EXPECT_EQ(zt::read_bytes(area + "/old.jpg"), jpeg_with("Original"));
+}
+
+TEST_F(MediaRun, APictureCommentBecomesTheDescription) {
+  tree.settings.number("CHKID", 1);
+  tree.settings.number("PICTST", 0);
+  zt::write_bytes(area + "/files.bbs", "PHOTO.JPG [0] Old text\r\n");
+  tree.add_file(area, "photo.jpg", jpeg_with("Harbour at night\nCREATOR: gd-jpeg"), old_time);
+  run({});
+  EXPECT_EQ(lines(), "PHOTO.JPG [000] Harbour at night\r\n");
+  EXPECT_FALSE(zt::file_exists(tree / "work/PHOTO.JPG"));
+}
+
+}  // namespace

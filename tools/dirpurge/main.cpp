@@ -1,0 +1,50 @@
+// dirpurge: deletes a directory with everything in it, without asking.
+// Started by the engine as "dirpurge /y NAME" to empty its work directory.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "tree_delete.h"
+
+namespace {
+
+int usage() {
+  std::fputs("Usage: dirpurge /y directory\n"
+             "Deletes the directory with all files and directories in it.\n",
+             stderr);
+  return 2;
+}
+
+bool is_yes_switch(std::string_view arg) { return arg == "/y" || arg == "/Y"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool confirmed = false;
+  std::string target;
+  int targets = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (is_yes_switch(argv[i])) {
+      confirmed = true;
+    } else {
+      target = argv[i];
+      ++targets;
+    }
+  }
+  // Without /y nothing is deleted: there is no one to ask.
+  if (!confirmed || targets != 1) return usage();
+  switch (purge_tree(target)) {
+    case purge_result::deleted:
+      return 0;
+    case purge_result::not_found:
+      std::fprintf(stderr, "dirpurge: %s not found\n", target.c_str());
+      return 1;
+    case purge_result::refused:
+      std::fprintf(stderr, "dirpurge: refusing to delete '%s'\n", target.c_str());
+      return 2;
+    case purge_result::incomplete:
+      break;
+  }
+  std::fprintf(stderr, "dirpurge: %s could not be deleted completely\n", target.c_str());
+  return 1;
+}
