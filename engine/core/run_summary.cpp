@@ -8,14 +8,6 @@
 #include "run_log.h"
 #include "znd_ad.h"
 
-namespace {
-// The message library shows byte counts in 32 bits; a larger total shows
-// as the largest count rather than wrapping to a small one.
-std::uint32_t shown_bytes(std::uint64_t bytes) {
-  return static_cast<std::uint32_t>(std::min<std::uint64_t>(bytes, UINT32_MAX));
-}
-}  // namespace
-
 void run_notes(engine_state& state) {
   const engine_settings& s = state.settings;
   run_options& o = state.options;
@@ -54,10 +46,10 @@ void run_summary(const engine_state& state) {
   const run_totals& t = state.totals;
   const run_options& o = state.options;
   worked_msg(t.areas_worked, t.all_files);
-  if (o.new_days != 0) new_files(t.new_list_files, shown_bytes(t.new_list_bytes), o.new_days);
-  worked_2(shown_bytes(t.all_bytes));
-  worked_3(shown_bytes(t.normal_bytes), t.normal_files);
+  if (o.new_days != 0) new_files(t.new_list_files, t.new_list_bytes, o.new_days);
+  worked_2(t.all_bytes);
+  worked_3(t.normal_bytes, t.normal_files);
   if (o.special_list) spec_end();
-  if (o.extra_dirs_given) path_files_msg(t.path_files, shown_bytes(t.path_bytes));
+  if (o.extra_dirs_given) path_files_msg(t.path_files, t.path_bytes);
   os2::console_write(HF_STDOUT, "\n");
 }

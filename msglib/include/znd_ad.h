@@ -95,13 +95,13 @@ extern "C" {
 /* 11 */ uint32_t alttit(void);
 /* 41 */ uint32_t wrkbrd_msg(int area, const char* area_name);
 /* 45 */ uint32_t worked_msg(int areas_worked, int files);
-/* 46 */ uint32_t new_files(int files, uint32_t bytes, int days);
-/* 47 */ uint32_t worked_2(uint32_t bytes);
+/* 46 */ uint32_t new_files(int files, uint64_t bytes, int days);
+/* 47 */ uint32_t worked_2(uint64_t bytes);
 /* 48 */ uint32_t spec_end(void);
 /* 51 */ uint32_t area_rd_msg(void);
-/* 68 */ uint32_t path_files_msg(int files, uint32_t bytes);
+/* 68 */ uint32_t path_files_msg(int files, uint64_t bytes);
 /* 69 */ uint32_t path_work_msg(const char* directory);
-/* 77 */ uint32_t worked_3(uint32_t bytes, int files);
+/* 77 */ uint32_t worked_3(uint64_t bytes, int files);
 
 // Usage, help and converter texts (handle 1)
 /*  1 */ uint32_t print_usage(void);

@@ -131,6 +131,7 @@ const std::vector<message_case> english_rows = {
     ON_OUT("new_files_above_2_31", new_files, (5, 3000000000u, 7),
            "Totally 5 files (3000000000 Bytes) newer than 7 days found\n"),
     ON_OUT("worked_2_largest_total", worked_2, (4294967295u), "Totally 4294967295 Bytes used\n"),
+    ON_OUT("worked_2_above_2_32", worked_2, (6000000000ull), "Totally 6000000000 Bytes used\n"),
     ON_OUT("worked_3", worked_3, (2147483648u, 12),
            "Totally 2147483648 Bytes used in 12 \"normal\" files \n"
            "Areas with an '(*)' aren't mentioned in lists\n"),

@@ -128,6 +128,7 @@ const std::vector<message_case> german_rows = {
     ON_OUT("new_files_above_2_31", new_files, (5, 3000000000u, 7),
            "Insgesamt 5 Dateien (3000000000 Bytes) neuer als 7 Tage gefunden\n"),
     ON_OUT("worked_2_above_2_31", worked_2, (3000000000u), "Insgesamt 3000000000 Bytes benutzt\n"),
+    ON_OUT("worked_2_above_2_32", worked_2, (6000000000ull), "Insgesamt 6000000000 Bytes benutzt\n"),
     ON_OUT("worked_3", worked_3, (1024u, 12),
            "Insgesamt 1024 Bytes in 12 \"normalen\" Dateien benutzt\n"
            "Bretter, die mit '(*)' gekennzeichnet sind erscheinen nicht in den Listen\n"),

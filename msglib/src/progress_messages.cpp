@@ -13,8 +13,9 @@ uint32_t progress_out(const std::string& text) {
   return znd::msg_out(znd::standard_output, text);
 }
 
-// Byte totals are unsigned 32-bit: 3 000 000 000 must not print negative.
-unsigned long byte_total(uint32_t bytes) { return bytes; }
+// Byte totals are unsigned 64-bit: areas of several GiB are common, and a
+// 32-bit total would wrap to a small number.
+unsigned long long byte_total(uint64_t bytes) { return bytes; }
 
 }  // namespace
 
@@ -36,21 +37,21 @@ uint32_t worked_msg(int areas_worked, int files) {
   return progress_out(znd::format(znd::texts.worked, areas_worked, files));
 }
 
-uint32_t new_files(int files, uint32_t bytes, int days) {
+uint32_t new_files(int files, uint64_t bytes, int days) {
   return progress_out(znd::format(znd::texts.new_files, files, byte_total(bytes), days));
 }
 
-uint32_t worked_2(uint32_t bytes) {
+uint32_t worked_2(uint64_t bytes) {
   return progress_out(znd::format(znd::texts.worked_2, byte_total(bytes)));
 }
 
-uint32_t worked_3(uint32_t bytes, int files) {
+uint32_t worked_3(uint64_t bytes, int files) {
   return progress_out(znd::format(znd::texts.worked_3, byte_total(bytes), files));
 }
 
 uint32_t spec_end(void) { return progress_out(znd::texts.spec_end); }
 
-uint32_t path_files_msg(int files, uint32_t bytes) {
+uint32_t path_files_msg(int files, uint64_t bytes) {
   return progress_out(znd::format(znd::texts.path_files, files, byte_total(bytes)));
 }
 

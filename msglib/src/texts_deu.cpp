@@ -98,14 +98,14 @@ const message_texts texts = {
     .path_work = "Bearbeite Verzeichniss: %s",
     .worked = "%d Bretter bearbeitet\n"
               "Insgesamt %d Dateien gefunden\n",
-    .new_files = "Insgesamt %d Dateien (%lu Bytes) neuer als %d Tage gefunden\n",
-    .worked_2 = "Insgesamt %lu Bytes benutzt\n",
-    .worked_3 = "Insgesamt %lu Bytes in %d \"normalen\" Dateien benutzt\n"
+    .new_files = "Insgesamt %d Dateien (%llu Bytes) neuer als %d Tage gefunden\n",
+    .worked_2 = "Insgesamt %llu Bytes benutzt\n",
+    .worked_3 = "Insgesamt %llu Bytes in %d \"normalen\" Dateien benutzt\n"
                 "Bretter, die mit '(*)' gekennzeichnet sind "
                 "erscheinen nicht in den Listen\n",
     .spec_end = "Bretter, die mit '(s)' gekennzeichnet sind "
                 "erscheinen in der spez. Fileliste\n",
-    .path_files = "%d Dateien (%lu Bytes) in zusätlichen Verzeichnissen gefunden\n",
+    .path_files = "%d Dateien (%llu Bytes) in zusätlichen Verzeichnissen gefunden\n",
 
     .usage = "Aufruf: zarno [-v][-r][-?][-h][-k][-f][-s <nummer>][-b <nummer>]\n"
              "              [-i <nummer>][-l][-a][-n <nummer>][-t][-S][-p][-d]\n"

@@ -90,12 +90,12 @@ const message_texts texts = {
     .path_work = "Working on directory: %s",
     .worked = "Worked on %d areas\n"
               "Totally %d files found\n",
-    .new_files = "Totally %d files (%lu Bytes) newer than %d days found\n",
-    .worked_2 = "Totally %lu Bytes used\n",
-    .worked_3 = "Totally %lu Bytes used in %d \"normal\" files \n"
+    .new_files = "Totally %d files (%llu Bytes) newer than %d days found\n",
+    .worked_2 = "Totally %llu Bytes used\n",
+    .worked_3 = "Totally %llu Bytes used in %d \"normal\" files \n"
                 "Areas with an '(*)' aren't mentioned in lists\n",
     .spec_end = "Areas with an '(s)' are mentioned in special list\n",
-    .path_files = "%d files (%lu Bytes) in additional directories found\n",
+    .path_files = "%d files (%llu Bytes) in additional directories found\n",
 
     .usage = "Usage: zarno [-v][-r][-?][-h][-k][-f][-s <number>][-b <number>]\n"
              "             [-i <number>][-l][-a][-n <number>][-t][-S][-p][-d]\n"
