@@ -1,0 +1,309 @@
+// The comment editor end to end, headless: loading, editing, saving and the
+// quit flow, with the picture's bytes checked after each save.
+#include "jpeg_fixture.h"
+#include "os2base/drives.h"
+#include "pmsupport/pm_program.h"
+#include "zncom_session.h"
+#include "zncom_values.h"
+
+namespace {
+
+using namespace jpeg_fixture;
+
+constexpr USHORT cmd_quit = 105, cmd_select = 106, cmd_save = 107, cmd_save_as = 109;
+
+class zncom_edit_test : public zncom_session {
+ protected:
+  std::string picture_path(const char* name, const std::string& bytes) {
+    const std::string path = pics() + "/" + name;
+    zt::write_bytes(path, bytes);
+    return path;
+  }
+  HWND comment_control() { return WinWindowFromID(main_dialog(), 102); }
+  // The picture as the editor stores it: the new comment right before the
+  // frame header, everything else as it was.
+  static std::string stored(const std::string& comment_text) {
+    return soi() + app0() + comment(comment_text) + frame_and_scan();
+  }
+  int changed() { return pm_program().changed; }
+};
+
+TEST_F(zncom_edit_test, LoadEditSaveReplacesOnlyTheCommentWithTheCreatorLineFirst) {
+  const std::string pic = picture_path("cat.jpg", picture("A black cat"));
+  std::string shown_comment, shown_file;
+  int changed_after_load = -1, changed_after_edit = -1;
+  then([&] {
+    shown_comment = comment_field();
+    shown_file = file_field();
+    changed_after_load = changed();
+    zpm::test::type_text(comment_control(), "A black cat\r\non the roof");
+    changed_after_edit = changed();
+    zpm::test::choose_menu(main_dialog(), cmd_save);
+  });
+  then([&] {
+    zpm::test::answer_message_boxes({MBID_YES});  // quit_msg: nothing is unsaved now
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({pic}), 1);
+
+  EXPECT_EQ(shown_comment, "A black cat\r\n");
+  EXPECT_EQ(shown_file, pic);
+  EXPECT_EQ(changed_after_load, 0);
+  EXPECT_EQ(changed_after_edit, 1);
+  EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nA black cat\r\non the roof"));
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, "Are you sure you want to quit?");
+  EXPECT_FALSE(zt::file_exists(tmp() + "/zncom.jpg"));  // the work copy is gone
+}
+
+TEST_F(zncom_edit_test, CreatorLineIsAddedOnlyWhenTheTextLacksIt) {
+  struct row {
+    const char* typed;
+    const char* stored;
+  };
+  const row rows[] = {
+      {"", "CREATOR: ZNCom 3.50\n"},
+      {"x\r\nCREATOR: elsewhere\r\n", "x\r\nCREATOR: elsewhere\r\n"},
+      {"creator in lower case", "CREATOR: ZNCom 3.50\ncreator in lower case"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    zpm::test::clear_logs();
+    const std::string pic = picture_path("dog.jpg", picture_without_comment());
+    then([&] {
+      zpm::test::type_text(comment_control(), r.typed);
+      zpm::test::choose_menu(main_dialog(), cmd_save);
+      zpm::test::answer_message_boxes({MBID_YES});
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    EXPECT_EQ(run({pic}), 1);
+    EXPECT_EQ(zt::read_bytes(pic), stored(r.stored));
+  }
+}
+
+TEST_F(zncom_edit_test, SavingTwiceKeepsOneCommentWithOneCreatorLine) {
+  const std::string pic = picture_path("owl.jpg", picture("old"));
+  then([&] {
+    zpm::test::type_text(comment_control(), "Night owl");
+    zpm::test::choose_menu(main_dialog(), cmd_save);
+    zpm::test::choose_menu(main_dialog(), cmd_save);
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({pic}), 1);
+  EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nNight owl"));
+
+  // Loaded again, the field shows the creator line; saving adds no second one.
+  std::string reloaded;
+  then([&] {
+    reloaded = comment_field();
+    zpm::test::choose_menu(main_dialog(), cmd_save);
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({pic}), 1);
+  EXPECT_EQ(reloaded, "CREATOR: ZNCom 3.50\r\nNight owl\r\n");
+  EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\r\nNight owl\r\n"));
+}
+
+TEST_F(zncom_edit_test, OverlongTextIsCutToTheCommentBufferAfterTheCreatorLine) {
+  const std::string pic = picture_path("long.jpg", picture_without_comment());
+  then([&] {
+    zpm::test::type_text(comment_control(), std::string(2500, 'x'));
+    zpm::test::choose_menu(main_dialog(), cmd_save);
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({pic}), 1);
+  const std::string creator = "CREATOR: ZNCom 3.50\n";
+  EXPECT_EQ(zt::read_bytes(pic), stored(creator + std::string(2499 - creator.size(), 'x')));
+}
+
+TEST_F(zncom_edit_test, SaveAsWritesTheNewFileAndLeavesTheSourceAlone) {
+  const std::string source_bytes = picture("Sunset");
+  const std::string pic = picture_path("sun.jpg", source_bytes);
+  const std::string copy = pics() + "/sun2.jpg";
+  std::string field_after;
+  then([&] {
+    zpm::test::type_text(comment_control(), "Sunset over the sea");
+    zpm::test::answer_file_dialogs({{DID_OK, copy}});
+    zpm::test::choose_menu(main_dialog(), cmd_save_as);
+  });
+  then([&] {
+    field_after = file_field();
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({pic}), 1);
+  EXPECT_EQ(zt::read_bytes(pic), source_bytes);
+  EXPECT_EQ(zt::read_bytes(copy), stored("CREATOR: ZNCom 3.50\nSunset over the sea"));
+  EXPECT_EQ(field_after, copy);
+  ASSERT_EQ(zpm::test::file_dialogs().size(), 1u);
+  EXPECT_EQ(zpm::test::file_dialogs()[0].title, "Save as JPEG-File");
+  EXPECT_EQ(zpm::test::file_dialogs()[0].ok_button, "Save");
+  EXPECT_EQ(zpm::test::file_dialogs()[0].initial_file, "*.jpg");
+  EXPECT_TRUE(zpm::test::file_dialogs()[0].fl & FDS_SAVEAS_DIALOG);
+}
+
+TEST_F(zncom_edit_test, WithoutAFileTheFileCommandsSayNoFileIsSelected) {
+  then([&] {
+    zpm::test::answer_message_boxes({MBID_OK, MBID_OK, MBID_OK});
+    for (USHORT command : {cmd_save, cmd_save_as, USHORT(110)})
+      zpm::test::choose_menu(main_dialog(), command);
+  });
+  EXPECT_EQ(run(), 1);
+  ASSERT_EQ(boxes().size(), 3u);
+  for (const auto& box : boxes()) EXPECT_EQ(box.text, "No file selected !!\nPlease use select first !!");
+  EXPECT_TRUE(zpm::test::file_dialogs().empty());
+}
+
+TEST_F(zncom_edit_test, QuitWithUnsavedChangesCancelStaysNoQuitsWithoutSaving) {
+  const std::string original = picture("keep me");
+  const std::string pic = picture_path("keep.jpg", original);
+  int changed_after_cancel = -1;
+  then([&] {
+    zpm::test::type_text(comment_control(), "edited");
+    zpm::test::answer_message_boxes({MBID_CANCEL});
+    zpm::test::close_window(main_dialog());  // the system menu's close runs the same flow
+  });
+  then([&] {
+    changed_after_cancel = changed();
+    zpm::test::answer_message_boxes({MBID_NO});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  then([&] { ADD_FAILURE() << "still running after No"; });
+  EXPECT_EQ(run({pic}), 1);
+  EXPECT_EQ(changed_after_cancel, 1);
+  ASSERT_EQ(boxes().size(), 2u);  // desc_ch_msg twice, never quit_msg after it
+  EXPECT_EQ(boxes()[0].text, "Comment changed and not saved !!\nWould you like to save ??");
+  EXPECT_EQ(boxes()[1].text, boxes()[0].text);
+  EXPECT_EQ(zt::read_bytes(pic), original);
+  zpm::test::clear_logs();  // the unrun action above
+}
+
+TEST_F(zncom_edit_test, QuitWithUnsavedChangesYesSavesIntoTheFileShown) {
+  const std::string pic = picture_path("save.jpg", picture("before"));
+  then([&] {
+    zpm::test::type_text(comment_control(), "after");
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({pic}), 1);
+  EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nafter"));
+  EXPECT_EQ(boxes().size(), 1u);
+}
+
+TEST_F(zncom_edit_test, SelectFileAnswerNoThenCancelKeepsTheShownNameAndClearsTheFlag) {
+  const std::string pic = picture_path("CAT.JPG", picture("cat"));
+  std::string file_after, comment_after, current_after;
+  int changed_after = -1;
+  std::string start_dir;
+  then([&] {
+    start_dir = os2::current_dir();
+    zpm::test::type_text(comment_control(), "edited");
+    zpm::test::answer_message_boxes({MBID_NO});
+    zpm::test::answer_file_dialogs({{DID_CANCEL, ""}});
+    zpm::test::choose_menu(main_dialog(), cmd_select);
+  });
+  then([&] {
+    file_after = file_field();
+    comment_after = comment_field();
+    current_after = zncom().current_file;
+    changed_after = changed();
+    EXPECT_EQ(os2::current_dir(), start_dir);
+    zpm::test::answer_message_boxes({MBID_NO});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({pic}), 1);
+  EXPECT_EQ(file_after, pic);
+  EXPECT_EQ(comment_after, "edited");
+  EXPECT_EQ(current_after, "");
+  EXPECT_EQ(changed_after, 0);
+  ASSERT_EQ(zpm::test::file_dialogs().size(), 1u);
+  EXPECT_EQ(zpm::test::file_dialogs()[0].title, "Select JPEG-File");
+  EXPECT_EQ(zpm::test::file_dialogs()[0].ok_button, "Select");
+  EXPECT_EQ(zpm::test::file_dialogs()[0].initial_file, "CAT.");
+  EXPECT_TRUE(zpm::test::file_dialogs()[0].fl & FDS_OPEN_DIALOG);
+  EXPECT_TRUE(zpm::test::file_dialogs()[0].fl & FDS_HELPBUTTON);
+}
+
+TEST_F(zncom_edit_test, SelectFileLoadsTheChosenPicture) {
+  const std::string first = picture_path("one.jpg", picture("first"));
+  const std::string second = picture_path("two.jpg", picture_without_comment());
+  std::string comment_after, file_after;
+  then([&] {
+    zpm::test::answer_file_dialogs({{DID_OK, second}});
+    zpm::test::choose_menu(main_dialog(), cmd_select);
+  });
+  then([&] {
+    comment_after = comment_field();
+    file_after = file_field();
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({first}), 1);
+  EXPECT_EQ(file_after, second);
+  EXPECT_EQ(comment_after, "");
+}
+
+TEST_F(zncom_edit_test, MissingFileToLoadShowsTheLoadErrorAndNothingElse) {
+  const std::string missing = pics() + "/none.jpg";
+  std::string file_after;
+  then([&] {
+    file_after = file_field();
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  zpm::test::answer_message_boxes({MBID_OK});
+  EXPECT_EQ(run({missing}), 1);
+  EXPECT_EQ(file_after, "");
+  ASSERT_GE(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, "File\n" + missing + "\nnot found !!\n");
+  EXPECT_EQ(boxes()[0].title, "Load");
+}
+
+TEST_F(zncom_edit_test, PictureInTheWorkCopysPlaceIsNeitherSavedNorLost) {
+  const std::string bytes = picture("in TMP");
+  const std::string pic = tmp() + "/ZNCOM.JPG";
+  zt::write_bytes(pic, bytes);
+  then([&] {
+    zpm::test::type_text(comment_control(), "changed");
+    zpm::test::answer_message_boxes({MBID_OK});
+    zpm::test::choose_menu(main_dialog(), cmd_save);
+  });
+  then([&] {
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({pic}), 1);
+  EXPECT_EQ(zt::read_bytes(pic), bytes);
+  ASSERT_EQ(boxes().size(), 2u);
+  EXPECT_EQ(boxes()[0].text, "Can't generate new JPG-File !!");
+  EXPECT_EQ(boxes()[1].text, "Are you sure you want to quit?");  // the flag was cleared
+}
+
+using zncom_fatal_test = zncom_edit_test;
+
+TEST_F(zncom_fatal_test, BrokenPictureOnLoadEndsWithFive) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string pic = picture_path("text.jpg", "this is no picture");
+  EXPECT_EXIT(run({pic}), ::testing::ExitedWithCode(5), "");
+}
+
+TEST_F(zncom_fatal_test, PictureBrokenBeforeTheSaveEndsWithFiveAndKeepsTheTarget) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string pic = picture_path("half.jpg", picture("whole"));
+  // Replaced after loading by something that is no JPEG at all.
+  const std::string cut = "GIF89a and more";
+  const std::string target_bytes = picture("target");
+  const std::string target = picture_path("target.jpg", target_bytes);
+  then([&] {
+    zt::write_bytes(pic, cut);
+    zpm::test::answer_file_dialogs({{DID_OK, target}});
+    zpm::test::choose_menu(main_dialog(), cmd_save_as);
+  });
+  EXPECT_EXIT(run({pic}), ::testing::ExitedWithCode(5), "");
+  EXPECT_EQ(zt::read_bytes(target), target_bytes);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "zncom_values.h"
+
+zncom_values& zncom() {
+  static zncom_values values;
+  return values;
+}

@@ -1,0 +1,3 @@
+#include "znsetup_main.h"
+
+int main() { return znsetup_main(); }
