@@ -106,6 +106,20 @@ TEST_F(zncom_edit_test, SavingTwiceKeepsOneCommentWithOneCreatorLine) {
   EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\r\nNight owl\r\n"));
 }
 
+TEST_F(zncom_edit_test, SavingAnUnchangedCommentKeepsItsBackslashes) {
+  const std::string pic = picture_path("path.jpg", picture("CREATOR: ZNCom 3.50\nC:\\PICS\\CAT"));
+  std::string shown;
+  then([&] {
+    shown = comment_field();
+    zpm::test::choose_menu(main_dialog(), cmd_save);
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({pic}), 1);
+  EXPECT_EQ(shown, "CREATOR: ZNCom 3.50\r\nC:\\PICS\\CAT\r\n");
+  EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\r\nC:\\PICS\\CAT\r\n"));
+}
+
 TEST_F(zncom_edit_test, OverlongTextIsCutToTheCommentBufferAfterTheCreatorLine) {
   const std::string pic = picture_path("long.jpg", picture_without_comment());
   then([&] {

@@ -34,8 +34,6 @@ jpeg_segment_error decode_comment_segment(byte_stream& in, std::string& comment)
       append_limited(comment, "\n");
     } else if (c == '\n') {
       if (previous != '\r') append_limited(comment, "\n");
-    } else if (c == '\\') {
-      append_limited(comment, "\\\\");
     } else if (c >= 0x20 && c <= 0x7E) {
       const char printable = static_cast<char>(c);
       append_limited(comment, std::string_view(&printable, 1));

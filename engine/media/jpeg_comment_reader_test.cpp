@@ -44,8 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         reader_case{"crlf", soi + com("a\r\nb\r\n") + eoi, jpeg_segment_error::none, "a\nb\n\n"},
         reader_case{"cr", soi + com("a\rb\r") + eoi, jpeg_segment_error::none, "a\nb\n\n"},
         reader_case{"lf", soi + com("a\nb\n") + eoi, jpeg_segment_error::none, "a\nb\n\n"},
-        reader_case{"backslash_doubled", soi + com("C:\\PICS") + eoi, jpeg_segment_error::none,
-                    "C:\\\\PICS\n"},
+        // Shown as stored: a doubled backslash would double again at
+        // every save of an unchanged comment.
+        reader_case{"backslash_kept", soi + com("C:\\PICS") + eoi, jpeg_segment_error::none,
+                    "C:\\PICS\n"},
         reader_case{"codepage_letters", soi + com("Gr\x81\xE1" "e") + eoi, jpeg_segment_error::none,
                     "Gre\n"},
         reader_case{"cut_at_buffer", soi + com(std::string(3000, 'x')) + eoi, jpeg_segment_error::none,
