@@ -1,0 +1,3 @@
+#include "install_dialogs.h"
+
+int main() { return installer_main(); }

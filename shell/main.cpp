@@ -1,0 +1,3 @@
+#include "shell_main.h"
+
+int main() { return shell_main(); }

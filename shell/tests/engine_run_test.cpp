@@ -1,0 +1,143 @@
+// Start: the engine run with the notebook's options, its error output,
+// the result boxes, the call log; and the lines the real engine accepts.
+#include "command_line.h"
+#include "engine_run.h"
+#include "notebook_values.h"
+#include "shell_session.h"
+#include "shell_state.h"
+#include "shl_res.h"
+
+namespace {
+
+class engine_run_test : public shell_session {};
+
+TEST_F(engine_run_test, ExitStatusChoosesTheResultBox) {
+  struct row {
+    int code;
+    const char* box;
+  };
+  const row rows[] = {
+      {0, "Zarno executed succesfully !!"},
+      {1, "Error while executing Zarno !!\nErrorcode is 1"},
+      {5, "Error while executing Zarno !!\nErrorcode is 5"},
+  };
+  open();
+  for (const row& r : rows) {
+    fake_engine(r.code);
+    ASSERT_TRUE(zt::write_bytes(fixture.instdir_file("ZARNO.ERR"), "old text of an earlier run\n"));
+    zpm::test::clear_logs();
+    zpm::test::answer_message_boxes({MBID_OK});
+    menu(SHL_MN_START);
+    ASSERT_EQ(box_texts().size(), 1u) << r.code;
+    EXPECT_EQ(box_texts()[0], r.box);
+    EXPECT_EQ(zpm::test::message_boxes()[0].title, "Zarno-Execution");
+    EXPECT_EQ(engine_args(), "-f\n");
+    EXPECT_EQ(zt::read_bytes(fixture.instdir_file("ZARNO.ERR")), "stderr text\n");  // made anew
+  }
+}
+
+TEST_F(engine_run_test, ShowExecAddsItsBoxAndLogKeepsFourLinesPerStart) {
+  open();
+  fake_engine(0);
+  shell().preferences.show_exec = 1;
+  shell().preferences.log = 1;
+  tick(SHL_P2_NEW, true);
+  zpm::test::answer_message_boxes({MBID_OK, MBID_OK, MBID_OK, MBID_OK});
+  menu(SHL_MN_START);
+  menu(SHL_MN_START);
+  ASSERT_EQ(box_texts().size(), 4u);
+  EXPECT_EQ(box_texts()[1], "Please close Zarno-Window yourself !!");
+  const std::string rule(39, '-');
+  const std::string entry = rule + "\r\nRunning zarno as follows:\r\nD:\\zarno\\zarno -f -n 4 \r\n" + rule + "\r\n";
+  EXPECT_EQ(zt::read_bytes(fixture.tree / "ZNSHELL.LOG"), entry + entry);
+}
+
+TEST_F(engine_run_test, AlternativeListAsksForNameAndTitle) {
+  open();
+  fake_engine(0);
+  tick(SHL_P2_ALT, true);
+  zpm::test::when_dialog(SHL_DLG_ALTLIST, [](HWND d) {
+    zpm::test::type_text(WinWindowFromID(d, SHL_AL_NAME), "ALT.LST");
+    zpm::test::type_text(WinWindowFromID(d, SHL_AL_TITLE), "Weekly");
+    zpm::test::click(d, SHL_ID_HELP);  // ignored: only OK ends it
+    zpm::test::click(d, DID_OK);
+  });
+  zpm::test::answer_message_boxes({MBID_OK});
+  menu(SHL_MN_START);
+  EXPECT_EQ(engine_args(), "-f\n-A\nALT.LST\n-H\nWeekly\n");
+}
+
+TEST_F(engine_run_test, AfterARunResetShowsTheToggleAsInTheRun) {
+  open();
+  fake_engine(0);
+  tick(SHL_P3_RESOLUTION, true);
+  tick(SHL_P4_VIRUS_KILL, true);
+  zpm::test::answer_message_boxes({MBID_OK, MBID_YES});
+  menu(SHL_MN_START);
+  EXPECT_EQ(engine_args(), "-f\n-p\n-K\n");
+  tick(SHL_P3_RESOLUTION, false);
+  menu(SHL_MN_RESET);
+  EXPECT_TRUE(ticked(SHL_P3_RESOLUTION));
+  EXPECT_TRUE(ticked(SHL_P4_VIRUS_KILL));
+}
+
+TEST_F(engine_run_test, EngineThatCannotStartIsReportedWithoutWaiting) {
+  open();
+  zpm::test::answer_message_boxes({MBID_OK});
+  menu(SHL_MN_START);  // no engine in the installation directory
+  ASSERT_EQ(box_texts().size(), 1u);
+  EXPECT_EQ(box_texts()[0].rfind("Error while executing Zarno !!", 0), 0u);
+}
+
+TEST_F(engine_run_test, BoardNumbersAndNamesCannotBecomeCommands) {
+  fixture.tree.areas[0].name = "x; touch pwned";
+  open();
+  fake_engine(0);
+  shell().options.alternative_name = "a;touch$(x)";
+  tick(SHL_P2_ALT, true);
+  zpm::test::when_dialog(SHL_DLG_ALTLIST, [](HWND d) { zpm::test::click(d, DID_OK); });
+  zpm::test::answer_message_boxes({MBID_OK});
+  menu(SHL_MN_START);
+  EXPECT_EQ(engine_args(), "-f\n-A\na;touch$(x)\n-H\n");
+  EXPECT_FALSE(zt::file_exists(fixture.tree / "pwned"));
+}
+
+// The lines the shell builds, run by the real engine on the tree.
+TEST_F(engine_run_test, RealEngineAcceptsTheBuiltLines) {
+  struct row {
+    const char* what;
+    void (*set)(shell_options&);
+    int exit_code;
+  };
+  const row rows[] = {
+      {"initial", [](shell_options&) {}, 0},
+      {"lists and statistic",
+       [](shell_options& o) { o.special_list = o.news_list = o.top_statistic = 1, o.news_days = 7; }, 0},
+      {"range", [](shell_options& o) { o.use_range = 1, o.tracked_start = 1, o.tracked_end = 12; }, 0},
+      {"selection", [](shell_options& o) { o.use_selection = 1, o.selected[0] = o.selected[2] = 1; }, 0},
+      {"exclusion",
+       [](shell_options& o) { o.use_selection = 1, o.selection_mode = 0, o.selected[1] = 1; }, 0},
+      {"toggles and run switches",
+       [](shell_options& o) {
+         o.current.fill(1);
+         o.reset_counters = o.ignore_last_run = o.ignore_delay = o.rescan_pictures = 1;
+       },
+       0},
+      {"alternative list",
+       [](shell_options& o) { o.alternative_list = 1, o.alternative_name = "ALT.LST", o.alternative_title = "Weekly"; },
+       0},
+      {"alternative list without title",
+       [](shell_options& o) { o.alternative_list = 1, o.alternative_name = "ALT.LST"; }, 5},
+  };
+  ASSERT_TRUE(fixture.tree.write());
+  const std::vector<std::int16_t> numbers = {1, 7, 12};
+  for (const row& r : rows) {
+    shell_options o;
+    r.set(o);
+    engine_command_line line = build_command_line(o, toggle_values{}, numbers, "D:\\zarno");
+    zt::run_output out = fixture.tree.run_zarno(split_command_line(line.options));
+    EXPECT_EQ(out.exit_code, r.exit_code) << r.what << ": " << line.options << "\n" << out.out << out.err;
+  }
+}
+
+}  // namespace
