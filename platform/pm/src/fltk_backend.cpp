@@ -87,18 +87,37 @@ bool fltk_backend::file_dialog(FILEDLG& fd) {
   return true;
 }
 
+// True when the picture holds more than one colour: a window the server has
+// not painted yet reads back as its plain background.
+bool painted(const unsigned char* rgb, int w, int h) {
+  for (long i = 3, n = 3L * w * h; i < n; i += 3) {
+    if (rgb[i] != rgb[0] || rgb[i + 1] != rgb[1] || rgb[i + 2] != rgb[2]) return true;
+  }
+  return false;
+}
+
 bool fltk_backend::screenshot(HWND frame, const std::string& path) {
   sync();
   Fl_Window* win = fltk::top_window(frame);
   if (!win || !win->shown()) return false;
   for (int i = 0; i < 20 && !win->visible(); ++i) Fl::wait(0.05);
-  for (int i = 0; i < 5; ++i) Fl::wait(0.05);
-  win->redraw();
-  Fl::flush();
-  win->make_current();
+  // Mapping and the first expose arrive at the server's pace: read again
+  // until the window shows what was drawn, for a few seconds at most.
+  unsigned char* rgb = nullptr;
   int w = win->w(), h = win->h();
-  unsigned char* rgb = fl_read_image(nullptr, 0, 0, w, h);
-  if (!rgb) return false;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    for (int i = 0; i < 3; ++i) Fl::wait(0.05);
+    win->redraw();
+    Fl::flush();
+    XSync(fl_display, False);
+    win->make_current();
+    w = win->w();
+    h = win->h();
+    delete[] rgb;
+    rgb = fl_read_image(nullptr, 0, 0, w, h);
+    if (!rgb) return false;
+    if (painted(rgb, w, h)) break;
+  }
   bool ok = write_png(path, rgb, w, h);
   delete[] rgb;
   return ok;

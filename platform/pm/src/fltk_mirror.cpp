@@ -9,10 +9,10 @@
 #include <FL/Fl_Input_Choice.H>
 #include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_RGB_Image.H>
-#include <FL/Fl_Tabs.H>
 #include <FL/Fl_Window.H>
 #include "backend.h"
 #include "controls.h"
+#include "fltk_notebook.h"
 #include "os2base/codepage.h"
 
 namespace zpm::fltk {
@@ -43,6 +43,17 @@ void place(window& w, Fl_Widget* widget) {
     LONG ccx, ccy;
     current_backend().font_metrics(ccx, ccy);
     h = std::min<int>(h, static_cast<int>(ccy) + 10);
+  }
+  if (w.k == kind::entry_field) {
+    // PM draws an entry field's border around its text line; the widget
+    // draws it inside, so it grows about its middle to keep the text whole.
+    LONG ccx, ccy;
+    current_backend().font_metrics(ccx, ccy);
+    int need = static_cast<int>(ccy) + Fl::box_dh(widget->box());
+    if (h < need) {
+      y -= (need - h) / 2;
+      h = need;
+    }
   }
   if (widget->x() != ax || widget->y() != y || widget->w() != w.cx || widget->h() != h)
     widget->resize(static_cast<int>(ax), y, static_cast<int>(w.cx), h);
@@ -113,24 +124,23 @@ void update_lines(window& w, mirror& m) {
 }
 
 void update_tabs(window& w, mirror& m) {
-  auto* tabs = static_cast<Fl_Tabs*>(m.widget);
-  LONG cx, cy;
-  notebook_page_rect(w, cx, cy);
+  auto* book = static_cast<notebook_view*>(m.widget);
+  book->layout_style((w.style & BKS_MAJORTABRIGHT) != 0, w.tab_cx, w.tab_cy,
+                     static_cast<int>(notebook_tab_height()));
   std::vector<std::pair<ULONG, Fl_Group*>> kept;
   for (auto& page : w.pages) {
     Fl_Group* g = nullptr;
     for (auto& [id, group] : m.tabs)
       if (id == page.id) g = group;
     if (!g) {
-      tabs->begin();
+      book->begin();
       g = new Fl_Group(0, 0, 10, 10);
       g->end();
-      tabs->end();
+      book->end();
+      g->clip_children(1);
       g->user_data(reinterpret_cast<void*>(static_cast<std::uintptr_t>(page.id)));
     }
     g->copy_label(plain_label(page.tab_text).c_str());
-    int y = tabs->y() + tabs->h() - static_cast<int>(cy);
-    g->resize(tabs->x(), y, static_cast<int>(cx), static_cast<int>(cy));
     kept.emplace_back(page.id, g);
   }
   for (auto& [id, group] : m.tabs) {
@@ -138,13 +148,21 @@ void update_tabs(window& w, mirror& m) {
     for (auto& k : kept)
       if (k.second == group) gone = false;
     if (gone) {
-      tabs->remove(group);
+      book->remove(group);
       Fl::delete_widget(group);
     }
   }
   m.tabs = kept;
-  for (auto& [id, group] : m.tabs)
-    if (id == w.top_page && tabs->value() != group) tabs->value(group);
+  // A page group only clips: the page windows inside keep the places the
+  // model gives them, so only the group's own box changes here.
+  int px, py, pw, ph;
+  book->page_area(px, py, pw, ph);
+  Fl_Group* top = nullptr;
+  for (auto& [id, group] : m.tabs) {
+    group->Fl_Widget::resize(px + 2, py + 2, std::max(0, pw - 4), std::max(0, ph - 4));
+    if (id == w.top_page) top = group;
+  }
+  book->value(top);
 }
 
 

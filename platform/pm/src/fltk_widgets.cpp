@@ -17,10 +17,10 @@
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Round_Button.H>
-#include <FL/Fl_Tabs.H>
 #include <map>
 #include "backend.h"
 #include "controls.h"
+#include "fltk_notebook.h"
 #include "os2base/codepage.h"
 
 namespace zpm::fltk {
@@ -121,9 +121,9 @@ void on_spin_arrow(Fl_Widget* widget, void* data) {
 
 void on_tab(Fl_Widget* widget, void* data) {
   window* w = find(as_hwnd(data));
-  auto* tabs = static_cast<Fl_Tabs*>(widget);
-  if (!w || !tabs->value()) return;
-  user_turn_page(*w, static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(tabs->value()->user_data())));
+  auto* book = static_cast<notebook_view*>(widget);
+  if (!w || !book->value()) return;
+  user_turn_page(*w, static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(book->value()->user_data())));
   mark_dirty();
 }
 
@@ -226,7 +226,7 @@ Fl_Widget* make_widget(window& w) {
       return g;
     }
     case kind::notebook: {
-      auto* t = new Fl_Tabs(0, 0, 10, 10);
+      auto* t = new notebook_view(0, 0, 10, 10);
       t->end();
       t->callback(on_tab, data);
       return t;

@@ -1,4 +1,5 @@
 #include "fixture_dialog.h"
+#include <algorithm>
 
 namespace fixture {
 namespace {
@@ -47,6 +48,23 @@ const zpm_control_template page2_controls[] = {
 const zpm_dialog_template page2 = {dlg_page2, "Dialog Title", 0, 0, 96, 60, 0, 0, ZPM_CP_UTF8, 1,
                                    page2_controls};
 
+const zpm_control_template book_controls[] = {
+    {ZPM_WC_NOTEBOOK, id_book_right, "", 4, 96, 352, 140,
+     BKS_BACKPAGESBR | BKS_MAJORTABRIGHT | BKS_SPIRALBIND | BKS_STATUSTEXTRIGHT | tab},
+    {ZPM_WC_NOTEBOOK, id_book_top, "", 4, 24, 280, 68, BKS_MAJORTABTOP | tab},
+    {ZPM_WC_BUTTON, DID_OK, "OK", 300, 8, 50, 14, BS_PUSHBUTTON | BS_DEFAULT | tab},
+};
+const zpm_dialog_template book_dialog = {
+    dlg_book, "Notebooks", 0, 0, 360, 240, 0, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, ZPM_CP_UTF8,
+    sizeof book_controls / sizeof book_controls[0], book_controls};
+
+const zpm_control_template book_page_controls[] = {
+    {ZPM_WC_STATIC, id_book_page_text, "", 4, 24, 150, 8, SS_TEXT | WS_VISIBLE},
+    {ZPM_WC_ENTRYFIELD, id_book_page_entry, "", 6, 8, 140, 8, ES_MARGIN | tab},
+};
+const zpm_dialog_template book_page = {dlg_book_page, "", 0, 0, 200, 40, 0, 0, ZPM_CP_UTF8, 2,
+                                       book_page_controls};
+
 const zpm_menu_item_template menu_items[] = {
     {0, id_file, MIS_TEXT | MIS_SUBMENU, 0, "~File"},
     {1, id_open, MIS_TEXT, 0, "~Open..."},
@@ -73,7 +91,8 @@ const HELPTABLE helps[] = {{dlg_main, nullptr, panel_main}, {0, nullptr, 0}};
 
 const zpm_resource resources[] = {
     {RT_DIALOG, dlg_main, &main_dialog}, {RT_DIALOG, dlg_page1, &page1},
-    {RT_DIALOG, dlg_page2, &page2},      {RT_MENU, menu_main, &menu},
+    {RT_DIALOG, dlg_page2, &page2},      {RT_DIALOG, dlg_book, &book_dialog},
+    {RT_DIALOG, dlg_book_page, &book_page}, {RT_MENU, menu_main, &menu},
     {RT_POINTER, icon_app, &icon},       {RT_HELPTABLE, help_table, helps},
     {0, 0, nullptr},
 };
@@ -125,6 +144,59 @@ MRESULT EXPENTRY main_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_HELP:
     case WM_TIMER:
       events().push_back({msg, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)});
+      return nullptr;
+    default:
+      return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+namespace {
+
+const char* const book_tabs[] = {
+    "General settings", "Upload areas", "Download limits", "Full file list", "New file list",
+    "Special list", "Archive types", "Unpacking", "Virus scanner", "Integrity tests",
+    "Descriptions", "Duplicate check", "Logging", "Housekeeping"};
+
+void fill_book(HWND book) {
+  for (const char* text : book_tabs) {
+    ULONG id = LONGFROMMR(WinSendMsg(book, BKM_INSERTPAGE, MPVOID, MPFROM2SHORT(BKA_MAJOR, BKA_LAST)));
+    WinSendMsg(book, BKM_SETTABTEXT, MPFROMLONG(id), MPFROMP(text));
+    HWND page = WinLoadDlg(book, book, WinDefDlgProc, 0, dlg_book_page, nullptr);
+    WinSetDlgItemText(page, id_book_page_text, text);
+    WinSetDlgItemText(page, id_book_page_entry, "gjpqy |_ text with descenders");
+    WinSendMsg(book, BKM_SETPAGEWINDOWHWND, MPFROMLONG(id), MPFROMHWND(page));
+  }
+}
+
+// The widest tab text and a half again of its height, as programs size
+// their major tabs.
+void size_major_tabs(HWND book) {
+  HPS ps = WinGetPS(book);
+  LONG cx = 0, cy = 0;
+  for (const char* text : book_tabs) {
+    POINTL box[TXTBOX_COUNT];
+    LONG n = 0;
+    while (text[n]) ++n;
+    GpiQueryTextBox(ps, n, const_cast<char*>(text), TXTBOX_COUNT, box);
+    cx = std::max(cx, box[TXTBOX_TOPRIGHT].x - box[TXTBOX_BOTTOMLEFT].x);
+    cy = std::max(cy, box[TXTBOX_TOPRIGHT].y - box[TXTBOX_BOTTOMLEFT].y);
+  }
+  WinReleasePS(ps);
+  WinSendMsg(book, BKM_SETDIMENSIONS, MPFROM2SHORT(static_cast<USHORT>(cx * 4 / 3), static_cast<USHORT>(cy * 3 / 2)),
+             MPFROMSHORT(BKA_MAJORTAB));
+}
+
+}  // namespace
+
+MRESULT EXPENTRY book_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_INITDLG:
+      fill_book(WinWindowFromID(hwnd, id_book_right));
+      fill_book(WinWindowFromID(hwnd, id_book_top));
+      size_major_tabs(WinWindowFromID(hwnd, id_book_right));
+      return MRFROMLONG(FALSE);
+    case WM_COMMAND:
+      WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
       return nullptr;
     default:
       return WinDefDlgProc(hwnd, msg, mp1, mp2);

@@ -15,6 +15,8 @@ enum : USHORT {
   id_page_check = 201, id_page_entry = 202, id_page2_text = 301,
   id_file = 510, id_open = 511, id_quit = 512, id_help_menu = 520,
   panel_main = 10,
+  dlg_book = 400, id_book_right = 401, id_book_top = 402,
+  dlg_book_page = 410, id_book_page_text = 411, id_book_page_entry = 412,
 };
 
 extern const zpm_resource resources[];
@@ -37,5 +39,10 @@ extern HWND help;
 // with their ids; Help asks the help instance for extended help; logs
 // WM_COMMAND, WM_CONTROL, WM_HELP and WM_TIMER.
 MRESULT EXPENTRY main_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// A second dialog with two notebooks of fourteen pages with long tab texts:
+// major tabs on the right, sized by BKM_SETDIMENSIONS from the widest
+// text, and tabs on top with no dimensions set.
+MRESULT EXPENTRY book_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 }  // namespace fixture

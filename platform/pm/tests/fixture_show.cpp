@@ -106,6 +106,22 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Notebooks with more tabs than room: on the right, then on top.
+  HWND books = WinLoadDlg(HWND_DESKTOP, 0, fixture::book_proc, 0, fixture::dlg_book, nullptr);
+  WinSetWindowPos(books, 0, 60, 60, 0, 0, SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+  zpm::test::pump();
+  bool books_shot = books && zpm::test::screenshot(books, path.substr(0, path.size() - 4) + "_notebooks.png");
+  for (USHORT id : {fixture::id_book_right, fixture::id_book_top}) {
+    HWND book = WinWindowFromID(books, id);
+    zpm::test::turn_to_page(book, LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_LAST, 0))));
+  }
+  books_shot = books_shot && zpm::test::screenshot(books, path.substr(0, path.size() - 4) + "_notebooks_last.png");
+  WinDestroyWindow(books);
+  if (!books_shot) {
+    std::fprintf(stderr, "no picture of the notebooks\n");
+    return 1;
+  }
+
   SWP swp;
   WinQueryWindowPos(dlg, &swp);
   int w = 0, h = 0;
