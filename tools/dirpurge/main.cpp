@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "tree_delete.h"
+#include "os2base/tree_delete.h"
+
+using os2::purge_result;
+using os2::purge_tree;
+using os2::purgeable_path;
 
 namespace {
 

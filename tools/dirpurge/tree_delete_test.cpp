@@ -1,4 +1,8 @@
-#include "tree_delete.h"
+#include "os2base/tree_delete.h"
+
+using os2::purge_result;
+using os2::purge_tree;
+using os2::purgeable_path;
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

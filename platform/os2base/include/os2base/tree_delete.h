@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+namespace os2 {
+
 enum class purge_result {
   deleted,      // the directory and everything in it are gone
   incomplete,   // some entries could not be deleted
@@ -17,3 +19,5 @@ bool purgeable_path(const std::string& path);
 // everything below it. A `path` that is a link is itself deleted, not what
 // it points to. Read-only entries are deleted as well.
 purge_result purge_tree(const std::string& path);
+
+}  // namespace os2

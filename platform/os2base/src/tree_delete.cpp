@@ -1,7 +1,7 @@
 // Works on descriptors relative to the directory being emptied (openat,
 // unlinkat with O_NOFOLLOW), so that no name is ever looked up through a
 // link: a link planted in the tree is deleted, its target left alone.
-#include "tree_delete.h"
+#include "os2base/tree_delete.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -97,6 +97,8 @@ bool remove_entry(int parent_fd, const char* name, dev_t tree_device) {
 
 }  // namespace
 
+namespace os2 {
+
 bool purgeable_path(const std::string& given) {
   const std::string path = without_trailing_slashes(given);
   if (path.empty() || path == "/") return false;
@@ -124,3 +126,5 @@ purge_result purge_tree(const std::string& given) {
   return remove_entry(parent_fd.get(), name.c_str(), seen.st_dev) ? purge_result::deleted
                                                                    : purge_result::incomplete;
 }
+
+}  // namespace os2
