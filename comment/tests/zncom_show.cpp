@@ -2,13 +2,9 @@
 // picture with a comment, photographs its main window to the PNG named on
 // the command line and checks that the picture has the window's width and
 // is not blank.
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "jpeg_fixture.h"
 #include "pm/testhooks.h"
@@ -16,37 +12,6 @@
 #include "temp_dir.h"
 #include "zncom_main.h"
 #include "zncom_values.h"
-
-namespace {
-
-bool read_png(const std::string& path, int& w, int& h, std::set<unsigned>& colours) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  w = static_cast<int>(png_get_image_width(png, info));
-  h = static_cast<int>(png_get_image_height(png, info));
-  const bool rgb8 = png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB && png_get_bit_depth(png, info) == 8;
-  if (rgb8) {
-    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
-    for (int y = 0; y < h; ++y) {
-      png_read_row(png, row.data(), nullptr);
-      for (int x = 0; x < w; ++x) colours.insert(row[x * 3] << 16 | row[x * 3 + 1] << 8 | row[x * 3 + 2]);
-    }
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return rgb8;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -88,13 +53,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zncom ended with %d, picture taken: %d\n", code, shot);
     return 1;
   }
-  int w = 0, h = 0;
-  std::set<unsigned> colours;
-  if (!read_png(png_path, w, h, colours)) {
+  const auto read_back = zpm::test::read_screenshot(png_path);
+  if (!read_back) {
     std::fprintf(stderr, "cannot read %s back\n", png_path.c_str());
     return 1;
   }
-  std::printf("%s: %dx%d, %zu colours (window %dx%d)\n", png_path.c_str(), w, h, colours.size(),
-              static_cast<int>(swp.cx), static_cast<int>(swp.cy));
-  return w == swp.cx && h >= swp.cy && colours.size() >= 8 ? 0 : 1;
+  std::printf("%s: %dx%d, %zu colours (window %dx%d)\n", png_path.c_str(), read_back->width,
+              read_back->height, read_back->colours, static_cast<int>(swp.cx), static_cast<int>(swp.cy));
+  return read_back->width == swp.cx && read_back->height >= swp.cy && read_back->colours >= 8 ? 0 : 1;
 }

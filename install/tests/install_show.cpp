@@ -2,44 +2,14 @@
 // window (run under xvfb-run), photographs it to the PNG named on the
 // command line and checks that the picture is the window's size and not
 // blank. The settings dialog is photographed beside it for a look.
-#include <png.h>
-
 #include <cstdio>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "install_dialogs.h"
 #include "install_ids.h"
 #include "pm/testhooks.h"
 
 namespace {
-
-bool png_size_and_colours(const std::string& path, int& w, int& h, std::size_t& colours) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  w = static_cast<int>(png_get_image_width(png, info));
-  h = static_cast<int>(png_get_image_height(png, info));
-  std::vector<unsigned char> row(png_get_rowbytes(png, info));
-  std::set<unsigned> seen;
-  for (int y = 0; y < h; ++y) {
-    png_read_row(png, row.data(), nullptr);
-    for (std::size_t x = 0; x + 2 < row.size(); x += 3) seen.insert(row[x] << 16 | row[x + 1] << 8 | row[x + 2]);
-  }
-  colours = seen.size();
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return true;
-}
 
 HWND show(PFNWP proc, USHORT id) {
   HWND dlg = WinLoadDlg(HWND_DESKTOP, 0, proc, 0, id, nullptr);
@@ -76,12 +46,11 @@ int main(int argc, char** argv) {
     zpm::test::screenshot(dlg, path.substr(0, path.size() - 4) + "_" + std::to_string(id) + ".png");
     WinDestroyWindow(dlg);
   }
-  int w = 0, h = 0;
-  std::size_t colours = 0;
-  if (!png_size_and_colours(path, w, h, colours)) return 1;
-  std::printf("%s: %dx%d, %zu colours (window %dx%d)\n", path.c_str(), w, h, colours,
-              static_cast<int>(swp.cx), static_cast<int>(swp.cy));
+  auto shot = zpm::test::read_screenshot(path);
+  if (!shot) return 1;
+  std::printf("%s: %dx%d, %zu colours (window %dx%d)\n", path.c_str(), shot->width, shot->height,
+              shot->colours, static_cast<int>(swp.cx), static_cast<int>(swp.cy));
   WinDestroyMsgQueue(hmq);
   WinTerminate(hab);
-  return w == swp.cx && h >= swp.cy && colours >= 4 ? 0 : 1;
+  return shot->width == swp.cx && shot->height >= swp.cy && shot->colours >= 4 ? 0 : 1;
 }

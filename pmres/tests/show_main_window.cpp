@@ -4,43 +4,13 @@
 // a PNG and checks that it has the window's size and is not blank.
 //
 //   pmres_show_main MODULE DIALOG MENU|0 NOTEBOOK|0 picture.png [PAGE...]
-#include <png.h>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
-#include <vector>
 #include "pm/os2pm.h"
 #include "pm/testhooks.h"
 
 namespace {
-
-bool read_png(const std::string& path, int& w, int& h, std::set<unsigned>& colours) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  w = static_cast<int>(png_get_image_width(png, info));
-  h = static_cast<int>(png_get_image_height(png, info));
-  bool rgb8 = png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB && png_get_bit_depth(png, info) == 8;
-  if (rgb8) {
-    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
-    for (int y = 0; y < h; ++y) {
-      png_read_row(png, row.data(), nullptr);
-      for (int x = 0; x < w; ++x) colours.insert(row[x * 3] << 16 | row[x * 3 + 1] << 8 | row[x * 3 + 2]);
-    }
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return rgb8;
-}
 
 LONG menu_bar_height(HWND frame) {
   // The layer draws a bar for the menu and for the system menu alike.
@@ -119,15 +89,14 @@ int main(int argc, char** argv) {
   SWP swp;
   WinQueryWindowPos(dlg, &swp);
   LONG expected_h = swp.cy + menu_bar_height(dlg);
-  int w = 0, h = 0;
-  std::set<unsigned> colours;
-  if (!read_png(path, w, h, colours)) {
+  auto shot = zpm::test::read_screenshot(path);
+  if (!shot) {
     std::fprintf(stderr, "cannot read %s back\n", path.c_str());
     return 1;
   }
-  std::printf("%s: %dx%d, %zu colours (window %dx%d)\n", path.c_str(), w, h, colours.size(),
-              static_cast<int>(swp.cx), static_cast<int>(expected_h));
-  bool ok = w == swp.cx && h == expected_h && colours.size() >= 8;
+  std::printf("%s: %dx%d, %zu colours (window %dx%d)\n", path.c_str(), shot->width, shot->height,
+              shot->colours, static_cast<int>(swp.cx), static_cast<int>(expected_h));
+  bool ok = shot->width == swp.cx && shot->height == expected_h && shot->colours >= 8;
   WinDestroyWindow(dlg);
   WinDestroyMsgQueue(hmq);
   WinTerminate(hab);

@@ -9,11 +9,11 @@
 #include "fltk_mirror.h"
 #include "os2base/codepage.h"
 #include "os2base/drives.h"
+#include "png_writer.h"
 
 namespace zpm {
 
 extern bool dirty_flag;
-bool write_png(const std::string& path, const unsigned char* rgb, int w, int h);
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <png.h>
 #include <cstdio>
 #include <string>
+#include "png_writer.h"
 
 namespace zpm {
 

@@ -1,11 +1,8 @@
 // Shows the editor's main window on a real display (run under xvfb-run),
 // photographs it with its first page and with pages 7 and 11 turned up,
 // and checks that each picture has the window's width and is not blank.
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,35 +12,6 @@
 #include "znsetup_main.h"
 
 namespace {
-
-bool read_png(const std::string& path, int& w, int& h, std::size_t& colour_count) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  w = static_cast<int>(png_get_image_width(png, info));
-  h = static_cast<int>(png_get_image_height(png, info));
-  bool rgb8 = png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB && png_get_bit_depth(png, info) == 8;
-  std::set<unsigned> colours;
-  if (rgb8) {
-    std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
-    for (int y = 0; y < h; ++y) {
-      png_read_row(png, row.data(), nullptr);
-      for (int x = 0; x < w; ++x) colours.insert(row[x * 3] << 16 | row[x * 3 + 1] << 8 | row[x * 3 + 2]);
-    }
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  colour_count = colours.size();
-  return rgb8;
-}
 
 ULONG page_id(HWND book, int number) {
   ULONG id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_FIRST, 0)));
@@ -93,14 +61,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const std::string& file : pictures) {
-    int w = 0, h = 0;
-    std::size_t colours = 0;
-    if (!read_png(file, w, h, colours)) {
+    auto shot = zpm::test::read_screenshot(file);
+    if (!shot) {
       std::fprintf(stderr, "cannot read %s back\n", file.c_str());
       return 1;
     }
-    std::printf("%s: %dx%d, %zu colours\n", file.c_str(), w, h, colours);
-    if (w != width || h < 100 || colours < 8) return 1;
+    std::printf("%s: %dx%d, %zu colours\n", file.c_str(), shot->width, shot->height, shot->colours);
+    if (shot->width != width || shot->height < 100 || shot->colours < 8) return 1;
   }
   return 0;
 }

@@ -3,7 +3,9 @@
 // user input turned into the same PM messages the real widgets produce,
 // and logs of what was shown.
 #pragma once
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,5 +82,14 @@ std::vector<SWCNTRL> switch_entries();
 // Writes what the window shows on the display to a PNG file; false
 // headless or when the window is not shown.
 bool screenshot(HWND frame, const std::string& png_path);
+
+// A picture written by screenshot, read back so a test can tell that it
+// has the window's size and is not blank.
+struct picture_summary {
+  int width = 0, height = 0;
+  std::size_t colours = 0;  // distinct RGB values
+};
+// nullopt when the file is missing, damaged or not 8-bit RGB.
+std::optional<picture_summary> read_screenshot(const std::string& png_path);
 
 }  // namespace zpm::test
