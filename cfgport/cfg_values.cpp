@@ -4,12 +4,11 @@
 
 #include "cfg_keywords.h"
 #include "console_util.h"
+#include "profilekeys/access_levels.h"
+#include "profilekeys/profile_key_table.h"
+#include "profilekeys/stored_values.h"
 
 namespace {
-
-constexpr std::string_view level_names[] = {
-    "TWIT",  "DISGRACE", "LIMITED", "NORMAL",    "WORTHY", "PRIVIL",
-    "FAVORED", "EXTRA",  "CLERK",   "ASSTSYSOP", "SYSOP",  "HIDDEN"};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -35,7 +34,7 @@ unsigned leading_number_mod_32(std::string_view value) {
   return n;
 }
 
-std::string switch_bytes(bool on) { return le32_bytes(on ? 1 : 0); }
+std::string switch_bytes(bool on) { return profile_keys::number_bytes(on ? 1 : 0); }
 
 // The value from `column` on, without leading blanks and tabs; empty when
 // the line ends before that column.
@@ -55,8 +54,9 @@ std::string converted(const cfg_keyword& k, std::string_view line) {
     case conversion::switch_on: return switch_bytes(value.starts_with("ON"));
     case conversion::reversed_switch: return switch_bytes(!value.starts_with("YES"));
     case conversion::number:
-      return le32_bytes(static_cast<std::uint32_t>(leading_number(value)));
-    case conversion::flag_number: return le32_bytes(1u << leading_number_mod_32(value));
+      return profile_keys::number_bytes(static_cast<std::uint32_t>(leading_number(value)));
+    case conversion::flag_number:
+      return profile_keys::number_bytes(1u << leading_number_mod_32(value));
     case conversion::level_name: return names_access_level(value) ? value : fallback_ig_level;
     case conversion::brackets: {
       std::string bytes(3, '\0');
@@ -71,16 +71,8 @@ std::string converted(const cfg_keyword& k, std::string_view line) {
 
 }  // namespace
 
-std::string le32_bytes(std::uint32_t value) {
-  std::string bytes(4, '\0');
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-  return bytes;
-}
-
 bool names_access_level(std::string_view text) {
-  for (std::string_view name : level_names)
-    if (text.starts_with(name)) return true;
-  return false;
+  return profile_keys::level_of_name(text).has_value();
 }
 
 stored_values default_values() {
@@ -90,20 +82,20 @@ stored_values default_values() {
       case conversion::switch_yes:
       case conversion::switch_on:
       case conversion::reversed_switch:
-      case conversion::number: values[k.key] = le32_bytes(0); break;
-      case conversion::flag_number: values[k.key] = le32_bytes(1); break;
+      case conversion::number: values[k.key] = profile_keys::number_bytes(0); break;
+      case conversion::flag_number: values[k.key] = profile_keys::number_bytes(1); break;
       case conversion::text: values[k.key] = ""; break;
       case conversion::level_name: values[k.key] = fallback_ig_level; break;
       case conversion::brackets: values[k.key] = std::string(3, '\0'); break;
       case conversion::column_character: values[k.key] = std::string(1, '\0'); break;
     }
   }
-  values["MINDELAY"] = le32_bytes(static_cast<std::uint32_t>(-1));
-  values["MULTILINE"] = le32_bytes(static_cast<std::uint32_t>(-1));
-  values["VERSION"] = "s";
+  values["MINDELAY"] = profile_keys::number_bytes(static_cast<std::uint32_t>(-1));
+  values["MULTILINE"] = profile_keys::number_bytes(static_cast<std::uint32_t>(-1));
+  values["VERSION"] = std::string(1, profile_keys::current_version);
   // The old format has one flag per mask, for which both rules agree.
-  values["SPECCOMB"] = le32_bytes(0);
-  values["IGCOMB"] = le32_bytes(0);
+  values["SPECCOMB"] = profile_keys::number_bytes(0);
+  values["IGCOMB"] = profile_keys::number_bytes(0);
   return values;
 }
 

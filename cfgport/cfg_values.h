@@ -36,5 +36,3 @@ void apply_cfg_line(std::string_view line, stored_values& values);
 // readers of the profile test it (case-sensitive, prefix).
 bool names_access_level(std::string_view text);
 
-// Four little-endian bytes.
-std::string le32_bytes(std::uint32_t value);

@@ -1,6 +1,7 @@
 // The conversion rules of zarno.cfg lines, each case a few lines and the
 // bytes one key then holds.
 #include "cfg_values.h"
+#include "profilekeys/stored_values.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 
 namespace {
 
-std::string n32(std::int32_t v) { return le32_bytes(static_cast<std::uint32_t>(v)); }
+std::string n32(std::int32_t v) {
+  return profile_keys::number_bytes(static_cast<std::uint32_t>(v));
+}
 
 struct line_case {
   const char* name;
@@ -47,7 +50,7 @@ const line_case line_cases[] = {
     {"MindelayHugeStopsAtLargest", {"MINDELAY 99999999999"}, "MINDELAY", n32(INT32_MAX)},
     {"IgFlag3", {"IG-FLAG 3"}, "IG-FLAG", n32(8)},
     {"IgFlag33", {"IG-FLAG 33"}, "IG-FLAG", n32(2)},
-    {"IgFlag31IsA0", {"IG-FLAG 31"}, "IG-FLAG", le32_bytes(0x80000000u)},
+    {"IgFlag31IsA0", {"IG-FLAG 31"}, "IG-FLAG", profile_keys::number_bytes(0x80000000u)},
     {"IgFlagNotANumber", {"IG-FLAG x"}, "IG-FLAG", n32(1)},
     {"IgFlagHugeModulo32", {"IG-FLAG 100000000000000000035"}, "IG-FLAG", n32(8)},
     {"SpecflagAbsent", {}, "SPECFLAG", n32(1)},

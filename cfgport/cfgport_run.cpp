@@ -12,6 +12,7 @@
 #include "os2base/profile.h"
 #include "os2base/text_files.h"
 #include "profile_output.h"
+#include "profilekeys/instdir.h"
 #include "profilekeys/profile_key_table.h"
 #include "run_date.h"
 #include "znd_ad.h"
@@ -95,7 +96,7 @@ int run_cfgport(int argc, char** argv) {
     DosBeep(1000, 100);
     return finish(hab, exit_failed);
   }
-  const std::string profile_path = instdir + "\\ZARNO.INI";
+  const std::string profile_path = pk::settings_profile_path(instdir);
 
   out("CFGPORT V1.1 \n");
   cvt_head(choice.convert_rundate ? 1 : 0, choice.convert_config ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include "os2base/profile.h"
 #include "profilekeys/profile_key_table.h"
+#include "profilekeys/stored_values.h"
 
 namespace pk = profile_keys;
 
@@ -43,7 +44,7 @@ bool write_profile_keys(HAB hab, const std::string& profile_path,
 bool write_last_run_key(HAB hab, const std::string& profile_path, std::uint32_t seconds) {
   const HINI ini = open_settings_profile(hab, profile_path);
   if (ini == 0) return false;
-  const std::string bytes = le32_bytes(seconds);
+  const std::string bytes = profile_keys::number_bytes(seconds);
   const bool ok = PrfWriteProfileData(ini, pk::app_settings, pk::key_lastrun, bytes.data(),
                                       pk::lastrun_size) != FALSE;
   return PrfCloseProfile(ini) != FALSE && ok;

@@ -22,23 +22,13 @@ constexpr ULONG icon_main = 200;
 
 void error_line(const char* text) { os2::console_write(HF_STDERR, text); }
 
-void add_switch_entry(HWND dialog, HPOINTER icon) {
-  SWCNTRL entry{};
-  entry.hwnd = dialog;
-  entry.hwndIcon = icon;
-  entry.uchVisibility = SWL_VISIBLE;
-  entry.fbJump = SWL_JUMPABLE;
-  std::snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "ZNCOM V%s", version_info::version);
-  WinAddSwitchEntry(&entry);
-}
-
 void set_title_and_icon(HWND dialog) {
   char title[128];
   gen_title(version_info::version, title);
   const HPOINTER icon = WinLoadPointer(HWND_DESKTOP, 0, icon_main);
   WinSendMsg(dialog, WM_SETICON, MPFROMLONG(icon), MPVOID);
   WinSetWindowText(dialog, title);
-  add_switch_entry(dialog, icon);
+  add_switch_entry(dialog, icon, "ZNCOM", version_info::version);
 }
 
 void read_program_profile(HWND dialog) {

@@ -6,6 +6,7 @@
 #include "install_values.h"
 #include "os2base/files.h"
 #include "os2base/profile.h"
+#include "profilekeys/profile_key_table.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ MRESULT EXPENTRY install_settings_dlg_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPA
     case WM_INITDLG: {
       char instdir[install_path_size] = {};
       ULONG size = sizeof instdir - 1;
-      if (PrfQueryProfileData(HINI_USERPROFILE, "ZARNO", "INSTDIR", instdir, &size)) {
+      if (PrfQueryProfileData(HINI_USERPROFILE, profile_keys::app_settings,
+                              profile_keys::key_instdir, instdir, &size)) {
         v.destination = instdir;
         v.update_only = 1;
       } else {

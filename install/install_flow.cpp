@@ -10,6 +10,7 @@
 #include "install_values.h"
 #include "os2base/files.h"
 #include "os2base/profile.h"
+#include "profilekeys/profile_key_table.h"
 #include "package_copy.h"
 
 namespace {
@@ -77,7 +78,8 @@ int installer_main() {
         return install_failed;
       }
       // Last, so that every other program finds the package only once it is complete.
-      PrfWriteProfileString(HINI_USERPROFILE, "ZARNO", "INSTDIR", v.destination.c_str());
+      PrfWriteProfileString(HINI_USERPROFILE, profile_keys::app_settings, profile_keys::key_instdir,
+                            v.destination.c_str());
     }
     QMSG qmsg;
     while (WinGetMsg(hab, &qmsg, 0, 0, 0)) WinDispatchMsg(hab, &qmsg);

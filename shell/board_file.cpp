@@ -1,27 +1,23 @@
 #include "board_file.h"
 
-#include <cstring>
-
+#include "area_record.h"
 #include "os2base/files.h"
 #include "shell_options.h"
 
-namespace {
-constexpr std::size_t name_width = 70;
-constexpr std::size_t number_offset = 70;
-}  // namespace
+// Each area read gets its slot in the saved selection.
+static_assert(area_table_size <= max_boards);
 
 bool read_board_file(const std::string& sysfile_path, std::vector<shell_board>& boards) {
   boards.clear();
   std::string bytes;
   if (!os2::read_file(sysfile_path, bytes, os2::share::deny_write)) return false;
-  for (std::size_t offset = 0;
-       offset + board_record_size <= bytes.size() && boards.size() < max_boards;
-       offset += board_record_size) {
-    const char* record = bytes.data() + offset;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t records = area_record_count(bytes);
+  for (std::size_t i = 0; i < records && boards.size() < area_table_size; ++i) {
+    const unsigned char* record = data + i * area_record_size;
     shell_board board;
-    board.name.assign(record, strnlen(record, name_width));
-    const auto* n = reinterpret_cast<const unsigned char*>(record + number_offset);
-    board.number = static_cast<std::int16_t>(n[0] | n[1] << 8);
+    board.name = area_record_name(record);
+    board.number = area_record_number(record);
     boards.push_back(board);
   }
   return true;

@@ -10,8 +10,6 @@ struct shell_board {
   std::string name;  // code page 850, at most 69 characters
 };
 
-constexpr std::size_t board_record_size = 640;
-
 // Reads SYSFILE.DAT (DOS-form path) by the engine's rules: 640-byte
 // records, at most 1000 boards, a trailing piece shorter than a record is
 // not a board. false when the file cannot be opened.

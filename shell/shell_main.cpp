@@ -19,16 +19,6 @@ namespace {
 
 constexpr int exit_failure = 5;
 
-void add_switch_entry(HWND dlg, HPOINTER icon) {
-  SWCNTRL entry{};
-  entry.hwnd = dlg;
-  entry.hwndIcon = icon;
-  entry.uchVisibility = SWL_VISIBLE;
-  entry.fbJump = SWL_JUMPABLE;
-  std::snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "ZNShell V%s", shell_version);
-  WinAddSwitchEntry(&entry);
-}
-
 // A start-up failure after the message queue exists.
 int fail(HMQ hmq, HAB hab) {
   WinDestroyMsgQueue(hmq);
@@ -105,7 +95,7 @@ int shell_main() {
   HPOINTER icon = WinLoadPointer(HWND_DESKTOP, 0, SHL_ICO_MAIN);
   WinSendMsg(dlg, WM_SETICON, MPFROMLONG(icon), MPVOID);
   WinSetWindowText(dlg, s.title.c_str());
-  add_switch_entry(dlg, icon);
+  add_switch_entry(dlg, icon, "ZNShell", shell_version);
   restore_win_pos(profile, dlg);
   PrfCloseProfile(profile);
   WinShowWindow(dlg, TRUE);

@@ -6,11 +6,12 @@
 #include <vector>
 #include "board_file.h"
 #include "pm/os2pm.h"
+#include "profilekeys/profile_key_table.h"
 #include "shell_options.h"
 
 constexpr const char* shell_version = "3.50";
 constexpr const char* engine_version = "3.50";
-constexpr const char* shell_application = "ZNShell";
+constexpr const char* shell_application = profile_keys::app_shell;
 
 struct shell_state {
   shell_options options;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "area_record.h"
 #include "engine_settings.h"
 
 struct board_entry {
@@ -14,4 +15,4 @@ struct board_entry {
   flag_mask flags = 0;
 };
 
-constexpr std::size_t board_table_size = 1000;
+constexpr std::size_t board_table_size = area_table_size;

@@ -1,7 +1,6 @@
 #include "board_table.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "console_util.h"
 #include "engine_state.h"
@@ -10,12 +9,6 @@
 #include "znd_ad.h"
 
 namespace {
-
-// A text field ends at its first NUL, or fills the field when it has none.
-std::string field_text(const unsigned char* record, std::size_t offset, std::size_t width) {
-  const char* start = reinterpret_cast<const char*>(record + offset);
-  return std::string(start, strnlen(start, width));
-}
 
 std::uint32_t little_endian_32(const unsigned char* bytes) {
   return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
@@ -41,10 +34,10 @@ void say(const char* text) {
 
 board_entry board_from_record(const unsigned char* record, const std::string& sysdir) {
   board_entry board;
-  board.name = field_text(record, 0, 70);
-  board.number = static_cast<std::int16_t>(record[70] | record[71] << 8);
-  board.path = with_sysdir(field_text(record, 112, 40), sysdir);
-  const std::string listpath = field_text(record, 152, 53);
+  board.name = area_record_name(record);
+  board.number = area_record_number(record);
+  board.path = with_sysdir(area_record_text(record, 112, 40), sysdir);
+  const std::string listpath = area_record_text(record, 152, 53);
   if (!listpath.empty()) board.listpath = with_sysdir(listpath, sysdir);
   board.level = record[205];
   board.flags = little_endian_32(record + 206);
@@ -66,11 +59,10 @@ void read_boards() {
     spin_reset();
   }
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  for (std::size_t offset = 0; offset + area_record_size <= bytes.size() &&
-                               state.boards.size() < board_table_size;
-       offset += area_record_size) {
+  const std::size_t records = area_record_count(bytes);
+  for (std::size_t i = 0; i < records && state.boards.size() < board_table_size; ++i) {
     if (verbose) spin_step();
-    state.boards.push_back(board_from_record(data + offset, settings.SYSDIR));
+    state.boards.push_back(board_from_record(data + i * area_record_size, settings.SYSDIR));
   }
   if (verbose) {
     spin_erase();

@@ -3,9 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include "area_record.h"
 #include "board_entry.h"
-
-constexpr std::size_t area_record_size = 640;
 
 // The board one 640-byte record describes, relative paths prefixed with
 // `sysdir` and a '\'. Paths longer than the record's fields could hold

@@ -1,13 +1,10 @@
 #include "last_run.h"
 
 #include "os2base/profile.h"
+#include "profilekeys/instdir.h"
 #include "profilekeys/profile_key_table.h"
 
 namespace pk = profile_keys;
-
-namespace {
-std::string profile_path(const std::string& instdir) { return instdir + "\\ZARNO.INI"; }
-}  // namespace
 
 std::uint32_t last_run_stored(std::int64_t time) {
   if (time < 0) return 0;
@@ -21,7 +18,7 @@ std::int64_t last_run_from_bytes(const unsigned char bytes[4]) {
 }
 
 std::int64_t read_last_run(HAB hab, const std::string& instdir) {
-  HINI ini = PrfOpenProfile(hab, profile_path(instdir).c_str());
+  HINI ini = PrfOpenProfile(hab, pk::settings_profile_path(instdir).c_str());
   unsigned char bytes[4] = {0, 0, 0, 0};
   ULONG size = sizeof bytes;
   bool found = PrfQueryProfileData(ini, pk::app_settings, pk::key_lastrun, bytes, &size);
@@ -34,7 +31,7 @@ void write_last_run(HAB hab, const std::string& instdir, std::int64_t time) {
   const unsigned char bytes[4] = {
       static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
       static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
-  HINI ini = PrfOpenProfile(hab, profile_path(instdir).c_str());
+  HINI ini = PrfOpenProfile(hab, pk::settings_profile_path(instdir).c_str());
   PrfWriteProfileData(ini, pk::app_settings, pk::key_lastrun, bytes, sizeof bytes);
   PrfCloseProfile(ini);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "area_record.h"
 #include "engine_state.h"
 #include "os2base/console.h"
 #include "os2base/drives.h"
@@ -12,21 +13,15 @@
 #include "os2base/profile.h"
 #include "profile_paths.h"
 #include "run_control.h"
+#include "profilekeys/access_levels.h"
+#include "profilekeys/instdir.h"
 #include "profilekeys/profile_key_table.h"
+#include "profilekeys/stored_values.h"
 #include "znd_ad.h"
 
 namespace pk = profile_keys;
 
 namespace {
-
-struct level_name {
-  const char* name;
-  access_level level;
-};
-constexpr level_name level_names[] = {
-    {"TWIT", 0x10},   {"DISGRACE", 0x20}, {"LIMITED", 0x30},   {"NORMAL", 0x40},
-    {"WORTHY", 0x50}, {"PRIVIL", 0x60},   {"FAVORED", 0x70},   {"EXTRA", 0x80},
-    {"CLERK", 0x90},  {"ASSTSYSOP", 0xA0}, {"SYSOP", 0xB0},    {"HIDDEN", 0xC0}};
 
 void print_error(std::string_view text) { os2::console_write(HF_STDERR, text); }
 
@@ -52,20 +47,22 @@ class key_reader {
     return bytes;
   }
 
-  void number(const char* key, std::int32_t& field) { field = to_u32(required(key)); }
-  void mask(const char* key, flag_mask& field) { field = to_u32(required(key)); }
+  void number(const char* key, std::int32_t& field) { field = pk::stored_number(required(key)); }
+  void mask(const char* key, flag_mask& field) { field = pk::stored_number(required(key)); }
   void character(const char* key, char& field) {
     std::string bytes = required(key);
     field = bytes.empty() ? '\0' : bytes[0];
   }
-  void text(const char* key, std::string& field) { field = as_text(key, required(key)); }
+  void text(const char* key, std::string& field) {
+    field = pk::stored_text(required(key), pk::find_key(key)->buffer);
+  }
   void optional_number(const char* key, std::int32_t& field) {
     std::string bytes;
-    field = raw(key, bytes) ? to_u32(bytes) : 0;
+    field = raw(key, bytes) ? pk::stored_number(bytes) : 0;
   }
   void optional_text(const char* key, std::string& field) {
     std::string bytes;
-    field = raw(key, bytes) ? as_text(key, bytes) : std::string();
+    field = raw(key, bytes) ? pk::stored_text(bytes, pk::find_key(key)->buffer) : std::string();
   }
 
  private:
@@ -74,22 +71,6 @@ class key_reader {
     get_errtxt(buffer, sizeof buffer, pk::find_key(key)->code);
     print_error(buffer);
     terminate_run(5);
-  }
-
-  static std::uint32_t to_u32(const std::string& bytes) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4 && i < bytes.size(); ++i)
-      value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-    return value;
-  }
-
-  // Up to the first NUL; a value that fills the whole buffer keeps one byte
-  // less, as a reader whose buffer must also hold the NUL would.
-  static std::string as_text(const char* key, const std::string& bytes) {
-    std::size_t limit = pk::find_key(key)->buffer - 1;
-    std::size_t end = bytes.find('\0');
-    if (end == std::string::npos || end > limit) end = std::min(bytes.size(), limit);
-    return bytes.substr(0, end);
   }
 
   HINI ini_;
@@ -114,7 +95,7 @@ void read_keys(HINI ini, engine_settings& s) {
   r.text("FULLPACKED", s.FULLPACKED);
   r.text("FULLZIP", s.FULLZIP);
   r.text("SYSDIR", s.SYSDIR);
-  s.sysfile_path = s.SYSDIR.empty() ? "SYSFILE.DAT" : s.SYSDIR + "\\SYSFILE.DAT";
+  s.sysfile_path = area_file_path(s.SYSDIR);
   r.text("FULLLIST", s.FULLLIST);
   r.text("NEWBACK", s.NEWBACK);
   r.text("NEWPACKED", s.NEWPACKED);
@@ -217,13 +198,9 @@ void settle_bad_dest(engine_settings& s) {
 }  // namespace
 
 bool find_level(std::string_view text, access_level& level) {
-  for (const auto& entry : level_names) {
-    if (text.substr(0, std::string_view(entry.name).size()) == entry.name) {
-      level = entry.level;
-      return true;
-    }
-  }
-  return false;
+  const auto found = pk::level_of_name(text);
+  if (found) level = *found;
+  return found.has_value();
 }
 
 access_level level_from_name(std::string_view text) {
@@ -239,7 +216,7 @@ void read_profile() {
   engine_settings& s = state.settings;
   s.ARCTEST = 0;
 
-  const std::string path = state.instdir + "\\ZARNO.INI";
+  const std::string path = pk::settings_profile_path(state.instdir);
   HINI ini = PrfOpenProfile(anchor_block(), path.c_str());
   read_keys(ini, s);
   PrfCloseProfile(ini);

@@ -20,9 +20,8 @@
 #include "os2base/anchor.h"
 #include "os2base/clock.h"
 #include "os2base/console.h"
-#include "os2base/profile.h"
 #include "profile_reader.h"
-#include "profilekeys/profile_key_table.h"
+#include "profilekeys/instdir.h"
 #include "run_lock_file.h"
 #include "run_log.h"
 #include "run_summary.h"
@@ -39,18 +38,8 @@ void say(const std::string& text) { os2::console_write(HF_STDOUT, text); }
 
 // INSTDIR from the user profile, or the "not installed" end of the run.
 std::string installation_directory() {
-  ULONG size = 0;
-  if (PrfQueryProfileSize(HINI_USERPROFILE, pk::app_settings, pk::key_instdir, &size)) {
-    std::string value(pk::instdir_buffer, '\0');
-    size = static_cast<ULONG>(value.size());
-    if (PrfQueryProfileData(HINI_USERPROFILE, pk::app_settings, pk::key_instdir, value.data(),
-                            &size)) {
-      value.resize(size);
-      std::size_t end = value.find('\0');
-      if (end == std::string::npos) end = std::min<std::size_t>(value.size(), pk::instdir_buffer - 1);
-      return value.substr(0, end);
-    }
-  }
+  std::string instdir;
+  if (pk::query_instdir(instdir)) return instdir;
   say("Error: ZARNO not installed correctly !!\n");
   say("       Please run ZNINST again !!\n");
   DosBeep(1000, 100);

@@ -6,10 +6,11 @@
 #include <variant>
 #include <vector>
 
+#include "area_record.h"
 #include "language_exports.h"
 #include "pmsupport/pm_boxes.h"
 #include "profilekeys/profile_key_table.h"
-#include "stored_records.h"
+#include "profilekeys/stored_values.h"
 #include "znd_ad.h"
 
 namespace {
@@ -76,20 +77,6 @@ void clear_strings(S& s) {
     if (auto text = std::get_if<std::string S::*>(&step.into)) (s.**text).clear();
 }
 
-// The value as the reader's buffer holds it: a text ends at its NUL, and at
-// the buffer's last byte at the latest.
-std::string text_of(const std::vector<char>& buffer, ULONG got) {
-  const std::size_t limit = std::min<std::size_t>(got, buffer.size() - 1);
-  const void* nul = std::memchr(buffer.data(), '\0', limit);
-  return std::string(buffer.data(), nul ? static_cast<const char*>(nul) - buffer.data() : limit);
-}
-
-std::uint32_t number_of(const std::vector<char>& buffer) {
-  unsigned char bytes[4] = {};
-  std::memcpy(bytes, buffer.data(), std::min<std::size_t>(buffer.size(), 4));
-  return read_le32(bytes);
-}
-
 void set_default(S& s, const target& into) {
   if (auto text = std::get_if<std::string S::*>(&into)) s.**text = "";
   else if (auto number = std::get_if<std::int32_t S::*>(&into)) s.**number = 0;
@@ -102,10 +89,12 @@ void set_default(S& s, const target& into) {
 }
 
 void set_value(S& s, const target& into, const std::vector<char>& buffer, ULONG got) {
-  if (auto text = std::get_if<std::string S::*>(&into)) s.**text = text_of(buffer, got);
+  const std::string_view held(buffer.data(), got);
+  if (auto text = std::get_if<std::string S::*>(&into))
+    s.**text = profile_keys::stored_text(held, buffer.size());
   else if (auto number = std::get_if<std::int32_t S::*>(&into))
-    s.**number = static_cast<std::int32_t>(number_of(buffer));
-  else if (auto mask = std::get_if<flag_mask S::*>(&into)) s.**mask = number_of(buffer);
+    s.**number = static_cast<std::int32_t>(profile_keys::stored_number(held));
+  else if (auto mask = std::get_if<flag_mask S::*>(&into)) s.**mask = profile_keys::stored_number(held);
   else if (auto character = std::get_if<character_key>(&into)) s.*character->field = buffer[0];
   else if (std::holds_alternative<brackets_key>(into)) {
     s.bracket_left = buffer[0];
@@ -114,7 +103,7 @@ void set_value(S& s, const target& into, const std::vector<char>& buffer, ULONG 
 }
 
 void build_sysfile_path(S& s) {
-  s.sysfile_path = s.SYSDIR.empty() ? "SYSFILE.DAT" : s.SYSDIR + "\\SYSFILE.DAT";
+  s.sysfile_path = area_file_path(s.SYSDIR);
 }
 
 void normalise_tmpdir(std::string& dir) {

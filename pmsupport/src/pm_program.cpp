@@ -1,8 +1,8 @@
 #include "pmsupport/pm_program.h"
 
-#include <vector>
+#include <cstdio>
 
-#include "profilekeys/profile_key_table.h"
+#include "profilekeys/instdir.h"
 
 pm_program_state& pm_program() {
   static pm_program_state state;
@@ -15,16 +15,17 @@ void pm_program_reset(const pm_program_constants& constants) {
 }
 
 std::string settings_profile_path() {
-  return pm_program().instdir + "\\ZARNO.INI";
+  return profile_keys::settings_profile_path(pm_program().instdir);
 }
 
-bool read_instdir(std::string& instdir) {
-  std::vector<char> buffer(profile_keys::instdir_buffer, '\0');
-  ULONG size = static_cast<ULONG>(buffer.size());
-  if (!PrfQueryProfileData(HINI_USERPROFILE, profile_keys::app_settings, profile_keys::key_instdir,
-                           buffer.data(), &size))
-    return false;
-  buffer.back() = '\0';  // a value that fills the whole buffer is cut, not overrun
-  instdir = buffer.data();
-  return true;
+bool read_instdir(std::string& instdir) { return profile_keys::query_instdir(instdir); }
+
+void add_switch_entry(HWND window, HPOINTER icon, const char* program, const char* version) {
+  SWCNTRL entry{};
+  entry.hwnd = window;
+  entry.hwndIcon = icon;
+  entry.uchVisibility = SWL_VISIBLE;
+  entry.fbJump = SWL_JUMPABLE;
+  std::snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "%s V%s", program, version);
+  WinAddSwitchEntry(&entry);
 }

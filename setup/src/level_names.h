@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/engine_settings.h"
+#include "profilekeys/access_levels.h"
 
 // The twelve names in ascending level order, as the level list shows them.
-extern const std::array<const char*, 12> level_names;
+using profile_keys::level_names;
 
 // Writes the name of the level into out (at least 10 bytes), or an empty
 // text when the value is not one of the twelve levels.

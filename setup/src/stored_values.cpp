@@ -4,6 +4,8 @@
 #include <cstring>
 #include <variant>
 
+#include "profilekeys/stored_values.h"
+
 namespace {
 
 using S = engine_settings;
@@ -51,12 +53,6 @@ const key_source sources[] = {
 };
 // clang-format on
 
-std::string le32(std::uint32_t v) {
-  const char bytes[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-                         static_cast<char>(v >> 24)};
-  return std::string(bytes, 4);
-}
-
 // A text in a fixed block: the text, its NUL, zeros behind.
 std::string block(const std::string& text, std::size_t size) {
   std::string out(size, '\0');
@@ -72,8 +68,9 @@ std::string stored_value(const S& s, const profile_keys::profile_key& key) {
     if (std::holds_alternative<version_value>(k.from)) return std::string(1, profile_keys::current_version);
     if (std::holds_alternative<brackets_value>(k.from)) return std::string{s.bracket_left, s.bracket_right, '\0'};
     if (auto c = std::get_if<char S::*>(&k.from)) return std::string(1, s.**c);
-    if (auto n = std::get_if<std::int32_t S::*>(&k.from)) return le32(static_cast<std::uint32_t>(s.**n));
-    if (auto m = std::get_if<flag_mask S::*>(&k.from)) return le32(s.**m);
+    if (auto n = std::get_if<std::int32_t S::*>(&k.from))
+      return profile_keys::number_bytes(static_cast<std::uint32_t>(s.**n));
+    if (auto m = std::get_if<flag_mask S::*>(&k.from)) return profile_keys::number_bytes(s.**m);
     const std::string& text = s.*std::get<std::string S::*>(k.from);
     if (key.form == profile_keys::key_form::data) return block(text, key.size);
     // A string key is written up to its first NUL, as readers would take it.

@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "pmsupport/logo_about.h"
 #include "pmsupport/pm_help.h"
+#include "pmsupport/pm_program.h"
 #include "pmsupport/window_position.h"
 #include "program_resources.h"
 #include "stp_res.h"
@@ -14,16 +15,6 @@
 namespace {
 
 constexpr int start_failure = 5;
-
-void add_switch_entry(HWND main, HPOINTER icon) {
-  SWCNTRL entry{};
-  entry.hwnd = main;
-  entry.hwndIcon = icon;
-  entry.uchVisibility = SWL_VISIBLE;
-  entry.fbJump = SWL_JUMPABLE;
-  std::snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "ZNSetup V%s", version_info::version);
-  WinAddSwitchEntry(&entry);
-}
 
 // Position and Save_Pos from application ZNSetup; centred when none is kept.
 void restore_position(HWND main) {
@@ -96,7 +87,7 @@ int znsetup_main() {
   e.icon = WinLoadPointer(HWND_DESKTOP, 0, znsetup_icon_id);
   WinSendMsg(main, WM_SETICON, MPFROMLONG(e.icon), MPVOID);
   WinSetWindowText(main, title);
-  add_switch_entry(main, e.icon);
+  add_switch_entry(main, e.icon, "ZNSetup", version_info::version);
 
   restore_position(main);
   WinShowWindow(main, TRUE);

@@ -6,6 +6,7 @@
 
 #include "core/engine_settings.h"
 #include "pm/os2pm.h"
+#include "profilekeys/profile_key_table.h"
 
 // One record per program; the support routines take every program
 // difference from here.
@@ -20,11 +21,11 @@ struct pm_program_constants {
 };
 
 inline constexpr pm_program_constants znsetup_constants{
-    "ZNSetup", false, 5000, "ZNSETUP.HLP", "ZNSetup - Help", 100, 4000};
+    profile_keys::app_setup, false, 5000, "ZNSETUP.HLP", "ZNSetup - Help", 100, 4000};
 inline constexpr pm_program_constants znshell_constants{
-    "ZNShell", true, 20000, "ZNSHELL.HLP", "ZNShell - Help", 100, 4500};
+    profile_keys::app_shell, true, 20000, "ZNSHELL.HLP", "ZNShell - Help", 100, 4500};
 inline constexpr pm_program_constants zncom_constants{
-    "ZNCOM", true, 5000, "ZNCOM.HLP", "VODuzaror - Help", 300, 4000};
+    profile_keys::app_comment, true, 5000, "ZNCOM.HLP", "VODuzaror - Help", 300, 4000};
 
 // Program-wide values. The program fills constants, hab, language and
 // instdir at start; the support routines keep the rest.
@@ -55,3 +56,7 @@ std::string settings_profile_path();
 // INSTDIR of application ZARNO in the user profile (at most 2048 bytes).
 // false when it is absent.
 bool read_instdir(std::string& instdir);
+
+// Lists `window` in the system window list as "<program> V<version>",
+// jumpable, with `icon`.
+void add_switch_entry(HWND window, HPOINTER icon, const char* program, const char* version);

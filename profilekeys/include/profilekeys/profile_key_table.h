@@ -18,8 +18,6 @@ inline constexpr const char* key_instdir = "INSTDIR";  // user profile, applicat
 inline constexpr std::size_t instdir_buffer = 2048;
 inline constexpr const char* key_lastrun = "LASTRUN";  // data 4, never written by the editor
 inline constexpr std::size_t lastrun_size = 4;
-// Profile path from the installation directory; a trailing '\' stays.
-inline constexpr const char* profile_name_format = "%s\\ZARNO.INI";
 // The layout letter writers store; readers refuse a smaller one.
 inline constexpr char current_version = 's';
 
