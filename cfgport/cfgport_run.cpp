@@ -29,17 +29,6 @@ constexpr int exit_failed = 5;
 void out(std::string_view text) { os2::console_write(HF_STDOUT, text); }
 void err(std::string_view text) { os2::console_write(HF_STDERR, text); }
 
-// INSTDIR from the user profile; false when it is not there.
-bool read_instdir(std::string& instdir) {
-  std::vector<char> buffer(pk::instdir_buffer + 1, '\0');
-  ULONG size = pk::instdir_buffer;
-  if (!PrfQueryProfileData(HINI_USERPROFILE, pk::app_settings, pk::key_instdir, buffer.data(),
-                           &size))
-    return false;
-  instdir.assign(buffer.data());  // up to the first NUL, even when none was stored
-  return true;
-}
-
 void report_not_written(const std::string& profile_path) {
   err("Error: Unable to write " + profile_path + " !!\n");
 }
@@ -90,7 +79,7 @@ int run_cfgport(int argc, char** argv) {
   }
 
   std::string instdir;
-  if (!read_instdir(instdir)) {
+  if (!pk::query_instdir(instdir)) {
     out("Error: ZARNO not installed correctly !!\n");
     out("       Please run ZNINST again !!\n");
     DosBeep(1000, 100);
