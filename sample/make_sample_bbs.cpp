@@ -55,10 +55,13 @@ struct sample {
 };
 
 // The smallest GIF picture: one white pixel.
-const std::string tiny_gif(
+// The literal is split where a hex escape is followed by a letter that
+// would otherwise count as one more hex digit.
+const char tiny_gif_bytes[] =
     "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
-    "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
-    55);
+    "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+    "D\x01\x00;";
+const std::string tiny_gif(tiny_gif_bytes, sizeof tiny_gif_bytes - 1);
 
 void build_games(sample& s) {
   // Square-bracket counters and '+' continuation lines; one entry twice in
