@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bbs_tree.h"
+#include "expected_files_bbs.h"
 
 namespace fs = std::filesystem;
 
@@ -94,17 +95,6 @@ std::string zip_bytes(const std::vector<zip_entry>& entries) {
   return out;
 }
 
-const std::string stars(69, '*');
-
-std::string area_header(const std::string& name, int number, int files, unsigned long long bytes) {
-  char numbers[80];
-  std::snprintf(numbers, sizeof numbers, " * Boardnumber: %3d      Number of Files: %3d\r\n", number,
-                files);
-  return " " + stars + "\r\n * Filelist created by ZARNO (for Quenda BBS) V3.50\r\n" +
-         " * Boardname  : " + name + "\r\n" + numbers + " * Total bytes: " +
-         std::to_string(bytes) + "\r\n " + stars + "\r\n\r\n";
-}
-
 constexpr long long fake_now = 1700000000;
 
 class ArchivesRun : public testing::Test {
@@ -183,7 +173,7 @@ TEST_F(ArchivesRun, AdoptedFilesGetTheDescriptionsInsideThem) {
   tree.settings.number("LASTRUN", static_cast<std::int32_t>(fake_now - 100));
   const unsigned long long bytes = area_bytes();
   run();
-  EXPECT_EQ(files_bbs(), area_header("Uploads", 1, 11, bytes) +
+  EXPECT_EQ(files_bbs(), zt::expected_area_header("Uploads", 1, 11, bytes) +
                              "EMPTY.ZIP [000] No description\r\n"
                              "FULL.ZIP [000] No description\r\n"
                              "GAME.ARJ [000] From an ARJ archive\r\n"
@@ -209,7 +199,7 @@ TEST_F(ArchivesRun, CheckIdRedescribesFilesChangedSinceTheLastRun) {
   add("pic.txt", "t");
   const unsigned long long bytes = area_bytes();
   run();
-  EXPECT_EQ(files_bbs(), area_header("Uploads", 1, 3, bytes) +
+  EXPECT_EQ(files_bbs(), zt::expected_area_header("Uploads", 1, 3, bytes) +
                              "FRESH.ZIP [003] _\r\n +Fresh one\r\n +Fresh two\r\n"
                              "OLD.ZIP [004] Old text\r\n"
                              "PIC.TXT [000] Kept\r\n");
@@ -229,7 +219,7 @@ TEST_F(ArchivesRun, HostileArchivesStayInsideTheWorkDirectory) {
                                {"file_id.diz", "Escape attempts\r\n"}}));
   const unsigned long long bytes = area_bytes();
   run();
-  EXPECT_EQ(files_bbs(), area_header("Uploads", 1, 2, bytes) +
+  EXPECT_EQ(files_bbs(), zt::expected_area_header("Uploads", 1, 2, bytes) +
                              "ESCAPE.ZIP [000] Escape attempts\r\n"
                              "LINK.ZIP [000] No description\r\n");
   expect_outside_untouched();
@@ -322,7 +312,7 @@ TEST_F(ArchivesRun, NamesReachTheToolsAsOneArgument) {
   add(name, zip_bytes({{"file_id.diz", "Odd name\r\n"}}));
   const unsigned long long bytes = area_bytes();
   run();
-  EXPECT_EQ(files_bbs(), area_header("Uploads", 1, 1, bytes) +
+  EXPECT_EQ(files_bbs(), zt::expected_area_header("Uploads", 1, 1, bytes) +
                              "-X;TOUCH${IFS}PWNED;'Q'$(TOUCH${IFS}PWNED2).ZIP [000] Odd name\r\n");
   for (const auto& e : fs::recursive_directory_iterator(tree.root())) {
     const std::string file = e.path().filename();

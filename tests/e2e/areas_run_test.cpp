@@ -8,19 +8,12 @@
 #include <vector>
 
 #include "bbs_tree.h"
+#include "expected_files_bbs.h"
 
 namespace {
 
 const std::string stars(69, '*');
 
-std::string area_header(const std::string& name, int number, int files, unsigned long long bytes) {
-  char numbers[80];
-  std::snprintf(numbers, sizeof numbers, " * Boardnumber: %3d      Number of Files: %3d\r\n", number,
-                files);
-  return " " + stars + "\r\n * Filelist created by ZARNO (for Quenda BBS) V3.50\r\n" +
-         " * Boardname  : " + name + "\r\n" + numbers + " * Total bytes: " +
-         std::to_string(bytes) + "\r\n " + stars + "\r\n\r\n";
-}
 
 std::string path_header(const std::string& path, int files, unsigned long long bytes) {
   char count[48];
@@ -53,7 +46,7 @@ TEST_F(AreasRun, AdoptsMixedCaseUploadsAndASecondRunChangesNothing) {
   tree.add_file(up, "descript.ion", "not a file of the area");
   run({});
   const std::string first = files_bbs(up);
-  EXPECT_EQ(first, area_header("Uploads", 1, 3, 14) +
+  EXPECT_EQ(first, zt::expected_area_header("Uploads", 1, 3, 14) +
                        "GAME.ZIP [005] A game for two\r\n"
                        "NEW.TXT [000] No description\r\n"
                        "README [000] No description\r\n");
@@ -71,7 +64,7 @@ TEST_F(AreasRun, KeepsDescriptionLinesWithMultiline) {
   zt::write_bytes(up + "/files.bbs", "A.ZIP [1] one\r\n +two\r\n >three\r\n");
   tree.add_file(up, "a.zip", "1");
   run({});
-  EXPECT_EQ(files_bbs(up), area_header("Uploads", 1, 1, 1) + "A.ZIP [001] one\r\n +two\r\n +three\r\n");
+  EXPECT_EQ(files_bbs(up), zt::expected_area_header("Uploads", 1, 1, 1) + "A.ZIP [001] one\r\n +two\r\n +three\r\n");
 }
 
 TEST_F(AreasRun, AutokillAndKilldupesDropEntries) {
@@ -110,7 +103,7 @@ TEST_F(AreasRun, ResetCountersAndPictureRecheck) {
   tree.add_file(up, "p.gif", "GIF");
   tree.add_file(up, "q.gif", "GIF");
   run({"-r", "-N"});
-  EXPECT_EQ(files_bbs(up), area_header("Pictures", 2, 2, 6) + "P.GIF [000] Pic\r\nQ.GIF [000] q\r\n");
+  EXPECT_EQ(files_bbs(up), zt::expected_area_header("Pictures", 2, 2, 6) + "P.GIF [000] Pic\r\nQ.GIF [000] q\r\n");
 }
 
 TEST_F(AreasRun, WalkHonoursStartStopWorkAndIgnore) {
@@ -170,7 +163,7 @@ TEST_F(AreasRun, ExtraDirectoriesWithAndWithoutTheAreas) {
   zt::write_bytes(tree / "dirs.lst", "# list\r\n\r\nD:/extra\r\n");
   run({"-P", "@D:\\dirs.lst", "-I"});
   EXPECT_EQ(files_bbs(extra), path_header("D:\\extra", 1, 2) + "TOOL.EXE [000] No description\r\n");
-  EXPECT_EQ(files_bbs(area), area_header("Uploads", 1, 1, 1) + "A.ZIP [000] No description\r\n");
+  EXPECT_EQ(files_bbs(area), zt::expected_area_header("Uploads", 1, 1, 1) + "A.ZIP [000] No description\r\n");
 }
 
 TEST_F(AreasRun, AnUnreadableFilesBbsIsLeftAlone) {
@@ -182,7 +175,7 @@ TEST_F(AreasRun, AnUnreadableFilesBbsIsLeftAlone) {
   const zt::run_output r = run({});
   EXPECT_NE(r.err.find("files.bbs"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::is_directory(up + "/FILES.BBS"));
-  EXPECT_EQ(files_bbs(other), area_header("Other", 2, 1, 1) + "B.ZIP [000] No description\r\n");
+  EXPECT_EQ(files_bbs(other), zt::expected_area_header("Other", 2, 1, 1) + "B.ZIP [000] No description\r\n");
 }
 
 }  // namespace
