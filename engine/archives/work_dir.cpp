@@ -7,6 +7,7 @@
 #include "archives/tool_command.h"
 #include "core/console_util.h"
 #include "core/engine_state.h"
+#include "core/path_names.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/modules.h"
@@ -84,15 +85,15 @@ void clean_work_dir(const std::string& name) {
 void purge_tmpdir() {
   enter_work_dir();
   const std::string& tmpdir = engine().settings.TMPDIR;
-  const std::size_t cut = tmpdir.rfind('\\');
-  const std::string component = cut == std::string::npos ? tmpdir : tmpdir.substr(cut + 1);
+  const std::size_t name_start = file_name_start(tmpdir);
+  const std::string component = tmpdir.substr(name_start);
   // A root directory has no name to purge; a "." or ".." would name a
   // directory above the work directory.
   if (component.empty() || component == "." || component == "..") {
     leave_work_dir();
     return;
   }
-  const std::string parent = cut == std::string::npos || cut == 0 ? "\\" : tmpdir.substr(0, cut);
+  const std::string parent = name_start <= 1 ? "\\" : tmpdir.substr(0, name_start - 1);
   os2::set_current_dir(parent);
   // The tool gets the name as it is on disk, in the parent as found on disk.
   const std::filesystem::path linux_work(os2::to_linux(work_dir_path()));

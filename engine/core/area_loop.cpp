@@ -14,6 +14,7 @@
 #include "lists/lists.h"
 #include "new_file_adoption.h"
 #include "os2base/console.h"
+#include "path_names.h"
 #include "znd_ad.h"
 
 namespace {
@@ -32,19 +33,6 @@ bool is_skipped(const board_entry& board, const run_options& options) {
   const bool chosen = contains(options.work_list, board.number);
   if (chosen) return false;
   return ignored || !options.work_list.empty();
-}
-
-// files.bbs of the area, and the names of it and its backup as the
-// directory scan leaves them out.
-void set_area_names(const board_entry& board, current_area& area) {
-  area.area_path = board.path;
-  area.files_bbs_path = board.listpath.empty() ? board.path + "files.bbs" : board.listpath;
-  const std::size_t separator = area.files_bbs_path.find_last_of('\\');
-  const std::string file_name = separator == std::string::npos
-                                    ? area.files_bbs_path
-                                    : area.files_bbs_path.substr(separator + 1);
-  upcase_copy(file_name, area.list_name);
-  area.backup_name = area.list_name.substr(0, area.list_name.find('.')) + ".BAK";
 }
 
 void show_area(const board_entry& board, const engine_settings& settings,
@@ -122,6 +110,13 @@ void work_area(const board_entry& board) {
 }
 
 }  // namespace
+
+void set_area_names(const board_entry& board, current_area& area) {
+  area.area_path = board.path;
+  area.files_bbs_path = board.listpath.empty() ? board.path + "files.bbs" : board.listpath;
+  upcase_copy(file_name_of(area.files_bbs_path), area.list_name);
+  area.backup_name = area.list_name.substr(0, area.list_name.find('.')) + ".BAK";
+}
 
 special_sums& loop_special_sums() {
   static special_sums sums;

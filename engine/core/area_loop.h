@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "board_entry.h"
+#include "current_area.h"
 
 // Sums over the special areas of this run, kept whether or not the special
 // list is written; run control adds them to form all_files and all_bytes.
@@ -11,6 +12,10 @@ struct special_sums {
   std::uint64_t bytes = 0;
 };
 special_sums& loop_special_sums();
+
+// Points `area` at the board's directory and files.bbs, with the bare
+// names of that files.bbs and its backup as the directory scan skips them.
+void set_area_names(const board_entry& board, current_area& area);
 
 // Works (or, in board-list mode, lists) the areas of engine().boards.
 void work_areas();

@@ -182,6 +182,34 @@ TEST_F(area_loop_test, list_path_names_the_files_and_the_backup_skipped) {
   EXPECT_EQ(read("up/FILES.BAK"), "A.ZIP [1] a\r\n");
 }
 
+TEST(set_area_names, bare_names_after_either_separator) {
+  const struct {
+    const char* path;
+    const char* listpath;
+    const char* files_bbs_path;
+    const char* list_name;
+    const char* backup_name;
+  } cases[] = {
+      {"D:\\FILES\\A2\\", "", "D:\\FILES\\A2\\files.bbs", "FILES.BBS", "FILES.BAK"},
+      {"D:/files/a2/", "", "D:/files/a2/files.bbs", "FILES.BBS", "FILES.BAK"},
+      {"D:/files/a3/", "D:/files/a3/list.bbs", "D:/files/a3/list.bbs", "LIST.BBS", "LIST.BAK"},
+      {"D:\\bbs\\files/a5/", "", "D:\\bbs\\files/a5/files.bbs", "FILES.BBS", "FILES.BAK"},
+      {"D:\\", "D:list.new.bbs", "D:list.new.bbs", "LIST.NEW.BBS", "LIST.BAK"},
+      {"D:\\A.B\\", "D:\\A.B\\.hidden", "D:\\A.B\\.hidden", ".HIDDEN", ".BAK"},
+  };
+  for (const auto& c : cases) {
+    board_entry board;
+    board.path = c.path;
+    board.listpath = c.listpath;
+    current_area area;
+    set_area_names(board, area);
+    EXPECT_EQ(area.area_path, c.path);
+    EXPECT_EQ(area.files_bbs_path, c.files_bbs_path);
+    EXPECT_EQ(area.list_name, c.list_name) << c.path << c.listpath;
+    EXPECT_EQ(area.backup_name, c.backup_name) << c.path << c.listpath;
+  }
+}
+
 TEST_F(area_loop_test, verbose_marks_left_out_and_special_areas) {
   engine().settings.VERBOSE = 1;
   engine().settings.SPECFLAG = 0x1;

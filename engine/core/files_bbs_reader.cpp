@@ -6,14 +6,10 @@
 #include "lists/lists.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
+#include "path_names.h"
 #include "znd_ad.h"
 
 namespace {
-
-std::size_t last_separator(const std::string& path) {
-  const std::size_t at = path.find_last_of("\\/");
-  return at == std::string::npos ? 0 : at + 1;
-}
 
 bool is_archive_of_a_list(const engine_settings& settings, const std::string& name) {
   return name == settings.FULLZIP || name == settings.NEWZIP || name == settings.SPECZIP;
@@ -125,7 +121,7 @@ read_result read_list(const board_entry* board) {
 }  // namespace
 
 std::string backup_path_for(const std::string& files_bbs_path) {
-  const std::size_t name_start = last_separator(files_bbs_path);
+  const std::size_t name_start = file_name_start(files_bbs_path);
   const std::size_t dot = files_bbs_path.find('.', name_start);
   const std::size_t name_end = dot == std::string::npos ? files_bbs_path.size() : dot;
   return files_bbs_path.substr(0, name_end) + ".bak";

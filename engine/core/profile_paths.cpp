@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "path_names.h"
+
 std::string backslashed(std::string_view path) {
   std::string result(path);
   for (char& c : result)
@@ -16,7 +18,7 @@ std::string without_trailing_backslash(std::string_view path) {
 
 std::string join_dos(std::string_view dir, std::string_view name) {
   std::string result(dir);
-  if (result.empty() || result.back() != '\\') result += '\\';
+  if (!ends_in_separator(result)) result += '\\';
   result += name;
   return result;
 }
@@ -60,8 +62,5 @@ bool is_root_directory(std::string_view absolute_path) {
 }
 
 std::string archive_path(std::string_view dir, std::string_view name) {
-  std::string result(dir);
-  if (result.empty() || result.back() != '\\') result += '\\';
-  result += name;
-  return result;
+  return join_dos(dir, name);
 }

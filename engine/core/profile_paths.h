@@ -11,7 +11,7 @@ std::string backslashed(std::string_view path);
 std::string without_trailing_backslash(std::string_view path);
 
 // "dir\name" without doubling the separator when `dir` already ends in '\'
-// (as the root "\" does).
+// or '/' (as the root "\" does).
 std::string join_dos(std::string_view dir, std::string_view name);
 
 // The work directory held without its drive: the drive letter goes into
@@ -28,5 +28,5 @@ std::string absolute_bad_dest(std::string_view bad_dest, char start_drive,
 // once "." and ".." are resolved: "\", "C:\", "\WORK\.." and the like.
 bool is_root_directory(std::string_view absolute_path);
 
-// The archive's full path: `dir`, '\' unless `dir` ends in one, `name`.
+// The archive's full path: `dir`, '\' unless `dir` ends in a separator, `name`.
 std::string archive_path(std::string_view dir, std::string_view name);

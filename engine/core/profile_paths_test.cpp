@@ -47,6 +47,7 @@ TEST(RootDirectory, RecognisedInEveryForm) {
 TEST(ArchivePath, OneSeparatorBetween) {
   EXPECT_EQ(archive_path("D:\\BACK", "FULL.ZIP"), "D:\\BACK\\FULL.ZIP");
   EXPECT_EQ(archive_path("D:\\BACK\\", "FULL.ZIP"), "D:\\BACK\\FULL.ZIP");
+  EXPECT_EQ(archive_path("D:/BACK/", "FULL.ZIP"), "D:/BACK/FULL.ZIP");
 }
 
 }  // namespace
