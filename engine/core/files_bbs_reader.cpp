@@ -43,13 +43,14 @@ struct reader {
     if (state.options.reset_counters) parsed.downloads = 0;
     if (settings.VERBOSE) spin_step();
 
-    // A name that would lead out of the area is kept as text, but never
-    // looked up: it stays with size 0 and is not taken for a missing file.
-    const bool plain = is_plain_file_name(parsed.name);
+    // A name that would lead out of the area is never looked up; no file of
+    // the area has it, so it counts as missing like any other.
     os2::file_status status;
-    if (plain) status = os2::query_file_info(area.area_path + parsed.name);
+    if (is_plain_file_name(parsed.name)) {
+      status = os2::query_file_info(area.area_path + parsed.name);
+    }
     const std::uint64_t size = status.exists ? status.size : 0;
-    if (plain && settings.AUTOKILL && size == 0 && !is_archive_of_a_list(settings, parsed.name)) {
+    if (settings.AUTOKILL && size == 0 && !is_archive_of_a_list(settings, parsed.name)) {
       keep = false;
     }
     if (!keep) {

@@ -65,11 +65,26 @@ TEST_F(files_bbs_reader_test, autokill_drops_missing_files_but_not_list_archives
             "HERE.ZIP [1] h / 1\nNEWFILES.ZIP [0] list / 0\n");
 }
 
-TEST_F(files_bbs_reader_test, names_leading_outside_are_kept_as_text_only) {
-  engine().settings.AUTOKILL = 1;
+TEST_F(files_bbs_reader_test, names_never_looked_up_count_as_missing_files) {
   write("outside.jpg", "secret");
-  EXPECT_EQ(entries_of("..\\OUTSIDE.JPG [1] a\r\n../outside.jpg [2] b\r\n.. [3] c\r\n"),
-            "..\\OUTSIDE.JPG [1] a / 0\n../OUTSIDE.JPG [2] b / 0\n.. [3] c / 0\n");
+  write("area/sub/a.zip", "in a subdirectory");
+  write("area/kept", "k");
+  const std::string list =
+      "..\\OUTSIDE.JPG [1] a\r\n more\r\n../outside.jpg [2] b\r\n.. [3] c\r\n"
+      "SUB/A.ZIP [4] d\r\nC:A.ZIP [5] e\r\nBELL\x07.ZIP [6] f\r\n more\r\nKEPT [0] k\r\n";
+  const struct {
+    int autokill;
+    std::string entries;
+  } cases[] = {
+      {0,
+       "..\\OUTSIDE.JPG [1] a|more / 0\n../OUTSIDE.JPG [2] b / 0\n.. [3] c / 0\n"
+       "SUB/A.ZIP [4] d / 0\nC:A.ZIP [5] e / 0\nBELL\x07.ZIP [6] f|more / 0\nKEPT [0] k / 1\n"},
+      {1, "KEPT [0] k / 1\n"},
+  };
+  for (const auto& c : cases) {
+    engine().settings.AUTOKILL = c.autokill;
+    EXPECT_EQ(entries_of(list), c.entries) << "AUTOKILL " << c.autokill;
+  }
 }
 
 TEST_F(files_bbs_reader_test, reset_counters_and_picture_recheck) {
