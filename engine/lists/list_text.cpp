@@ -30,11 +30,11 @@ std::string title_lines(list_kind kind, const list_header_values& v) {
   return {};
 }
 
-// Day, month (1-12) and years since 1900 of a UTC time; the calendar is
-// computed here so that no time zone can shift a file's date.
+// Day, month (1-12) and year of a UTC time; the calendar is computed here
+// so that no time zone can shift a file's date.
 struct civil_date {
   int day, month;
-  long long years_since_1900;
+  std::int64_t year;
 };
 
 civil_date utc_date(std::int64_t time) {
@@ -50,7 +50,7 @@ civil_date utc_date(std::int64_t time) {
   const int day = int(day_of_year - (153 * shifted_month + 2) / 5 + 1);
   const int month = int(shifted_month < 10 ? shifted_month + 3 : shifted_month - 9);
   const std::int64_t year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
-  return {day, month, static_cast<long long>(year - 1900)};
+  return {day, month, year};
 }
 
 }  // namespace
@@ -82,7 +82,9 @@ std::string list_board_text(list_kind kind, const board_entry& board, std::int32
 
 std::string list_date_text(std::int64_t time) {
   const civil_date d = utc_date(time);
-  return format("%2d.%02d.%02lld ", d.day, d.month, d.years_since_1900);
+  // Two digits keep the column: 2026 is "26", as 1996 is "96".
+  const int year = static_cast<int>((d.year % 100 + 100) % 100);
+  return format("%2d.%02d.%02d ", d.day, d.month, year);
 }
 
 std::string list_file_text(list_kind kind, const file_entry& entry, const list_line_style& style) {

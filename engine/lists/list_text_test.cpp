@@ -47,7 +47,7 @@ TEST(list_file_text, columns_counter_and_continuation_lines) {
        "D.ZIP                  3  7.10.96 [001] \n" + indent + "a\n" + indent + "\n" + indent +
            "b\n"},
       {list_kind::new_files, file("E.ZIP", 2, 4, "new", 981244799), square,
-       "E.ZIP                  2  3.02.101 [004] new\n"},
+       "E.ZIP                  2  3.02.01 [004] new\n"},
       {list_kind::full, file("F.ZIP", 2, 4, "bracket bytes"), list_line_style{'\0', '>', '|'},
        std::string("F.ZIP                  2  7.10.96 ") + '\0' + "004> bracket bytes\n"},
   };
@@ -56,15 +56,19 @@ TEST(list_file_text, columns_counter_and_continuation_lines) {
   }
 }
 
-TEST(list_date_text, utc_day_month_and_years_since_1900) {
+TEST(list_date_text, utc_day_month_and_two_digit_year) {
   const struct {
     std::int64_t time;
     std::string text;
   } cases[] = {
-      {844689600, " 7.10.96 "},       {981244799, " 3.02.101 "},
-      {946598400, "31.12.99 "},       {0, " 1.01.70 "},
-      {-1, "31.12.69 "},              {2147483648LL, "19.01.138 "},
-      {951782400 /* 29 Feb 2000 */, "29.02.100 "},
+      {844689600, " 7.10.96 "},        {981244799, " 3.02.01 "},
+      {946598400, "31.12.99 "},        {0, " 1.01.70 "},
+      {-1, "31.12.69 "},               {2147483648LL, "19.01.38 "},
+      {951782400 /* 29 Feb 2000 */, "29.02.00 "},
+      {1792281600 /* 18 Oct 2026 */, "18.10.26 "},
+      {-315619200 /* 1 Jan 1960 */, " 1.01.60 "},
+      {-2208988801LL /* 31 Dec 1899 */, "31.12.99 "},
+      {4102444800LL /* 1 Jan 2100 */, " 1.01.00 "},
   };
   for (const auto& c : cases) EXPECT_EQ(list_date_text(c.time), c.text) << c.time;
 }

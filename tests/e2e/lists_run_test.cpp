@@ -101,11 +101,11 @@ class ListsRun : public testing::Test {
 
 // The file lines of the listed area, sorted by name as files.bbs has them.
 std::string uploads_lines() {
-  return "EDGE.TXT               4  7.11.123 [000] No description\n"
-         "GAME.ZIP              10 14.11.123 [005] A game\n" +
+  return "EDGE.TXT               4  7.11.23 [000] No description\n"
+         "GAME.ZIP              10 14.11.23 [005] A game\n" +
          indent + "for two\n" +
          "GONE.ZIP        Momentan offline  [009] Gone file\n"
-         "NEW.TXT                5  7.11.123 [000] No description\n"
+         "NEW.TXT                5  7.11.23 [000] No description\n"
          "OLD.TXT                3  7.10.96 [002] Old text\n";
 }
 
@@ -133,9 +133,9 @@ TEST_F(ListsRun, WritesAndPacksEveryList) {
 
   const std::string fresh = header("\n* New Filelist for the last 7 days\n* for Test Box\n") +
                             block("Uploads", 1) +
-                            "GAME.ZIP              10 14.11.123 [005] A game\n" + indent +
+                            "GAME.ZIP              10 14.11.23 [005] A game\n" + indent +
                             "for two\n" +
-                            "NEW.TXT                5  7.11.123 [000] No description\n" +
+                            "NEW.TXT                5  7.11.23 [000] No description\n" +
                             "\n2 new files with 15 Bytes found\n\n" + block("Empty", 4) +
                             "\n0 new files with 0 Bytes found\n\n" +
                             "\n\n  2 Areas available\nTotally 2 new files with 15 Bytes found\n";
@@ -144,7 +144,7 @@ TEST_F(ListsRun, WritesAndPacksEveryList) {
 
   const std::string special = header("\n* Special Filelist of Test Box\n") +
                               block("Specials", 2, 1, 7) +
-                              "SPEC.ZIP               7 13.11.123 [003] Special one\n" +
+                              "SPEC.ZIP               7 13.11.23 [003] Special one\n" +
                               "\n\n  1 Areas available\nTotally 1 files with 7 Bytes\n";
   EXPECT_EQ(unzip_member(lists("SPEC.ZIP"), "SPEC.LST"), crlf(special));
 
