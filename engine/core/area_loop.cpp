@@ -47,9 +47,10 @@ void show_area(const board_entry& board, const engine_settings& settings,
   spin_reset();
 }
 
+// Signed times: a file dated before 1970 is old, not far in the future; a
+// cut-off before 1970 takes every file, as no file time lay before then.
 bool is_recent(const file_entry& entry, std::int64_t since) {
-  return entry.size > 0 &&
-         static_cast<std::uint64_t>(entry.date) >= static_cast<std::uint64_t>(since);
+  return entry.size > 0 && (since < 0 || entry.date >= since);
 }
 
 void work_area(const board_entry& board) {

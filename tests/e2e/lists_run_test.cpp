@@ -240,4 +240,39 @@ TEST_F(ListsRun, StatisticThatCannotBeCreatedEndsTheRun) {
   EXPECT_EQ(unzip_names(lists("FULL.ZIP")), "FULL.LST\n");
 }
 
+// Whether a file is new is decided on signed times: a file of 1960 is old,
+// and a cut-off before 1970 takes every file.
+TEST(NewFilesList, CutOffIsASignedTime) {
+  const struct {
+    const char* days;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {"7", {"HOUR.TXT", "WEEK.TXT"}},
+      {"10000", {"HOUR.TXT", "OLD.TXT", "WEEK.TXT"}},  // since June 1996
+      {"20000", {"ANCIENT.TXT", "HOUR.TXT", "OLD.TXT", "WEEK.TXT"}},  // since February 1969
+      {"30000", {"ANCIENT.TXT", "HOUR.TXT", "OLD.TXT", "WEEK.TXT"}},
+  };
+  const std::vector<std::string> every_file{"ANCIENT.TXT", "HOUR.TXT", "OLD.TXT", "WEEK.TXT"};
+  for (const auto& c : cases) {
+    zt::bbs_tree tree;
+    const std::string up = tree.add_area("Uploads", 1, "UP");
+    tree.add_file(up, "ancient.txt", "1960", -315619200);
+    tree.add_file(up, "old.txt", "1996", 844689600);
+    tree.add_file(up, "week.txt", "week", start - 7 * day);
+    tree.add_file(up, "hour.txt", "hour", start - 3600);
+    ASSERT_TRUE(tree.write());
+    zt::run_setup s = tree.setup();
+    s.env["ZARNO_FAKE_TIME"] = std::to_string(start);
+    const zt::run_output r = tree.run_zarno({"-n", c.days}, s);
+    ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+    const std::string list = unzip_member(tree / "lists/NEW.ZIP", "NEW.LST");
+    for (const std::string& name : every_file) {
+      const bool listed =
+          std::find(c.listed.begin(), c.listed.end(), name) != c.listed.end();
+      EXPECT_EQ(list.find("\r\n" + name + " ") != std::string::npos, listed)
+          << "-n " << c.days << " " << name << "\n" << list;
+    }
+  }
+}
+
 }  // namespace
