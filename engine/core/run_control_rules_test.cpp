@@ -25,6 +25,8 @@ TEST(MinimumDelay, EqualityIsTooEarly) {
   EXPECT_FALSE(too_early(start, start - 1, -1));     // converter's "no line"
   EXPECT_TRUE(too_early(start, 0, 2147483647));      // no wrap to the past
   EXPECT_TRUE(too_early(start, start - 100, INT32_MAX));
+  EXPECT_FALSE(too_early(start, start + 1, 30));       // last run in the future
+  EXPECT_FALSE(too_early(start, 0xFFFFFFFFLL, 30));    // FF FF FF FF in the profile
 }
 
 TEST(LastRun, FourBytesUnsigned) {

@@ -104,6 +104,19 @@ TEST_F(EntryRun, HugeMinimumDelayDoesNotWrap) {
   EXPECT_EQ(run({"-D"}).exit_code, 0);  // -D switches the delay off
 }
 
+TEST_F(EntryRun, LastRunInTheFutureDoesNotHoldTheRunBack) {
+  tree.settings.number("MINDELAY", 30);
+  // A clock set an hour ahead once, and a damaged profile holding FF FF FF FF.
+  for (long long future : {fake_now + 3600, 0xFFFFFFFFLL}) {
+    store_last_run(future);
+    auto r = run({});
+    EXPECT_EQ(r.exit_code, 0) << future << r.out << r.err;
+    long long stored = 0;
+    ASSERT_TRUE(last_run(stored));
+    EXPECT_EQ(stored, fake_now) << future;
+  }
+}
+
 TEST_F(EntryRun, FatalErrorLeavesLastRunAndRemovesLock) {
   store_last_run(777);
   auto r = run({"-s", "x10"});
