@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "counter_brackets.h"
 #include "engine_state.h"
 #include "version_info.h"
 #include "os2base/text_files.h"
@@ -73,11 +74,9 @@ void path_files_bbs_header(const std::string& path, std::uint64_t bytes) {
 }
 
 std::string format_file_line(const file_entry& entry, const engine_settings& settings) {
-  // An empty bracket setting would put a NUL into the file and cut the line
-  // when it is read again; the reader takes '[' and ']' in any case.
-  const char left = settings.bracket_left ? settings.bracket_left : '[';
-  const char right = settings.bracket_right ? settings.bracket_right : ']';
-  std::string text = entry.name + " " + left + format("%03d", int(entry.downloads)) + right + " ";
+  const counter_brackets brackets = written_brackets(settings);
+  std::string text = entry.name + " " + brackets.left + format("%03d", int(entry.downloads)) +
+                     brackets.right + " ";
   std::size_t line_start = std::string::npos;  // start of a continuation text
   for (char c : entry.description) {
     if (c != settings.DESCSEP) {

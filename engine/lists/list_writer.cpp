@@ -2,11 +2,13 @@
 // decided by the callers in list_instances.cpp.
 #include <cstdint>
 
+#include "core/counter_brackets.h"
 #include "core/engine_state.h"
 #include "lists/list_packer.h"
 #include "lists/list_state.h"
 #include "lists/list_text.h"
 #include "os2base/console.h"
+#include "os2base/files.h"
 
 namespace {
 
@@ -62,7 +64,10 @@ void list_header(list_state& list, const std::string& title) {
     backup_previous_archive(list.archive_path, list.backup_path);
   }
   list.stream = std::make_unique<os2::text_writer>();
-  if (!list.stream->open(list.text_path, os2::text_writer::mode::replace,
+  // The list is put in place only at the footer; a directory in its place
+  // must stop the run now, before any area is read.
+  if (os2::is_directory(list.text_path) ||
+      !list.stream->open(list.text_path, os2::text_writer::mode::replace,
                          os2::share::deny_read_write)) {
     list.stream.reset();
     cannot_generate(list);
@@ -97,8 +102,8 @@ void list_file_line(list_state& list, file_entry entry) {
     ++state.area.new_files;
     state.area.new_bytes += entry.size;
   }
-  const engine_settings& s = state.settings;
-  const list_line_style style{s.bracket_left, s.bracket_right, s.DESCSEP};
+  const counter_brackets brackets = written_brackets(state.settings);
+  const list_line_style style{brackets.left, brackets.right, state.settings.DESCSEP};
   list.stream->write(list_file_text(list.kind, entry, style));
 }
 

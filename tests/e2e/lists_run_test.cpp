@@ -196,28 +196,47 @@ TEST_F(ListsRun, FailingPackerKeepsThePreviousArchiveAndTheList) {
 TEST_F(ListsRun, ListThatCannotBeCreatedEndsTheRunAndKeepsTheOldFiles) {
   const struct {
     const char* key;
+    const char* path;
     std::string message;
   } cases[] = {
-      {"FULLLIST", "\nZarno: FATAL ERROR:\nUnable to generate 'D:\\nowhere\\FULL.LST'\n"},
-      {"NEWLIST", "\nZarno: FATAL ERROR\nUnable to generate 'D:\\nowhere\\NEW.LST'\n"},
+      {"FULLLIST", "D:\\nowhere\\FULL.LST",
+       "\nZarno: FATAL ERROR:\nUnable to generate 'D:\\nowhere\\FULL.LST'\n"},
+      {"NEWLIST", "D:\\nowhere\\NEW.LST",
+       "\nZarno: FATAL ERROR\nUnable to generate 'D:\\nowhere\\NEW.LST'\n"},
+      // An existing directory is refused as early as a missing one.
+      {"FULLLIST", "D:\\lists\\back",
+       "\nZarno: FATAL ERROR:\nUnable to generate 'D:\\lists\\back'\n"},
+      {"NEWLIST", "D:/lists/back/",
+       "\nZarno: FATAL ERROR\nUnable to generate 'D:/lists/back/'\n"},
   };
   for (const auto& c : cases) {
     zt::bbs_tree fresh;
     const std::string up = fresh.add_area("Uploads", 1, "UP");
     zt::write_bytes(up + "/files.bbs", "A.ZIP [1] a\r\n");
     fresh.add_file(up, "a.zip", "1");
-    fresh.settings.text(c.key, std::string("D:\\nowhere\\") + (c.key[0] == 'F' ? "FULL" : "NEW") +
-                                   ".LST");
+    fresh.settings.text(c.key, c.path);
     zt::write_bytes(fresh / "lists/ALT.LST", "old alternative list");
     ASSERT_TRUE(fresh.write());
     // Headers come in the order special, new, alternative, full.
     const zt::run_output r = fresh.run_zarno({"-f", "-n", "3", "-A", "D:\\lists\\ALT.LST"});
-    EXPECT_EQ(r.exit_code, 5) << c.key;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.key << ": " << r.err;
-    EXPECT_EQ(zt::read_bytes(fresh / "lists/ALT.LST"), "old alternative list") << c.key;
-    EXPECT_EQ(names_in(fresh / "lists"), std::vector<std::string>{"ALT.LST"}) << c.key;
+    EXPECT_EQ(r.exit_code, 5) << c.path;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.path << ": " << r.err;
+    EXPECT_EQ(zt::read_bytes(fresh / "lists/ALT.LST"), "old alternative list") << c.path;
+    EXPECT_EQ(names_in(fresh / "lists"), std::vector<std::string>{"ALT.LST"}) << c.path;
     EXPECT_EQ(zt::read_bytes(up + "/files.bbs"), "A.ZIP [1] a\r\n") << "no area was read";
   }
+}
+
+TEST_F(ListsRun, EmptyBracketsGiveTheListsTheBracketsOfFilesBbs) {
+  tree.settings.data("BRACKETS", std::string("\0\0\0", 3));
+  const zt::run_output r = run({"-A", "D:\\lists\\ALT.LST"});
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  const std::string alt = zt::read_bytes(lists("ALT.LST"));
+  EXPECT_EQ(alt.find('\0'), std::string::npos);
+  EXPECT_NE(alt.find("GAME.ZIP              10 14.11.23 [005] A game\r\n"), std::string::npos)
+      << alt;
+  EXPECT_NE(zt::read_bytes(tree / "files/UP/files.bbs").find("GAME.ZIP [005] A game"),
+            std::string::npos);
 }
 
 TEST_F(ListsRun, SpecialListWithoutSpecialAreasIsStillWrittenAndPacked) {
