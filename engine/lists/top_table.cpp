@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::size_t name_limit = 19;
 constexpr std::size_t description_limit = 30;
 constexpr std::size_t name_column_width = 21;
 const std::string esc = "\x1b";
@@ -23,7 +22,7 @@ void top_insert(top_table& table, const std::string& name, std::int32_t download
     table[below] = std::move(table[below - 1]);
   }
   const std::string first_line = description.substr(0, description.find(separator));
-  table[row] = {downloads, name.substr(0, name_limit), first_line.substr(0, description_limit)};
+  table[row] = {downloads, name, first_line.substr(0, description_limit)};
 }
 
 std::string top_page_text(const top_table& table, const std::string& box_name,

@@ -6,7 +6,7 @@
 
 struct top_entry {
   std::int32_t downloads = 0;  // 0 marks an empty row
-  std::string name;            // at most 19 characters
+  std::string name;            // whole, as files.bbs and the lists show it
   std::string description;     // first description line, at most 30 characters
 };
 
@@ -20,6 +20,7 @@ void top_insert(top_table& table, const std::string& name, std::int32_t download
                 const std::string& description, char separator);
 
 // The TOPDOWN page: ANSI colours, one line per filled row, the pause code.
-// Line ends are "\n".
+// Names shorter than 21 characters are padded to the counter's column, a
+// longer one pushes the rest of its line to the right. Line ends are "\n".
 std::string top_page_text(const top_table& table, const std::string& box_name,
                           const std::string& run_start_text);

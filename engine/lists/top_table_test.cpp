@@ -93,12 +93,14 @@ TEST(top_page_text, row_columns) {
   top_table table;
   top_insert(table, "NINETEEN_CHARS1.ZIP", 7, "seven", '|');
   top_insert(table, "A.ZIP", 1234, "many|more", '|');
-  top_insert(table, "LONGER_THAN_21_CHARS_X", 3, "", '|');  // cut to 19
+  top_insert(table, "TWENTY_CHARACTER.ZIP", 4, "fits", '|');
+  top_insert(table, "LONGER_THAN_21_CHARS_X", 3, "", '|');  // kept whole
   EXPECT_EQ(top_page_text(table, "Test Box", "Wed Dec 16 23:00:00 2026"),
             std::string(page_head) +
                 "A.ZIP                  1234        many\n"
                 "NINETEEN_CHARS1.ZIP      7        seven\n"
-                "LONGER_THAN_21_CHAR      3        \n" +
+                "TWENTY_CHARACTER.ZIP     4        fits\n"
+                "LONGER_THAN_21_CHARS_X    3        \n" +
                 page_tail);
 }
 
