@@ -108,7 +108,7 @@ std::vector<std::string_view> line_pieces(std::string_view line) {
   return pieces;
 }
 
-void apply_cfg_line(std::string_view line, stored_values& values) {
+void apply_cfg_line(std::string_view line, stored_values& values, cfg_notes& notes) {
   // A line is a C string to the old format: a NUL byte ends it.
   line = line.substr(0, line.find('\0'));
   if (line.empty() || line[0] == '#') return;
@@ -116,6 +116,9 @@ void apply_cfg_line(std::string_view line, stored_values& values) {
   upcase_copy(line, upper);
   for (const cfg_keyword& k : cfg_keywords) {
     if (!std::string_view(upper).starts_with(k.keyword)) continue;
-    values[k.key] = converted(k, k.source == value_source::upper_cased ? upper : line);
+    const std::string_view source = k.source == value_source::upper_cased ? upper : line;
+    values[k.key] = converted(k, source);
+    if (k.how == conversion::level_name)
+      notes.ig_level_replaced = !names_access_level(value_from(source, k.column));
   }
 }

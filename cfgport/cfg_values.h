@@ -27,10 +27,16 @@ stored_values default_values();
 // each of them read as a line of its own.
 std::vector<std::string_view> line_pieces(std::string_view line);
 
+// What the conversion noticed besides the values.
+struct cfg_notes {
+  // The last IG-LEVEL line named no level: the fallback level was written.
+  bool ig_level_replaced = false;
+};
+
 // Takes one line of zarno.cfg into `values`: skipped when empty or a
 // comment, ignored when it begins with no keyword; else every keyword it
 // begins with (case-insensitively) sets its key.
-void apply_cfg_line(std::string_view line, stored_values& values);
+void apply_cfg_line(std::string_view line, stored_values& values, cfg_notes& notes);
 
 // true when `text` begins with one of the twelve access-level names, as the
 // readers of the profile test it (case-sensitive, prefix).

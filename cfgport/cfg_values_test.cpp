@@ -85,9 +85,31 @@ class CfgLine : public testing::TestWithParam<line_case> {};
 
 TEST_P(CfgLine, GivesTheStoredBytes) {
   stored_values values = default_values();
+  cfg_notes notes;
   for (const std::string& line : GetParam().lines)
-    for (std::string_view piece : line_pieces(line)) apply_cfg_line(piece, values);
+    for (std::string_view piece : line_pieces(line)) apply_cfg_line(piece, values, notes);
   EXPECT_EQ(values.at(GetParam().key), GetParam().bytes);
+}
+
+// The converter warns when it writes the fallback level for a line that
+// was there: absent lines get it silently.
+TEST(CfgLevelNote, SetWhenTheLastLevelLineNamesNoLevel) {
+  struct row { std::vector<std::string> lines; bool replaced; } rows[] = {
+      {{}, false},
+      {{"IG-LEVEL NORMAL"}, false},
+      {{"ig-level normal"}, false},
+      {{"IG-LEVEL Norma"}, true},
+      {{"IG-LEVEL"}, true},
+      {{"IG-LEVEL   "}, true},
+      {{"IG-LEVEL BOSS", "IG-LEVEL EXTRA"}, false},
+      {{"IG-LEVEL EXTRA", "IG-LEVEL BOSS"}, true},
+  };
+  for (const auto& r : rows) {
+    stored_values values = default_values();
+    cfg_notes notes;
+    for (const std::string& line : r.lines) apply_cfg_line(line, values, notes);
+    EXPECT_EQ(notes.ig_level_replaced, r.replaced) << testing::PrintToString(r.lines);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cfg, CfgLine, testing::ValuesIn(line_cases),
@@ -106,8 +128,9 @@ TEST(CfgLinePieces, LongLinesSplitEvery254Characters) {
 
 TEST(CfgLinePieces, TheRestOfALongLineCountsAsALine) {
   stored_values values = default_values();
+  cfg_notes notes;
   const std::string line = "BOXNAME " + std::string(246, 'n') + "VIRCHK YES";
-  for (std::string_view piece : line_pieces(line)) apply_cfg_line(piece, values);
+  for (std::string_view piece : line_pieces(line)) apply_cfg_line(piece, values, notes);
   EXPECT_EQ(values.at("BOXNAME"), std::string(246, 'n'));
   EXPECT_EQ(values.at("VIRCHK"), n32(1));
 }

@@ -29,8 +29,12 @@ constexpr int exit_failed = 5;
 void out(std::string_view text) { os2::console_write(HF_STDOUT, text); }
 void err(std::string_view text) { os2::console_write(HF_STDERR, text); }
 
+// Names the line when the profile could not be written because it cannot
+// be parsed.
 void report_not_written(const std::string& profile_path) {
+  const os2::profile_fault fault = os2::last_profile_fault();
   err("Error: Unable to write " + profile_path + " !!\n");
+  if (fault.line > 0) badcfg_msg(fault.file.c_str(), fault.line);
 }
 
 // zarno.run -> LASTRUN. A missing file is only a warning; false when the
@@ -45,13 +49,13 @@ bool convert_run_date(HAB hab, const std::string& profile_path) {
 }
 
 // zarno.cfg -> values; false when it cannot be opened or read whole.
-bool read_old_config(stored_values& values) {
+bool read_old_config(stored_values& values, cfg_notes& notes) {
   os2::line_reader reader;
   if (!reader.open("zarno.cfg", os2::share::deny_write)) return false;
   values = default_values();
   std::string line;
   while (reader.next(line))
-    for (std::string_view piece : line_pieces(line)) apply_cfg_line(piece, values);
+    for (std::string_view piece : line_pieces(line)) apply_cfg_line(piece, values, notes);
   const bool complete = !reader.error();
   reader.close();
   return complete;
@@ -80,8 +84,10 @@ int run_cfgport(int argc, char** argv) {
 
   std::string instdir;
   if (!pk::query_instdir(instdir)) {
+    const os2::profile_fault fault = os2::last_profile_fault();
     out("Error: ZARNO not installed correctly !!\n");
     out("       Please run ZNINST again !!\n");
+    if (!fault.file.empty()) badcfg_msg(fault.file.c_str(), fault.line);
     DosBeep(1000, 100);
     return finish(hab, exit_failed);
   }
@@ -97,7 +103,8 @@ int run_cfgport(int argc, char** argv) {
 
   if (choice.convert_config) {
     stored_values values;
-    if (!read_old_config(values)) {
+    cfg_notes notes;
+    if (!read_old_config(values, notes)) {
       nocfg_msg("ZARNO.CFG");
       return finish(hab, exit_failed);
     }
@@ -105,6 +112,7 @@ int run_cfgport(int argc, char** argv) {
       report_not_written(profile_path);
       return finish(hab, exit_failed);
     }
+    if (notes.ig_level_replaced) cfg_lvl_warning(fallback_ig_level);
   }
 
   out("\nConversion done.\n");

@@ -26,12 +26,15 @@ std::int64_t read_last_run(HAB hab, const std::string& instdir) {
   return found ? last_run_from_bytes(bytes) : 0;
 }
 
-void write_last_run(HAB hab, const std::string& instdir, std::int64_t time) {
+bool write_last_run(HAB hab, const std::string& instdir, std::int64_t time) {
   const std::uint32_t value = last_run_stored(time);
   const unsigned char bytes[4] = {
       static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
       static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
   HINI ini = PrfOpenProfile(hab, pk::settings_profile_path(instdir).c_str());
-  PrfWriteProfileData(ini, pk::app_settings, pk::key_lastrun, bytes, sizeof bytes);
+  if (ini == 0) return false;
+  const bool written =
+      PrfWriteProfileData(ini, pk::app_settings, pk::key_lastrun, bytes, sizeof bytes) != FALSE;
   PrfCloseProfile(ini);
+  return written;
 }

@@ -218,6 +218,7 @@ class option_pass {
   // End of input instead of an answer: a list without a name cannot be made.
   options_outcome no_answer() {
     os2::console_write(HF_STDOUT, "\n");
+    noalt_msg();
     return options_outcome::end_failed;
   }
 

@@ -44,6 +44,14 @@ std::string absolute_bad_dest(std::string_view bad_dest, char start_drive,
   return drive + join_dos(start_dir, bad_dest);
 }
 
+bool names_drive_root(std::string_view path) {
+  return path == "\\" || (path.size() == 3 && has_drive(path) && path[2] == '\\');
+}
+
+std::string drive_of_root(std::string_view root, char start_drive) {
+  return std::string(1, has_drive(root) ? root[0] : start_drive) + ":";
+}
+
 bool is_root_directory(std::string_view absolute_path) {
   std::string_view rest = has_drive(absolute_path) ? absolute_path.substr(2) : absolute_path;
   int depth = 0;

@@ -24,6 +24,13 @@ std::string split_tmpdir(std::string_view tmpdir, char start_drive, std::string_
 std::string absolute_bad_dest(std::string_view bad_dest, char start_drive,
                               std::string_view start_dir);
 
+// True for "\" and "X:\": the root of the current or a named drive.
+bool names_drive_root(std::string_view path);
+
+// The drive of such a root as "X:", so that "X:" + "\" + name lies in the
+// root; "\" is on `start_drive`.
+std::string drive_of_root(std::string_view root, char start_drive);
+
 // True when the absolute path (drive optional) names the root of its drive
 // once "." and ".." are resolved: "\", "C:\", "\WORK\.." and the like.
 bool is_root_directory(std::string_view absolute_path);

@@ -28,6 +28,19 @@ TEST(BadDirectory, MadeAbsolute) {
   for (const auto& r : rows) EXPECT_EQ(absolute_bad_dest(r.bad, 'E', r.start_dir), r.result) << r.bad;
 }
 
+TEST(BadDirectory, RootOfADriveKeepsItsDrive) {
+  struct row { const char* bad; bool root; const char* drive; } rows[] = {
+      {"D:\\", true, "D:"}, {"\\", true, "E:"}, {"D:", false, ""},
+      {"D:\\BAD", false, ""}, {"\\\\", false, ""}, {"", false, ""},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(names_drive_root(r.bad), r.root) << r.bad;
+    if (r.root) {
+      EXPECT_EQ(drive_of_root(r.bad, 'E'), r.drive) << r.bad;
+    }
+  }
+}
+
 TEST(PathText, SlashesAndTrailingBackslash) {
   EXPECT_EQ(backslashed("D:/a/b/"), "D:\\a\\b\\");
   EXPECT_EQ(without_trailing_backslash("D:\\WORK\\"), "D:\\WORK");

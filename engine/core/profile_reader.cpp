@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "area_record.h"
@@ -25,10 +26,17 @@ namespace {
 
 void print_error(std::string_view text) { os2::console_write(HF_STDERR, text); }
 
+// Names the file and line of a profile that could not be read, after the
+// message of what its damage left missing.
+void report_fault(const os2::profile_fault& fault) {
+  if (!fault.file.empty()) badcfg_msg(fault.file.c_str(), fault.line);
+}
+
 // One pass over the open profile in the engine's reading order.
 class key_reader {
  public:
-  explicit key_reader(HINI ini) : ini_(ini) {}
+  // `fault`: why the profile could not be opened, if it could not.
+  key_reader(HINI ini, os2::profile_fault fault) : ini_(ini), fault_(std::move(fault)) {}
 
   // The raw bytes of a key, at most its table buffer; false when absent.
   bool raw(const char* key, std::string& bytes) {
@@ -38,6 +46,12 @@ class key_reader {
     if (!PrfQueryProfileData(ini_, pk::app_settings, key, bytes.data(), &size)) return false;
     bytes.resize(size);
     return true;
+  }
+
+  [[noreturn]] void version_missing() const {
+    nover_msg();
+    report_fault(fault_);
+    terminate_run(5);
   }
 
   // A mandatory key or the end of the run with its "not defined" text.
@@ -66,18 +80,19 @@ class key_reader {
   }
 
  private:
-  [[noreturn]] static void missing(const char* key) {
+  [[noreturn]] void missing(const char* key) const {
     char buffer[256];
     get_errtxt(buffer, sizeof buffer, pk::find_key(key)->code);
     print_error(buffer);
+    report_fault(fault_);
     terminate_run(5);
   }
 
   HINI ini_;
+  os2::profile_fault fault_;
 };
 
-void read_keys(HINI ini, engine_settings& s) {
-  key_reader r(ini);
+void read_keys(key_reader& r, engine_settings& s) {
   r.number("VIRCHK", s.VIRCHK);
   r.number("MINDELAY", s.MINDELAY);
   r.number("VIRKILL", s.VIRKILL);
@@ -112,10 +127,7 @@ void read_keys(HINI ini, engine_settings& s) {
   r.text("BAD_DEST", s.BAD_DEST);
 
   std::string version;
-  if (!r.raw("VERSION", version) || version.empty()) {
-    nover_msg();
-    terminate_run(5);
-  }
+  if (!r.raw("VERSION", version) || version.empty()) r.version_missing();
   const auto found = static_cast<signed char>(version[0]);
   if (found < static_cast<signed char>(pk::current_version)) {
     wcfg_msg(pk::current_version, found);
@@ -163,36 +175,40 @@ void read_keys(HINI ini, engine_settings& s) {
   r.mask("SPECFLAG", s.SPECFLAG);
 }
 
-// The work directory: it must exist, and since its contents are purged
-// after every virus check, it may be neither empty nor a root directory.
+// The work directory: it must exist and may not be empty (the current
+// directory); since its contents are purged after every virus check, a
+// root directory is refused with that reason.
 void settle_tmpdir(engine_settings& s) {
+  const std::string configured = s.TMPDIR;
   s.TMPDIR = without_trailing_backslash(s.TMPDIR);
   if (s.TMPDIR.empty() || !os2::is_directory(s.TMPDIR)) {
     notmp_msg(s.TMPDIR.c_str());
     terminate_run(5);
   }
-  const std::string shown = s.TMPDIR;
   s.TMPDIR = split_tmpdir(s.TMPDIR, s.start_drive, s.start_dir, s.tmp_drive);
   if (is_root_directory(s.TMPDIR)) {
-    notmp_msg(shown.c_str());
+    roottmp_msg(configured.c_str());
     terminate_run(5);
   }
 }
 
-// Broken archives are moved there; a root directory or the current
-// directory (empty value) is refused like a missing one.
+// Broken archives are moved there, the root of a drive included; the
+// current directory (empty value) is refused like a missing one.
 void settle_bad_dest(engine_settings& s) {
+  if (names_drive_root(s.BAD_DEST)) {
+    if (!os2::is_directory(s.BAD_DEST)) {
+      nobdir_msg(without_trailing_backslash(s.BAD_DEST).c_str());
+      terminate_run(5);
+    }
+    s.BAD_DEST = drive_of_root(s.BAD_DEST, s.start_drive);
+    return;
+  }
   s.BAD_DEST = without_trailing_backslash(s.BAD_DEST);
   if (s.BAD_DEST.empty() || !os2::is_directory(s.BAD_DEST)) {
     nobdir_msg(s.BAD_DEST.c_str());
     terminate_run(5);
   }
-  const std::string shown = s.BAD_DEST;
   s.BAD_DEST = absolute_bad_dest(s.BAD_DEST, s.start_drive, s.start_dir);
-  if (is_root_directory(s.BAD_DEST)) {
-    nobdir_msg(shown.c_str());
-    terminate_run(5);
-  }
 }
 
 }  // namespace
@@ -218,7 +234,8 @@ void read_profile() {
 
   const std::string path = pk::settings_profile_path(state.instdir);
   HINI ini = PrfOpenProfile(anchor_block(), path.c_str());
-  read_keys(ini, s);
+  key_reader reader(ini, os2::last_profile_fault());
+  read_keys(reader, s);
   PrfCloseProfile(ini);
 
   s.TMPDIR = backslashed(s.TMPDIR);

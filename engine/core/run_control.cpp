@@ -20,6 +20,7 @@
 #include "os2base/anchor.h"
 #include "os2base/clock.h"
 #include "os2base/console.h"
+#include "os2base/profile.h"
 #include "profile_reader.h"
 #include "profilekeys/instdir.h"
 #include "run_lock_file.h"
@@ -36,13 +37,26 @@ HAB hab = 0;
 
 void say(const std::string& text) { os2::console_write(HF_STDOUT, text); }
 
-// INSTDIR from the user profile, or the "not installed" end of the run.
+// INSTDIR from the user profile, or the "not installed" end of the run;
+// a user profile that cannot be read is named with its line.
 std::string installation_directory() {
   std::string instdir;
   if (pk::query_instdir(instdir)) return instdir;
+  const os2::profile_fault fault = os2::last_profile_fault();
   say("Error: ZARNO not installed correctly !!\n");
   say("       Please run ZNINST again !!\n");
+  if (!fault.file.empty()) badcfg_msg(fault.file.c_str(), fault.line);
   DosBeep(1000, 100);
+  terminate_run(5);
+}
+
+// LASTRUN := the start of this run, or the end of the run with 5: a run
+// whose LASTRUN is not stored did not complete as far as the next one sees.
+void store_last_run(const engine_state& state) {
+  if (write_last_run(hab, state.instdir, state.run_start)) return;
+  lrun_error(pk::settings_profile_path(state.instdir).c_str());
+  const os2::profile_fault fault = os2::last_profile_fault();
+  if (fault.line > 0) badcfg_msg(fault.file.c_str(), fault.line);
   terminate_run(5);
 }
 
@@ -79,7 +93,7 @@ void take_options(engine_state& state, int argc, char** argv) {
       case options_outcome::end_ok: terminate_run(0);
       case options_outcome::end_failed: terminate_run(5);
       case options_outcome::write_lastrun:
-        write_last_run(hab, state.instdir, state.run_start);
+        store_last_run(state);
         lrun_msg();
         terminate_run(0);
     }
@@ -122,7 +136,7 @@ void run_phases(engine_state& state) {
 }
 
 [[noreturn]] void end_run(engine_state& state) {
-  write_last_run(hab, state.instdir, state.run_start);
+  store_last_run(state);
   say("\nAll done\n");
   run_summary(state);
   run_log_write("---------  Run ended\n");

@@ -36,6 +36,13 @@ extern "C" {
 // overrun.
 /* 57 */ char* get_errtxt(char* buffer, size_t size, int code);
 /* 76 */ uint32_t nobdir_msg(const char* directory);
+// Exports of our own, without an ordinal in the original module:
+// TMPDIR names the root of a drive, whose contents would be purged.
+uint32_t roottmp_msg(const char* directory);
+// Where a profile could not be read: "Error in <file>, line <n>" for a line
+// above 0, else "Can't read <file>". Printed after the configuration error
+// that the damage caused.
+uint32_t badcfg_msg(const char* file, int line);
 
 // Fatal errors and warnings (handle 2)
 /*  3 */ uint32_t mem_error(void);
@@ -53,6 +60,10 @@ extern "C" {
 /* 56 */ uint32_t bbserr_msg(const char* area_directory, const char* new_files_bbs);
 /* 65 */ uint32_t pathfile_error(const char* directory_list_file);
 /* 71 */ uint32_t ovwr_error(void);
+// Our own: standard input ended where -A asked for the list's name or title.
+uint32_t noalt_msg(void);
+// Our own: LASTRUN could not be written into the settings profile.
+uint32_t lrun_error(const char* profile);
 
 // Run notes and flag lists (handle 1)
 /*  8 */ uint32_t piccom_off(void);
@@ -110,6 +121,8 @@ extern "C" {
 /* 58 */ uint32_t cvt_head(int convert_rundate, int convert_config);
 /* 62 */ uint32_t cfg_warning(void);
 /* 63 */ uint32_t cfg_help(void);
+// Our own: the converter wrote this level because IG-LEVEL named none.
+uint32_t cfg_lvl_warning(const char* level_name);
 
 #ifdef __cplusplus
 }

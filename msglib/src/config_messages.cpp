@@ -65,6 +65,18 @@ uint32_t notmp_msg(const char* directory) {
                       znd::format(znd::texts.notmp, znd::shown(directory).c_str()));
 }
 
+uint32_t roottmp_msg(const char* directory) {
+  return znd::msg_out(znd::standard_error,
+                      znd::format(znd::texts.roottmp, znd::shown(directory).c_str()));
+}
+
+uint32_t badcfg_msg(const char* file, int line) {
+  const std::string shown_file = znd::shown(file);
+  return znd::msg_out(znd::standard_error,
+                      line > 0 ? znd::format(znd::texts.badcfg_line, shown_file.c_str(), line)
+                               : znd::format(znd::texts.badcfg_file, shown_file.c_str()));
+}
+
 uint32_t nobdir_msg(const char* directory) {
   return znd::msg_out(znd::standard_error,
                       znd::format(znd::texts.nobdir, znd::shown(directory).c_str()));

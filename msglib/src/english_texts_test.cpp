@@ -25,6 +25,13 @@ const std::vector<message_case> english_rows = {
     ON_ERR("nobdir_msg", nobdir_msg, ("/bbs/bad"),
            "Zarno: Fatal Error:\nDirectory '/bbs/bad' (BADDIR) does not exist !!\n"
            "Change config or create directory !!\n"),
+    ON_ERR("roottmp_msg", roottmp_msg, ("D:\\"),
+           "Zarno: Fatal Error:\nDirectory 'D:\\' (TMPDIR) is a root directory !!\n"
+           "Its contents are deleted after each check: change config !!\n"),
+    ON_ERR("badcfg_msg_line", badcfg_msg, ("/bbs/zarno/zarno.ini", 12),
+           "Error in /bbs/zarno/zarno.ini, line 12\n"),
+    ON_ERR("badcfg_msg_file", badcfg_msg, ("/bbs/zarno/zarno.ini", 0),
+           "Can't read /bbs/zarno/zarno.ini\n"),
 
     // Fatal errors and the warning
     ON_ERR("mem_error", mem_error, (), "\nZarno: FATAL ERROR:\nCan't allocate memory\n"),
@@ -56,6 +63,10 @@ const std::vector<message_case> english_rows = {
     ON_ERR("pathfile_error_long_name_printed_whole", pathfile_error, (long_path.c_str()),
            "\nParametererror for -P:\nCan't open file " + long_path + "\n"),
     ON_ERR("ovwr_error", ovwr_error, (), "ZARNO WARNING: Switch -J meaningless without switch -C\n"),
+    ON_ERR("noalt_msg", noalt_msg, (),
+           "\nZarno: FATAL ERROR:\nNo name for the alternative Fulllist: input ended\n"),
+    ON_ERR("lrun_error", lrun_error, ("D:\\ZARNO\\ZARNO.INI"),
+           "\nZarno: FATAL ERROR:\nCan't write LASTRUN into D:\\ZARNO\\ZARNO.INI !!\n"),
 
     // Run notes
     ON_OUT("ver_msg", ver_msg, (2500, 1000),
@@ -160,6 +171,8 @@ const std::vector<message_case> english_rows = {
            "-l: just convert last rundate\n-a: convert last rundate and ZARNO.CFG\n"),
     ON_OUT("cfg_warning", cfg_warning, (),
            "Warning: Unable to open zarno.run -> no last rundate convertet\n"),
+    ON_OUT("cfg_lvl_warning", cfg_lvl_warning, ("SYSOP"),
+           "Warning: IG-LEVEL names no userlevel -> SYSOP written\n"),
 };
 
 class EnglishTexts : public testing::TestWithParam<message_case> {};

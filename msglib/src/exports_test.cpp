@@ -21,8 +21,9 @@ const char* const export_names[] = {
     "lrun_msg",    "pathfile_error", "add_path_msg", "ig_boards_msg", "path_files_msg",
     "path_work_msg", "jpg_ovwr",   "ovwr_error",   "ig_flags",      "spec_flags",
     "log_msg",     "arctst_msg",   "nobdir_msg",   "worked_3",
+    "roottmp_msg", "badcfg_msg",   "noalt_msg",    "lrun_error",    "cfg_lvl_warning",
 };
-static_assert(std::size(export_names) == 69);
+static_assert(std::size(export_names) == 74);
 
 TEST(ExportedNames, BothBuildsOfferEveryExport) {
   ASSERT_TRUE(znd_test::english().loaded());

@@ -35,6 +35,10 @@ uint32_t wrong_i(const char* argument) { return fatal_with_text(znd::texts.wrong
 uint32_t wrong_b(const char* argument) { return fatal_with_text(znd::texts.wrong_b, argument); }
 uint32_t wrong_s(const char* argument) { return fatal_with_text(znd::texts.wrong_s, argument); }
 
+uint32_t noalt_msg(void) { return fatal_out(znd::texts.noalt); }
+
+uint32_t lrun_error(const char* profile) { return fatal_with_text(znd::texts.lrun_error, profile); }
+
 uint32_t arg_error(int option_letter) {
   return error_out(znd::format(znd::texts.arg_error, znd::shown_char(option_letter).c_str()));
 }

@@ -24,6 +24,13 @@ const std::vector<message_case> german_rows = {
     ON_ERR("nobdir_msg", nobdir_msg, ("/bbs/bad"),
            "Zarno: SYSTEMFEHLER:\nVerzeichnis '/bbs/bad' (BADDIR) existiert nicht !!\n"
            "Konfiguration ändern oder Verzeichnis erstellen !!\n"),
+    ON_ERR("roottmp_msg", roottmp_msg, ("D:\\"),
+           "Zarno: SYSTEMFEHLER:\nVerzeichnis 'D:\\' (TMPDIR) ist ein Hauptverzeichnis !!\n"
+           "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n"),
+    ON_ERR("badcfg_msg_line", badcfg_msg, ("/bbs/zarno/zarno.ini", 12),
+           "Fehler in /bbs/zarno/zarno.ini, Zeile 12\n"),
+    ON_ERR("badcfg_msg_file", badcfg_msg, ("/bbs/zarno/zarno.ini", 0),
+           "Kann /bbs/zarno/zarno.ini nicht lesen\n"),
 
     // Fatal errors and the warning
     ON_ERR("mem_error", mem_error, (),
@@ -58,6 +65,10 @@ const std::vector<message_case> german_rows = {
            "\nParameterfehler für -P:\nKann Datei dirs.lst nicht öffnen\n"),
     ON_ERR("ovwr_error", ovwr_error, (),
            "ZARNO WARNING: Schalter -J ist ohne Schalter -C ohne Funktion\n"),
+    ON_ERR("noalt_msg", noalt_msg, (),
+           "\nZarno: SYSTEMFEHLER:\nKein Name für die alternative Komplettliste: Eingabe beendet\n"),
+    ON_ERR("lrun_error", lrun_error, ("D:\\ZARNO\\ZARNO.INI"),
+           "\nZarno: SYSTEMFEHLER:\nKann LASTRUN nicht in D:\\ZARNO\\ZARNO.INI schreiben !!\n"),
 
     // Run notes
     ON_OUT("ver_msg", ver_msg, (2500, 1000),
@@ -162,6 +173,8 @@ const std::vector<message_case> german_rows = {
            "-a: letztes Laufzeitdatum und ZARNO.CFG konvertieren\n"),
     ON_OUT("cfg_warning", cfg_warning, (),
            "Warnung: Kann zarno.run nicht öffnen -> letztes Laufdatum nicht konvertiert\n"),
+    ON_OUT("cfg_lvl_warning", cfg_lvl_warning, ("SYSOP"),
+           "Warnung: IG-LEVEL nennt keine Benutzerstufe -> SYSOP geschrieben\n"),
 };
 
 class GermanTexts : public testing::TestWithParam<message_case> {};

@@ -45,4 +45,8 @@ uint32_t cvt_head(int convert_rundate, int convert_config) {
 uint32_t cfg_help(void) { return help_out(znd::texts.cfg_help); }
 uint32_t cfg_warning(void) { return help_out(znd::texts.cfg_warning); }
 
+uint32_t cfg_lvl_warning(const char* level_name) {
+  return help_out(znd::format(znd::texts.cfg_lvl_warning, znd::shown(level_name).c_str()));
+}
+
 }  // extern "C"

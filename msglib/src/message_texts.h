@@ -19,6 +19,9 @@ struct message_texts {
   const char* wcfg;                 // expected letter, found letter
   const char* notmp;                // directory
   const char* nobdir;               // directory
+  const char* roottmp;              // directory
+  const char* badcfg_line;          // file, line
+  const char* badcfg_file;          // file
 
   // Fatal errors and warnings; `fatal_header` goes before those that have it
   const char* fatal_header;
@@ -37,6 +40,8 @@ struct message_texts {
   const char* bbserr;               // directory, new files.bbs
   const char* pathfile_error;       // directory-list file
   const char* ovwr_error;
+  const char* noalt;
+  const char* lrun_error;           // profile
 
   // Run notes and flag lists
   const char* ver;                  // files per area, areas
@@ -98,6 +103,7 @@ struct message_texts {
   const char* cvt_config;
   const char* cfg_help;
   const char* cfg_warning;
+  const char* cfg_lvl_warning;      // level name
 };
 
 extern const message_texts texts;

@@ -20,6 +20,11 @@ const message_texts texts = {
     .nobdir = "Zarno: SYSTEMFEHLER:\n"
               "Verzeichnis '%s' (BADDIR) existiert nicht !!\n"
               "Konfiguration ändern oder Verzeichnis erstellen !!\n",
+    .roottmp = "Zarno: SYSTEMFEHLER:\n"
+               "Verzeichnis '%s' (TMPDIR) ist ein Hauptverzeichnis !!\n"
+               "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n",
+    .badcfg_line = "Fehler in %s, Zeile %d\n",
+    .badcfg_file = "Kann %s nicht lesen\n",
 
     .fatal_header = "\nZarno: SYSTEMFEHLER:\n",
     .mem_error = "Speicheranforderung fehlgeschlagen !!\n",
@@ -44,6 +49,8 @@ const message_texts texts = {
     .pathfile_error = "\nParameterfehler für -P:\n"
                       "Kann Datei %s nicht öffnen\n",
     .ovwr_error = "ZARNO WARNING: Schalter -J ist ohne Schalter -C ohne Funktion\n",
+    .noalt = "Kein Name für die alternative Komplettliste: Eingabe beendet\n",
+    .lrun_error = "Kann LASTRUN nicht in %s schreiben !!\n",
 
     .ver = "Version für bis zu %d Dateien pro Brett und %d Bretter\n"
            "(deutsche Version)\n\n",
@@ -174,6 +181,7 @@ const message_texts texts = {
                 "-l: nur das letzte Laufzeitdatum konvertieren\n"
                 "-a: letztes Laufzeitdatum und ZARNO.CFG konvertieren\n",
     .cfg_warning = "Warnung: Kann zarno.run nicht öffnen -> letztes Laufdatum nicht konvertiert\n",
+    .cfg_lvl_warning = "Warnung: IG-LEVEL nennt keine Benutzerstufe -> %s geschrieben\n",
 };
 
 }  // namespace znd

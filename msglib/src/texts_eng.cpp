@@ -20,6 +20,11 @@ const message_texts texts = {
     .nobdir = "Zarno: Fatal Error:\n"
               "Directory '%s' (BADDIR) does not exist !!\n"
               "Change config or create directory !!\n",
+    .roottmp = "Zarno: Fatal Error:\n"
+               "Directory '%s' (TMPDIR) is a root directory !!\n"
+               "Its contents are deleted after each check: change config !!\n",
+    .badcfg_line = "Error in %s, line %d\n",
+    .badcfg_file = "Can't read %s\n",
 
     .fatal_header = "\nZarno: FATAL ERROR:\n",
     .mem_error = "Can't allocate memory\n",
@@ -43,6 +48,8 @@ const message_texts texts = {
     .pathfile_error = "\nParametererror for -P:\n"
                       "Can't open file %s\n",
     .ovwr_error = "ZARNO WARNING: Switch -J meaningless without switch -C\n",
+    .noalt = "No name for the alternative Fulllist: input ended\n",
+    .lrun_error = "Can't write LASTRUN into %s !!\n",
 
     .ver = "Version for up to %d Files in each area and %d areas\n"
            "(english messages)\n\n",
@@ -164,6 +171,7 @@ const message_texts texts = {
                 "-l: just convert last rundate\n"
                 "-a: convert last rundate and ZARNO.CFG\n",
     .cfg_warning = "Warning: Unable to open zarno.run -> no last rundate convertet\n",
+    .cfg_lvl_warning = "Warning: IG-LEVEL names no userlevel -> %s written\n",
 };
 
 }  // namespace znd

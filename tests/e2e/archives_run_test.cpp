@@ -302,6 +302,17 @@ TEST_F(ArchivesRun, BrokenArchivesMoveToTheBadDirectory) {
   EXPECT_FALSE(zt::file_exists(tree / "bad/GAME.ARJ"));
 }
 
+TEST_F(ArchivesRun, BadDirectoryMayBeTheRootOfADrive) {
+  tree.settings.number("ARCTEST", 1);
+  tree.settings.text("BAD_DEST", "D:\\");
+  const std::string broken = zip_bytes({{"a.txt", "broken"}}).replace(40, 6, "BROKEN");
+  add("broken.zip", broken);
+  const zt::run_output r = run();
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_FALSE(zt::file_exists(up + "/broken.zip"));
+  EXPECT_EQ(zt::read_bytes(tree / "BROKEN.ZIP"), broken);
+}
+
 TEST_F(ArchivesRun, NamesReachTheToolsAsOneArgument) {
   tree.settings.number("ADOPTID", 1);
   tree.settings.number("VIRCHK", 1);

@@ -225,6 +225,33 @@ TEST(CfgportDefaults, CommentsOnlyWriteEveryKeyWithItsDefault) {
   EXPECT_EQ(site.key("LASTRUN"), "<absent>");  // without -l or -a
 }
 
+// An IG-LEVEL line that names no level gets the level every reader takes,
+// and the sysop is told which; without the line the level is written
+// silently.
+TEST(CfgportLevel, LineNamingNoLevelIsWrittenAsSysopWithAWarning) {
+  struct row { const char* cfg; bool warned; const char* level; } rows[] = {
+      {"IG-LEVEL Norma\r\n", true, "SYSOP"},
+      {"IG-LEVEL\r\n", true, "SYSOP"},
+      {"IG-LEVEL normal\r\n", false, "NORMAL"},
+      {"VIRCHK YES\r\n", false, "SYSOP"},
+  };
+  const std::string head =
+      "CFGPORT V1.1 \n"
+      "Converts textual configfile for Zarno (zarno.cfg)\n"
+      "to new binary format (ZARNO.INI)\n"
+      "Converting ZARNO.CFG\n";
+  for (const auto& r : rows) {
+    cfgport_site site;
+    site.old_file("zarno.cfg", r.cfg);
+    auto out = site.run({});
+    EXPECT_EQ(out.exit_code, 0) << out.err;
+    EXPECT_EQ(out.out, head + (r.warned ? "Warning: IG-LEVEL names no userlevel -> SYSOP written\n" : "") +
+                           "\nConversion done.\n")
+        << r.cfg;
+    EXPECT_EQ(site.key("IG-LEVEL"), text(r.level)) << r.cfg;
+  }
+}
+
 TEST(CfgportDefaults, KeysOutsideTheOldFormatKeepTheirValues) {
   cfgport_site site;
   zt::settings_profile before;

@@ -86,42 +86,52 @@ struct failure_case {
   const char* ini;           // ZARNO.INI before the run, or nullptr for none
   int exit_code;
   std::string (*out)(language);
-  std::string (*err)(language);
+  std::string (*err)(language, const std::string& ini);  // ini: its Linux path
   bool profile_untouched;    // ZARNO.INI as before (absent when it was)
   bool cfg_is_directory = false;
 };
 
 void PrintTo(const failure_case& c, std::ostream* os) { *os << c.name; }
 
-std::string nothing(language) { return ""; }
+std::string no_error(language, const std::string&) { return ""; }
+
+// A profile that cannot be parsed is named with its line.
+const texts line_one = {"Error in %s, line 1\n", "Fehler in %s, Zeile 1\n"};
+std::string not_written_at_line_one(language l, const std::string& ini) {
+  std::string where = line_one.in(l);
+  return not_written + where.replace(where.find("%s"), 2, ini);
+}
 
 const failure_case failure_cases[] = {
     {"NoInstdir", {}, false, "VIRCHK YES\r\n", nullptr, nullptr, 5,
-     [](language) { return not_installed; }, nothing, true},
+     [](language) { return not_installed; }, no_error, true},
     {"NoCfg", {}, true, nullptr, nullptr, nullptr, 5,
      [](language l) { return std::string(head_config.in(l)); },
-     [](language l) { return std::string(no_cfg.in(l)); }, true},
+     [](language l, const std::string&) { return std::string(no_cfg.in(l)); }, true},
     {"NoCfgDirectoryOfThatName", {}, true, nullptr, nullptr, nullptr, 5,
      [](language l) { return std::string(head_config.in(l)); },
-     [](language l) { return std::string(no_cfg.in(l)); }, true, true},
+     [](language l, const std::string&) { return std::string(no_cfg.in(l)); }, true, true},
     {"DashLWithoutRunFile", {"-l"}, true, "VIRCHK YES\r\n", nullptr, nullptr, 0,
-     [](language l) { return std::string(head_rundate.in(l)) + warning.in(l) + done; }, nothing,
+     [](language l) { return std::string(head_rundate.in(l)) + warning.in(l) + done; }, no_error,
      true},
     {"UnknownOptionH", {"-h"}, true, "VIRCHK YES\r\n", "12\r\n", nullptr, 0,
      [](language l) { return std::string(help.in(l)); },
-     [](language) { return std::string("cfgport: invalid option -- 'h'\n"); }, true},
+     [](language, const std::string&) { return std::string("cfgport: invalid option -- 'h'\n"); },
+     true},
     {"UnknownOptionQuestionMark", {"-?"}, true, "VIRCHK YES\r\n", nullptr, nullptr, 0,
      [](language l) { return std::string(help.in(l)); },
-     [](language) { return std::string("cfgport: invalid option -- '?'\n"); }, true},
+     [](language, const std::string&) { return std::string("cfgport: invalid option -- '?'\n"); },
+     true},
     {"UnknownOptionAfterDashA", {"-a", "-x"}, true, "VIRCHK YES\r\n", "12\r\n", nullptr, 0,
      [](language l) { return std::string(help.in(l)); },
-     [](language) { return std::string("cfgport: invalid option -- 'x'\n"); }, true},
+     [](language, const std::string&) { return std::string("cfgport: invalid option -- 'x'\n"); },
+     true},
     {"ProfileUnreadable", {}, true, "VIRCHK YES\r\n", nullptr, "not a profile\n", 5,
      [](language l) { return std::string(head_config.in(l)); },
-     [](language) { return not_written; }, true},
+     not_written_at_line_one, true},
     {"ProfileUnreadableRunDate", {"-l"}, true, nullptr, "12\r\n", "not a profile\n", 5,
      [](language l) { return std::string(head_rundate.in(l)); },
-     [](language) { return not_written; }, true},
+     not_written_at_line_one, true},
 };
 
 class CfgportFailure : public testing::TestWithParam<failure_case> {
@@ -170,7 +180,7 @@ TEST_P(CfgportFailure, PrintsItsTextsAndEndsWithItsCode) {
 
     EXPECT_EQ(r.exit_code, c.exit_code);
     EXPECT_EQ(r.out, c.out(l));
-    EXPECT_EQ(r.err, c.err(l));
+    EXPECT_EQ(r.err, c.err(l, ini));
     if (c.profile_untouched) {
       bool present = false;
       const std::string after = zt::read_bytes(ini, &present);

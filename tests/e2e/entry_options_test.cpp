@@ -52,13 +52,18 @@ TEST_F(EntryOptions, AlternativeListNameFromThePrompt) {
       << r.out;
 }
 
-TEST_F(EntryOptions, NoAnswerAtThePromptEndsWithFive) {
-  zt::run_setup s = tree.setup();
-  s.input = "ALT.LST";  // the title never comes
-  auto r = tree.run_zarno({"-A"}, s);
-  EXPECT_EQ(r.exit_code, 5);
-  std::string lastrun;
-  EXPECT_FALSE(zt::read_profile_key(tree.ini_path(), "LASTRUN", lastrun));
+TEST_F(EntryOptions, NoAnswerAtThePromptEndsWithFiveAndSaysSo) {
+  // Input ends before the name, and before the title.
+  for (const char* input : {"", "ALT.LST"}) {
+    zt::run_setup s = tree.setup();
+    s.input = input;
+    auto r = tree.run_zarno({"-A"}, s);
+    EXPECT_EQ(r.exit_code, 5) << input;
+    EXPECT_EQ(r.err, "\nZarno: FATAL ERROR:\nNo name for the alternative Fulllist: input ended\n")
+        << input;
+    std::string lastrun;
+    EXPECT_FALSE(zt::read_profile_key(tree.ini_path(), "LASTRUN", lastrun)) << input;
+  }
 }
 
 TEST_F(EntryOptions, ExtraDirectoryAloneLeavesTheAreas) {

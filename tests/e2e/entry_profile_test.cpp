@@ -41,19 +41,19 @@ const refusal refusals[] = {
      "Change config or create directory !!\n"},
     // The work directory is purged after each virus check: never a root.
     {"RootWorkDirectory", [](zt::settings_profile& p) { p.text("TMPDIR", "D:\\"); },
-     "Zarno: Fatal Error:\nDirectory 'D:' (TMPDIR) does not exist !!\n"
-     "Change config or create directory !!\n"},
-    {"RootWorkDirectoryByDots", [](zt::settings_profile& p) { p.text("TMPDIR", "D:\\work\\.."); },
-     "Zarno: Fatal Error:\nDirectory 'D:\\work\\..' (TMPDIR) does not exist !!\n"
-     "Change config or create directory !!\n"},
+     "Zarno: Fatal Error:\nDirectory 'D:\\' (TMPDIR) is a root directory !!\n"
+     "Its contents are deleted after each check: change config !!\n"},
+    {"RootWorkDirectoryByDots", [](zt::settings_profile& p) { p.text("TMPDIR", "D:/work/.."); },
+     "Zarno: Fatal Error:\nDirectory 'D:\\work\\..' (TMPDIR) is a root directory !!\n"
+     "Its contents are deleted after each check: change config !!\n"},
     {"EmptyWorkDirectory", [](zt::settings_profile& p) { p.text("TMPDIR", ""); },
      "Zarno: Fatal Error:\nDirectory '' (TMPDIR) does not exist !!\n"
      "Change config or create directory !!\n"},
     {"MissingBadDirectory", [](zt::settings_profile& p) { p.text("BAD_DEST", "D:/nobad"); },
      "Zarno: Fatal Error:\nDirectory 'D:\\nobad' (BADDIR) does not exist !!\n"
      "Change config or create directory !!\n"},
-    {"RootBadDirectory", [](zt::settings_profile& p) { p.text("BAD_DEST", "\\"); },
-     "Zarno: Fatal Error:\nDirectory '' (BADDIR) does not exist !!\n"
+    {"MissingBadDirectoryOnUnmappedDrive", [](zt::settings_profile& p) { p.text("BAD_DEST", "Q:\\"); },
+     "Zarno: Fatal Error:\nDirectory 'Q:' (BADDIR) does not exist !!\n"
      "Change config or create directory !!\n"},
     {"EmptyBadDirectory", [](zt::settings_profile& p) { p.text("BAD_DEST", ""); },
      "Zarno: Fatal Error:\nDirectory '' (BADDIR) does not exist !!\n"
@@ -103,6 +103,15 @@ const acceptance acceptances[] = {
      },
      ""},
     {"EmptySysdir", [](zt::settings_profile& p) { p.data("SYSDIR", std::string(2048, '\0')); }, ""},
+    // Broken archives may well go to the root of a drive.
+    {"BadDirectoryAtTheRootOfADrive",
+     [](zt::settings_profile& p) {
+       p.text("BAD_DEST", "D:\\");
+       p.number("ARCTEST", 1);
+     },
+     "(Bad archives will go to D:)"},
+    {"BadDirectoryAtTheRootOfTheCurrentDrive", [](zt::settings_profile& p) { p.text("BAD_DEST", "\\"); }, ""},
+    {"BadDirectoryAtTheRootBySlash", [](zt::settings_profile& p) { p.text("BAD_DEST", "D:/"); }, ""},
 };
 
 void PrintTo(const acceptance& a, std::ostream* os) { *os << a.name; }

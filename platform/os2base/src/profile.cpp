@@ -9,14 +9,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "file_io.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
+#include "profile_edit.h"
 #include "profile_format.h"
 
 namespace os2 {
@@ -50,8 +51,18 @@ std::map<std::string, std::shared_ptr<profile_file>> files_by_path;
 std::map<HINI, std::shared_ptr<profile_file>> open_handles;
 HINI next_handle = 1;
 std::string last_error_text;
+profile_fault last_fault;
 
 void fail(const std::string& text) { last_error_text = text; }
+
+// A failure that a sysop can mend in the file itself.
+void fail_on_file(const std::string& text, const std::string& path, int line = 0) {
+  fail(text);
+  last_fault = {path, line};
+}
+
+// Every call starts without a fault, so the one a caller asks for is its own.
+void start_call() { last_fault = {}; }
 
 file_signature signature_of(const struct stat& st) {
   file_signature s;
@@ -90,7 +101,7 @@ bool refresh(profile_file& file) {
   struct stat st;
   if (stat(file.path.c_str(), &st) != 0) {
     if (errno != ENOENT && errno != ENOTDIR) {
-      fail("cannot read profile " + file.path + ": " + std::strerror(errno));
+      fail_on_file("cannot read profile " + file.path + ": " + std::strerror(errno), file.path);
       return false;
     }
     file.entries = {};
@@ -106,13 +117,14 @@ bool refresh(profile_file& file) {
   int err = errno;
   if (fd >= 0) close(fd);
   if (!read_ok) {
-    fail("cannot read profile " + file.path + ": " + std::strerror(err));
+    fail_on_file("cannot read profile " + file.path + ": " + std::strerror(err), file.path);
     return false;
   }
   detail::profile_entries parsed;
   std::string why;
-  if (!detail::parse_profile(text, parsed, why)) {
-    fail("profile " + file.path + " cannot be parsed, " + why);
+  int line = 0;
+  if (!detail::parse_profile(text, parsed, why, line)) {
+    fail_on_file("profile " + file.path + " cannot be parsed, " + why, file.path, line);
     file.loaded = false;
     return false;
   }
@@ -139,13 +151,22 @@ std::shared_ptr<profile_file> file_of(HINI hini) {
   return it == open_handles.end() ? nullptr : it->second;
 }
 
-// Locks the file on disk, re-reads it, applies `change` and replaces the
-// file, so that what other processes wrote meanwhile is kept.
-bool write_change(profile_file& file, bool create_dirs,
-                  const std::function<void(detail::profile_entries&)>& change) {
+// A file without any write permission bit stands for the old read-only
+// attribute: it is not replaced, not even by root.
+bool write_protected(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+// Locks the file on disk, re-reads it, applies `change` to its text and
+// replaces the file, so that what other processes wrote meanwhile is kept,
+// and so are the sysop's comments.
+bool write_change(profile_file& file, bool create_dirs, const detail::profile_change& change) {
   locate(file);
   if (create_dirs && !make_parent_dirs(file.path)) {
-    fail("cannot create the directory of profile " + file.path + ": " + std::strerror(errno));
+    fail_on_file("cannot create the directory of profile " + file.path + ": " + std::strerror(errno),
+                 file.path);
     return false;
   }
   int fd = -1;
@@ -155,7 +176,7 @@ bool write_change(profile_file& file, bool create_dirs,
   for (;;) {
     fd = open(file.path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
-      fail("cannot open profile " + file.path + ": " + std::strerror(errno));
+      fail_on_file("cannot open profile " + file.path + ": " + std::strerror(errno), file.path);
       return false;
     }
     detail::note_created(file.path);
@@ -170,32 +191,39 @@ bool write_change(profile_file& file, bool create_dirs,
     }
     close(fd);
     if (rc != 0) {
-      fail("cannot lock profile " + file.path + ": " + std::strerror(errno));
+      fail_on_file("cannot lock profile " + file.path + ": " + std::strerror(errno), file.path);
       return false;
     }
   }
   std::string text;
-  detail::profile_entries entries;
+  std::vector<detail::profile_line> lines;
   std::string why;
+  int line = 0;
   bool ok = detail::read_all(fd, text);
   if (!ok) {
-    fail("cannot read profile " + file.path + ": " + std::strerror(errno));
-  } else if (!detail::parse_profile(text, entries, why)) {
-    fail("profile " + file.path + " cannot be parsed, " + why + "; it is left as it is");
+    fail_on_file("cannot read profile " + file.path + ": " + std::strerror(errno), file.path);
+  } else if (!detail::scan_profile(text, lines, why, line)) {
+    fail_on_file("profile " + file.path + " cannot be parsed, " + why + "; it is left as it is",
+                 file.path, line);
     ok = false;
   }
   if (ok) {
-    change(entries);
-    std::string updated = detail::print_profile(entries);
+    std::string updated = detail::edited_profile(text, lines, change);
     if (updated != text) {
-      detail::temp_beside out;
-      ok = out.create(file.path) && detail::write_all(out.fd(), updated.data(), updated.size()) &&
-           out.finish();
-      if (!ok) fail("cannot write profile " + file.path + ": " + std::strerror(errno));
+      if (write_protected(file.path)) {
+        fail_on_file("profile " + file.path + " is write-protected", file.path);
+        ok = false;
+      } else {
+        detail::temp_beside out;
+        ok = out.create(file.path) &&
+             detail::write_all(out.fd(), updated.data(), updated.size()) && out.finish();
+        if (!ok)
+          fail_on_file("cannot write profile " + file.path + ": " + std::strerror(errno), file.path);
+      }
     }
     if (ok) {
       struct stat st;
-      file.entries = std::move(entries);
+      detail::parse_profile(updated, file.entries, why);
       file.loaded = stat(file.path.c_str(), &st) == 0;
       if (file.loaded) file.seen = signature_of(st);
     }
@@ -204,7 +232,7 @@ bool write_change(profile_file& file, bool create_dirs,
   return ok;
 }
 
-bool write_to(HINI hini, const std::function<void(detail::profile_entries&)>& change) {
+bool write_to(HINI hini, const detail::profile_change& change) {
   auto file = file_of(hini);
   if (!file) {
     fail("invalid profile handle");
@@ -261,12 +289,18 @@ std::string last_profile_error() {
   return last_error_text;
 }
 
+profile_fault last_profile_fault() {
+  std::lock_guard<std::mutex> hold(profile_mutex);
+  return last_fault;
+}
+
 }  // namespace os2
 
 HINI PrfOpenProfile(HAB, PCSZ filename) {
   if (filename == nullptr || *filename == '\0') return 0;
   std::string path = os2::to_linux(filename);
   std::lock_guard<std::mutex> hold(os2::profile_mutex);
+  os2::start_call();
   if (path.empty()) {
     os2::fail(std::string("profile ") + filename + " is on a drive that is not mapped");
     return 0;
@@ -285,8 +319,9 @@ BOOL PrfCloseProfile(HINI hini) {
 }
 
 BOOL PrfQueryProfileData(HINI hini, PCSZ app, PCSZ key, PVOID buffer, ULONG* size) {
-  if (size == nullptr) return FALSE;
   std::lock_guard<std::mutex> hold(os2::profile_mutex);
+  os2::start_call();
+  if (size == nullptr) return FALSE;
   std::string value;
   if (!os2::query_value(hini, app, key, value)) return FALSE;
   ULONG n = value.size() < *size ? static_cast<ULONG>(value.size()) : *size;
@@ -297,8 +332,9 @@ BOOL PrfQueryProfileData(HINI hini, PCSZ app, PCSZ key, PVOID buffer, ULONG* siz
 }
 
 BOOL PrfQueryProfileSize(HINI hini, PCSZ app, PCSZ key, ULONG* size) {
-  if (size == nullptr) return FALSE;
   std::lock_guard<std::mutex> hold(os2::profile_mutex);
+  os2::start_call();
+  if (size == nullptr) return FALSE;
   std::string value;
   if (!os2::query_value(hini, app, key, value)) return FALSE;
   *size = static_cast<ULONG>(value.size());
@@ -312,6 +348,7 @@ ULONG PrfQueryProfileString(HINI hini, PCSZ app, PCSZ key, PCSZ default_text,
   std::string value;
   {
     std::lock_guard<std::mutex> hold(os2::profile_mutex);
+    os2::start_call();
     if (!os2::query_value(hini, app, key, value)) {
       if (default_text == nullptr) {
         out[0] = '\0';
@@ -331,21 +368,24 @@ ULONG PrfQueryProfileString(HINI hini, PCSZ app, PCSZ key, PCSZ default_text,
 }
 
 BOOL PrfWriteProfileData(HINI hini, PCSZ app, PCSZ key, const void* data, ULONG size) {
-  if (app == nullptr || *app == '\0' || (key != nullptr && *key == '\0')) return FALSE;
-  std::string application(app);
   std::lock_guard<std::mutex> hold(os2::profile_mutex);
-  bool ok;
+  os2::start_call();
+  if (app == nullptr || *app == '\0' || (key != nullptr && *key == '\0')) return FALSE;
+  using change_kind = os2::detail::profile_change::kind;
+  os2::detail::profile_change change;
+  change.app = app;
   if (key == nullptr) {
-    ok = os2::write_to(hini, [&](auto& e) { e.erase_app(application); });
-  } else if (data == nullptr) {
-    std::string k(key);
-    ok = os2::write_to(hini, [&](auto& e) { e.erase(application, k); });
+    change.what = change_kind::erase_app;
   } else {
-    std::string k(key);
-    std::string value(static_cast<const char*>(data), size);
-    ok = os2::write_to(hini, [&](auto& e) { e.set(application, k, value); });
+    change.key = key;
+    if (data == nullptr) {
+      change.what = change_kind::erase_key;
+    } else {
+      change.what = change_kind::set_key;
+      change.value.assign(static_cast<const char*>(data), size);
+    }
   }
-  return ok ? TRUE : FALSE;
+  return os2::write_to(hini, change) ? TRUE : FALSE;
 }
 
 BOOL PrfWriteProfileString(HINI hini, PCSZ app, PCSZ key, PCSZ text) {

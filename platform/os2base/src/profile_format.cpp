@@ -163,97 +163,100 @@ void profile_entries::set(std::string_view app, std::string_view key, std::strin
   a->second.emplace_back(std::string(key), std::move(value));
 }
 
-void profile_entries::erase(std::string_view app, std::string_view key) {
-  auto a = std::find_if(apps.begin(), apps.end(), [&](const auto& x) { return x.first == app; });
-  if (a == apps.end()) return;
-  auto& keys = a->second;
-  keys.erase(std::remove_if(keys.begin(), keys.end(), [&](const auto& k) { return k.first == key; }),
-             keys.end());
-  if (keys.empty()) apps.erase(a);
-}
-
-void profile_entries::erase_app(std::string_view app) {
-  apps.erase(std::remove_if(apps.begin(), apps.end(), [&](const auto& a) { return a.first == app; }),
-             apps.end());
-}
-
-bool parse_profile(std::string_view text, profile_entries& out, std::string& message) {
-  out.apps.clear();
+bool scan_profile(std::string_view text, std::vector<profile_line>& lines, std::string& message,
+                  int& error_line) {
+  lines.clear();
   std::string app;
   bool in_app = false;
   int line_no = 0;
-  while (!text.empty()) {
+  std::size_t offset = 0;
+  auto refuse = [&](const std::string& why) {
+    message = "line " + std::to_string(line_no) + ": " + why;
+    error_line = line_no;
+    return false;
+  };
+  while (offset < text.size()) {
     ++line_no;
-    auto lf = text.find('\n');
-    std::string_view line = text.substr(0, lf);
-    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-    line = trim(line);
-    if (line.empty() || line.front() == ';') continue;
+    profile_line entry;
+    entry.begin = offset;
+    auto lf = text.find('\n', offset);
+    entry.end = lf == std::string_view::npos ? text.size() : lf + 1;
+    std::string_view line = trim(text.substr(offset, lf == std::string_view::npos ? lf : lf - offset));
+    offset = entry.end;
+    if (line.empty() || line.front() == ';') {
+      lines.push_back(std::move(entry));
+      continue;
+    }
     std::string why;
     if (line.front() == '[') {
       std::string_view rest = line.substr(1);
       std::string name;
       if (!rest.empty() && rest.front() == '"') {
-        if (!parse_quoted(rest, name, why)) {
-          message = "line " + std::to_string(line_no) + ": " + why;
-          return false;
-        }
+        if (!parse_quoted(rest, name, why)) return refuse(why);
       } else {
         auto close = rest.find(']');
         name = std::string(trim(rest.substr(0, close)));
         rest.remove_prefix(close == std::string_view::npos ? rest.size() : close);
       }
       rest = trim(rest);
-      if (rest != "]" || name.empty()) {
-        message = "line " + std::to_string(line_no) + ": bad application heading";
-        return false;
-      }
+      if (rest != "]" || name.empty()) return refuse("bad application heading");
       app = name;
       in_app = true;
+      entry.what = profile_line::kind::heading;
+      entry.app = std::move(name);
+      lines.push_back(std::move(entry));
       continue;
     }
-    if (!in_app) {
-      message = "line " + std::to_string(line_no) + ": key before any [application]";
-      return false;
-    }
+    if (!in_app) return refuse("key before any [application]");
     std::string key;
     std::string_view rest = line;
     if (rest.front() == '"') {
-      if (!parse_quoted(rest, key, why)) {
-        message = "line " + std::to_string(line_no) + ": " + why;
-        return false;
-      }
+      if (!parse_quoted(rest, key, why)) return refuse(why);
       rest = trim(rest);
     } else {
       auto eq = rest.find('=');
       key = std::string(trim(rest.substr(0, eq)));
       rest.remove_prefix(eq == std::string_view::npos ? rest.size() : eq);
     }
-    if (rest.empty() || rest.front() != '=' || key.empty()) {
-      message = "line " + std::to_string(line_no) + ": expected KEY = value";
-      return false;
-    }
-    std::string value;
-    if (!parse_value(rest.substr(1), value, why)) {
-      message = "line " + std::to_string(line_no) + ": " + why;
-      return false;
-    }
-    out.set(app, key, std::move(value));
+    if (rest.empty() || rest.front() != '=' || key.empty()) return refuse("expected KEY = value");
+    if (!parse_value(rest.substr(1), entry.value, why)) return refuse(why);
+    entry.what = profile_line::kind::key;
+    entry.app = app;
+    entry.key = std::move(key);
+    lines.push_back(std::move(entry));
   }
   return true;
 }
+
+bool parse_profile(std::string_view text, profile_entries& out, std::string& message,
+                   int& error_line) {
+  out.apps.clear();
+  std::vector<profile_line> lines;
+  if (!scan_profile(text, lines, message, error_line)) return false;
+  for (profile_line& line : lines)
+    if (line.what == profile_line::kind::key) out.set(line.app, line.key, std::move(line.value));
+  return true;
+}
+
+bool parse_profile(std::string_view text, profile_entries& out, std::string& message) {
+  int error_line = 0;
+  return parse_profile(text, out, message, error_line);
+}
+
+std::string print_key_line(std::string_view key, const std::string& value) {
+  return print_name(key) + " = " + print_value(value);
+}
+
+std::string print_heading(std::string_view app) { return "[" + print_name(app) + "]"; }
 
 std::string print_profile(const profile_entries& entries) {
   std::string out;
   for (const auto& [app, keys] : entries.apps) {
     if (!out.empty()) out += '\n';
-    out += '[';
-    out += print_name(app);
-    out += "]\n";
+    out += print_heading(app);
+    out += '\n';
     for (const auto& [key, value] : keys) {
-      out += print_name(key);
-      out += " = ";
-      out += print_value(value);
+      out += print_key_line(key, value);
       out += '\n';
     }
   }

@@ -261,11 +261,15 @@ TEST_F(profile, corrupt_file_is_reported_and_kept) {
   write_raw(ini, broken);
   EXPECT_EQ(PrfOpenProfile(hab, ini.c_str()), 0u);
   EXPECT_NE(os2::last_profile_error().find("line 3"), std::string::npos) << os2::last_profile_error();
+  EXPECT_EQ(os2::last_profile_fault().file, ini);
+  EXPECT_EQ(os2::last_profile_fault().line, 3);
 
   // The same through the user profile, which needs no open.
   write_raw(path("user.ini"), broken);
   EXPECT_FALSE(PrfWriteProfileString(HINI_USERPROFILE, "ZARNO", "INSTDIR", "C:\\ZARNO"));
+  EXPECT_EQ(os2::last_profile_fault().line, 3);
   EXPECT_EQ(query(HINI_USERPROFILE, "ZARNO", "VERSION"), "<absent>");
+  EXPECT_EQ(os2::last_profile_fault().file, path("user.ini"));
   EXPECT_EQ(read_raw(path("user.ini")), broken);
   EXPECT_EQ(read_raw(ini), broken);
 
@@ -277,6 +281,105 @@ TEST_F(profile, corrupt_file_is_reported_and_kept) {
   EXPECT_FALSE(PrfWriteProfileString(h, "ZARNO", "B", "2"));
   EXPECT_EQ(read_raw(ini), broken);
   PrfCloseProfile(h);
+}
+
+// Only a call that failed on a file leaves a fault, and only until the next call.
+TEST_F(profile, fault_belongs_to_the_last_call) {
+  write_raw(ini, "[ZARNO]\nA = \"1\"\n");
+  HINI h = PrfOpenProfile(hab, ini.c_str());
+  ASSERT_NE(h, 0u);
+  EXPECT_EQ(query(h, "ZARNO", "ABSENT"), "<absent>");
+  EXPECT_EQ(os2::last_profile_fault().file, "");
+  write_raw(path("bad.ini"), "[ZARNO]\ngarbage\n");
+  EXPECT_EQ(PrfOpenProfile(hab, path("bad.ini").c_str()), 0u);
+  EXPECT_EQ(os2::last_profile_fault().line, 2);
+  EXPECT_EQ(query(h, "ZARNO", "A"), std::string("1\0", 2));
+  EXPECT_EQ(os2::last_profile_fault().file, "");
+  PrfCloseProfile(h);
+}
+
+// Every way a key is written keeps what the sysop wrote around it.
+TEST_F(profile, writes_keep_comments_blank_lines_and_order) {
+  const std::string by_hand =
+      "; ZARNO.INI of the night owl\r\n"
+      "\r\n"
+      "[ZARNO]\r\n"
+      "; never change the version by hand\r\n"
+      "VERSION=hex:73\r\n"
+      "LASTRUN = hex: 00 00 00 00\r\n"
+      "   ; an indented remark\r\n"
+      "BOXNAME = \"Night Owl\"\r\n"
+      "\r\n"
+      "; the editor keeps its window here\r\n"
+      "[ZNSetup]\r\n"
+      "Save_Pos = hex: 01 00 00 00\r\n";
+  write_raw(ini, by_hand);
+  HINI h = PrfOpenProfile(hab, ini.c_str());
+  ASSERT_NE(h, 0u);
+  const unsigned char lastrun[4] = {0x10, 0x20, 0x30, 0x40};
+  ASSERT_TRUE(PrfWriteProfileData(h, "ZARNO", "LASTRUN", lastrun, 4));
+  ASSERT_TRUE(PrfWriteProfileString(h, "ZARNO", "NODESC", "none"));
+  ASSERT_TRUE(PrfWriteProfileData(h, "ZARNO", "VERSION", "s", 1));  // unchanged
+  ASSERT_TRUE(PrfWriteProfileString(h, "ZARNO", "BOXNAME", nullptr));
+  ASSERT_TRUE(PrfWriteProfileString(h, "ZNCOM", "VIEWER", "pmview"));
+  PrfCloseProfile(h);
+  EXPECT_EQ(read_raw(ini),
+            "; ZARNO.INI of the night owl\r\n"
+            "\r\n"
+            "[ZARNO]\r\n"
+            "; never change the version by hand\r\n"
+            "VERSION=hex:73\r\n"
+            "LASTRUN = hex: 10 20 30 40\r\n"
+            "   ; an indented remark\r\n"
+            "NODESC = \"none\"\r\n"
+            "\r\n"
+            "; the editor keeps its window here\r\n"
+            "[ZNSetup]\r\n"
+            "Save_Pos = hex: 01 00 00 00\r\n"
+            "\r\n"
+            "[ZNCOM]\r\n"
+            "VIEWER = \"pmview\"\r\n");
+}
+
+// A profile without write permission is the old read-only file: refused,
+// also for root, and left as it was.
+TEST_F(profile, write_protected_file_is_not_replaced) {
+  const std::string before = "; keep me\n[ZARNO]\nLASTRUN = hex: 00 00 00 00\n";
+  write_raw(ini, before);
+  ASSERT_EQ(chmod(ini.c_str(), 0444), 0);
+  HINI h = PrfOpenProfile(hab, ini.c_str());
+  ASSERT_NE(h, 0u);
+  EXPECT_EQ(query(h, "ZARNO", "LASTRUN"), std::string(4, '\0'));
+  const unsigned char lastrun[4] = {1, 2, 3, 4};
+  EXPECT_FALSE(PrfWriteProfileData(h, "ZARNO", "LASTRUN", lastrun, 4));
+  EXPECT_EQ(os2::last_profile_fault().file, ini);
+  EXPECT_EQ(os2::last_profile_fault().line, 0);
+  EXPECT_EQ(query(h, "ZARNO", "LASTRUN"), std::string(4, '\0'));
+  PrfCloseProfile(h);
+  EXPECT_EQ(read_raw(ini), before);
+  struct stat st;
+  ASSERT_EQ(stat(ini.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(names_in(root), (std::set<std::string>{"zarno.ini"}));
+}
+
+// A folder the program may not write into: the write fails and says where.
+TEST_F(profile, unwritable_folder_is_a_fault) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  const std::string before = "[ZARNO]\nLASTRUN = hex: 00 00 00 00\n";
+  write_raw(ini, before);
+  ASSERT_EQ(chmod(ini.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(root.c_str(), 0555), 0);
+  const int result = in_child([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return 10;
+    HINI h = PrfOpenProfile(hab, ini.c_str());
+    if (h == 0) return 11;
+    if (PrfWriteProfileString(h, "ZARNO", "BOXNAME", "x")) return 12;
+    return os2::last_profile_fault().file == ini ? 0 : 13;
+  });
+  chmod(root.c_str(), 0700);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(read_raw(ini), before);
 }
 
 TEST_F(profile, user_profile_location) {

@@ -9,9 +9,11 @@
 // Application and key names that hold blanks at either end, '=', '[', ']',
 // '"', '\\', ';' or bytes outside printable ASCII are written quoted the same
 // way (without the implied NUL).
-// Every write locks the file, reads it again, changes the one key and
-// replaces the file atomically, so keys that another process wrote in the
-// meantime survive. A file that cannot be parsed is never overwritten.
+// Every write locks the file, reads it again, changes the line of the one
+// key and replaces the file atomically, so keys that another process wrote
+// in the meantime survive, and so do comments, blank lines and the order of
+// everything else. A file that cannot be parsed is never overwritten, nor is
+// one without any write permission (the read-only attribute).
 #pragma once
 #include <string>
 #include "os2base/os2def.h"
@@ -48,5 +50,16 @@ std::string user_profile_path();
 
 // Text of the last profile failure (a parse error names file and line).
 std::string last_profile_error();
+
+// Where the last open, query or write failed on a profile file: the file's
+// Linux path and, when it cannot be parsed, the line (from 1; 0 for a file
+// that cannot be read or written). `file` is empty when that call did not
+// fail on a file: an absent key, a missing file and a bad handle are no
+// such fault. Closing a profile leaves the fault as it is.
+struct profile_fault {
+  std::string file;
+  int line = 0;
+};
+profile_fault last_profile_fault();
 
 }  // namespace os2
