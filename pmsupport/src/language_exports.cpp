@@ -10,6 +10,7 @@ namespace {
 using set_about_fn = BOOL (*)(HWND, LONG);
 using broken_cfg_fn = decltype(&broken_cfg);
 using incompat_cfg_fn = decltype(&incompat_cfg);
+using bad_cfg_fn = decltype(&bad_cfg);
 
 void* export_of(HMODULE module, const char* name) {
   void* address = nullptr;
@@ -40,6 +41,15 @@ std::string broken_cfg_text(bool strict) {
   if (broken == nullptr) return {};
   std::array<char, STP_CFG_TEXT_SIZE> out{};
   broken(out.data(), strict ? 1 : 0);
+  out.back() = '\0';
+  return out.data();
+}
+
+std::string bad_cfg_text(const std::string& file, int line) {
+  auto bad = reinterpret_cast<bad_cfg_fn>(export_of(setup_library(), "bad_cfg"));
+  if (bad == nullptr) return {};
+  std::array<char, STP_PLACE_TEXT_SIZE> out{};
+  bad(out.data(), file.c_str(), line);
   out.back() = '\0';
   return out.data();
 }

@@ -11,7 +11,8 @@
 // nothing when the library or the export is missing.
 void language_set_about(HWND dialog, LONG pair);
 
-// broken_cfg and incompat_cfg of stp_res; empty texts when the library
-// cannot be loaded.
+// broken_cfg, incompat_cfg and bad_cfg of stp_res; empty texts when the
+// library cannot be loaded.
 std::string broken_cfg_text(bool strict);
 std::string incompat_cfg_text(char found, char expected, bool strict);
+std::string bad_cfg_text(const std::string& file, int line);

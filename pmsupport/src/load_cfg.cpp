@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "area_record.h"
+#include "os2base/profile.h"
 #include "language_exports.h"
 #include "pmsupport/pm_boxes.h"
 #include "profilekeys/profile_key_table.h"
@@ -116,6 +117,14 @@ void version_box(const std::string& text, const char* title) {
   WinMessageBox(HWND_DESKTOP, NULLHANDLE, text.c_str(), title, 0, MB_OK | MB_WARNING);
 }
 
+// The message of what is missing, and after it, when the profile could not
+// be read at all, the line naming its file and line.
+std::string with_place(std::string message, const os2::profile_fault& fault) {
+  if (fault.file.empty()) return message;
+  if (!message.empty() && message.back() != '\n') message += '\n';
+  return message + bad_cfg_text(fault.file, fault.line);
+}
+
 }  // namespace
 
 int load_cfg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, int strict) {
@@ -127,6 +136,7 @@ int load_cfg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, int strict) {
 
   const std::string path = settings_profile_path();
   HINI profile = PrfOpenProfile(program.hab, path.c_str());  // 0 reads as a profile without keys
+  const os2::profile_fault fault = os2::last_profile_fault();
 
   for (const read_step& step : read_order) {
     const profile_keys::profile_key* row = profile_keys::find_key(step.key);
@@ -137,7 +147,7 @@ int load_cfg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, int strict) {
     if (std::holds_alternative<version_key>(step.into)) {
       if (!present) {
         program.changed = 1;
-        const std::string text = broken_cfg_text(strict != 0);
+        const std::string text = with_place(broken_cfg_text(strict != 0), fault);
         if (strict) cfg_fatal(hwnd, msg, mp1, mp2, text.c_str());
         else version_box(text, "Error");
         PrfCloseProfile(profile);
@@ -163,7 +173,7 @@ int load_cfg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, int strict) {
       if (strict && !row->optional) {
         char text[text_buffer];
         get_errtxt(text, sizeof text, row->code);
-        cfg_fatal(hwnd, msg, mp1, mp2, text);
+        cfg_fatal(hwnd, msg, mp1, mp2, with_place(text, fault).c_str());
         PrfCloseProfile(profile);
         return 0;
       }

@@ -185,6 +185,26 @@ TEST_F(load_cfg_test, NoProfileQuietGivesDefaultsBeforeVersionAndTheErrorBox) {
   EXPECT_EQ(settings().sysfile_path, "");  // an absent SYSDIR builds no path
 }
 
+// A profile that cannot be parsed reads as one without keys; the box names
+// its file and line after the text of what that leaves missing.
+TEST_F(load_cfg_test, DamagedProfileIsNamedWithItsLine) {
+  struct row { int strict; std::string text; const char* title; } rows[] = {
+      {1, errtxt(43), "Error"},  // BAD_DEST comes first
+      {0, "Broken configfile -> VERSION doesn't exist !!\nWill do configuration from scratch !!\n",
+       "Error"},
+  };
+  for (const row& r : rows) {
+    zpm::test::clear_logs();
+    ASSERT_TRUE(zt::write_bytes(profile_path(), "[ZARNO]\nVERSION = hex: 73\nnot a profile line\n"));
+    EXPECT_EQ(load_cfg(1, WM_INITDLG, MPVOID, MPVOID, r.strict), 0);
+    ASSERT_EQ(boxes().size(), 1u) << r.strict;
+    EXPECT_EQ(boxes()[0].title, r.title);
+    EXPECT_EQ(boxes()[0].text, r.text + "Error in " + profile_path() + ", line 3" +
+                                   (r.strict ? "\nTerminating program !!" : ""));
+    EXPECT_EQ(quit_posted(), r.strict == 1);
+  }
+}
+
 TEST_F(load_cfg_test, QuietDefaultsOfTheCharacterKeys) {
   for (const char* key : {"BRACKETS", "DESCSEP", "MULTISTART", "IG-LEVEL"}) profile_.erase(key);
   EXPECT_EQ(load(0), 1);

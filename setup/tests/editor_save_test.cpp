@@ -1,5 +1,9 @@
 // The editor end to end: a complete ZARNO.INI, values changed on several
 // pages through the controls, Save, and the profile read back key by key.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <set>
 
 #include "editor_session.h"
@@ -197,14 +201,25 @@ TEST_F(editor_save, AbsentProfileIsCreatedByTheFirstSave) {
 
 namespace {
 
-class editor_save_failure : public editor_session {};
+class editor_save_failure : public editor_session {
+ protected:
+  // The box that tells the sysop the settings were not saved.
+  static std::string not_saved(const std::string& file, int line = 0) {
+    return "Configuration not saved !!\n" +
+           (line > 0 ? "Error in " + file + ", line " + std::to_string(line) : "Can't write " + file);
+  }
+  static bool quit_waiting() {
+    QMSG q;
+    return WinPeekMsg(pm_program().hab, &q, 0, WM_QUIT, WM_QUIT, PM_NOREMOVE);
+  }
+};
 
-// A profile that cannot be written must not look saved: the changes stay
-// flagged and Quit with Yes keeps the editor open.
+// A profile that cannot be written must not look saved: a box says so, the
+// changes stay flagged and Quit with Yes keeps the editor open.
 TEST_F(editor_save_failure, UnwritableProfileKeepsTheChangesFlagged) {
   bool quit = true;
   std::string damaged = "[ZARNO\nthis is no profile\n";
-  zpm::test::answer_message_boxes({MBID_YES});
+  zpm::test::answer_message_boxes({MBID_OK, MBID_YES, MBID_OK});
   run_editor([&](HWND main) {
     type(1, STP_P1_BBS, "Changed Box");
     ASSERT_TRUE(zt::write_bytes(tree->ini_path(), damaged));
@@ -212,11 +227,103 @@ TEST_F(editor_save_failure, UnwritableProfileKeepsTheChangesFlagged) {
     EXPECT_EQ(changed_flag(), 1);
     zpm::test::click(main, STP_MAIN_QUIT);
     zpm::test::pump();
-    QMSG q;
-    quit = WinPeekMsg(pm_program().hab, &q, 0, WM_QUIT, WM_QUIT, PM_NOREMOVE);
+    quit = quit_waiting();
   });
   EXPECT_FALSE(quit);
   EXPECT_EQ(zt::read_bytes(tree->ini_path()), damaged);
+  const auto& boxes = zpm::test::message_boxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  for (std::size_t i : {0u, 2u}) {
+    EXPECT_EQ(boxes[i].title, "Error");
+    EXPECT_EQ(boxes[i].text, not_saved(tree->ini_path(), 1)) << i;
+  }
+}
+
+// A write-protected ZARNO.INI (the old read-only attribute) is a profile
+// that cannot be written, also for root: never replaced, and the sysop told.
+TEST_F(editor_save_failure, WriteProtectedProfileIsNotReplaced) {
+  ASSERT_TRUE(tree->write());
+  const std::string before = zt::read_bytes(tree->ini_path());
+  ASSERT_EQ(::chmod(tree->ini_path().c_str(), 0444), 0);
+  zpm::test::answer_message_boxes({MBID_OK});
+  run_editor_on_disk([&](HWND) {
+    type(1, STP_P1_BBS, "Changed Box");
+    click_main(STP_MAIN_SAVE);
+    EXPECT_EQ(changed_flag(), 1);
+  });
+  ASSERT_EQ(zpm::test::message_boxes().size(), 1u);
+  EXPECT_EQ(zpm::test::message_boxes()[0].text, not_saved(tree->ini_path()));
+  EXPECT_EQ(zt::read_bytes(tree->ini_path()), before);
+  struct stat st;
+  ASSERT_EQ(::stat(tree->ini_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
+// Opening a damaged profile names its file and line in the box the editor
+// shows at start.
+TEST_F(editor_save_failure, DamagedProfileIsNamedAtStart) {
+  ASSERT_TRUE(tree->write());
+  ASSERT_TRUE(zt::write_bytes(tree->ini_path(), "[ZARNO]\n; fine so far\nVERSION = 73\n"));
+  zpm::test::answer_message_boxes({MBID_OK});
+  run_editor_on_disk([](HWND) {});
+  ASSERT_EQ(zpm::test::message_boxes().size(), 1u);
+  EXPECT_EQ(zpm::test::message_boxes()[0].text,
+            "Broken configfile -> VERSION doesn't exist !!\nWill do configuration from scratch !!\n"
+            "Error in " + tree->ini_path() + ", line 3");
+}
+
+// A folder the editor may not write into (as the BBS user, not root).
+TEST_F(editor_save_failure, ReadOnlyFolderGivesTheBox) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  ASSERT_TRUE(tree->write());
+  const std::string before = zt::read_bytes(tree->ini_path());
+  ASSERT_EQ(::chmod(tree->root().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(tree->ini_path().c_str(), 0666), 0);
+  ASSERT_EQ(::chmod((*tree / "zarno").c_str(), 0555), 0);
+  // The editor runs in a child that has become nobody; its findings come back as the exit code.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+    zpm::test::answer_message_boxes({MBID_OK});
+    int changed = -1;
+    run_editor_on_disk([&](HWND) {
+      type(1, STP_P1_BBS, "Changed Box");
+      click_main(STP_MAIN_SAVE);
+      changed = changed_flag();
+    });
+    const auto& boxes = zpm::test::message_boxes();
+    if (changed != 1) ::_exit(11);
+    if (boxes.size() != 1) ::_exit(12);
+    ::_exit(boxes[0].text == not_saved(tree->ini_path()) ? 0 : 13);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::chmod((*tree / "zarno").c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(zt::read_bytes(tree->ini_path()), before);
+}
+
+// A Save changes only the lines of the keys whose values changed: the
+// sysop's comments, blank lines and spelling of the rest stay.
+TEST_F(editor_save, SaveKeepsCommentsAndTheRestOfTheFile) {
+  ASSERT_TRUE(tree->write());
+  std::string by_hand = "; the Night Owl's settings\n\n";
+  std::string plain = zt::read_bytes(tree->ini_path());
+  const std::string box_line = "BOXNAME = \"Test Box\"\n";
+  ASSERT_NE(plain.find(box_line), std::string::npos);
+  plain.replace(plain.find(box_line), box_line.size(), "; shown in every list\n" + box_line + "\n");
+  by_hand += plain + "; end\n";
+  ASSERT_TRUE(zt::write_bytes(tree->ini_path(), by_hand));
+  run_editor_on_disk([&](HWND) {
+    type(1, STP_P1_BBS, "Night Owl");
+    click_main(STP_MAIN_SAVE);
+    EXPECT_EQ(changed_flag(), 0);
+  });
+  std::string expected = by_hand;
+  expected.replace(expected.find(box_line), box_line.size(), "BOXNAME = \"Night Owl\"\n");
+  EXPECT_EQ(zt::read_bytes(tree->ini_path()), expected);
+  EXPECT_TRUE(zpm::test::message_boxes().empty());
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ ULONG quit_msg(void);     // 2
 ULONG changes_msg(void);  // 3 (Yes / No / Cancel)
 ULONG nocfg_msg(void);    // 4
 ULONG nonum_msg(void);    // 5
+// Our own: the settings could not be saved into the profile file; line
+// above 0: the file cannot be parsed at that line. OK button.
+ULONG nosave_msg(PCSZ file, LONG line);
 
 // The tab text of notebook page 1..14 (empty for others) into out, which
 // holds STP_TAB_TEXT_SIZE bytes; returns out.

@@ -15,7 +15,13 @@ void broken_cfg(PSZ out, LONG strict);  // 9
 // one (low byte of each value); with strict 0 a closing sentence that some
 // settings may miss. out must hold 109 bytes.
 void incompat_cfg(PSZ out, ULONG found_version, ULONG expected_version, LONG strict);  // 10
+// Our own: where a profile cannot be read, "Error in <file>, line <n>" for
+// a line above 0, else "Can't read <file>", into out, which holds
+// STP_PLACE_TEXT_SIZE bytes (a longer text is cut); the number of
+// characters.
+LONG bad_cfg(PSZ out, PCSZ file, LONG line);
 
 }  // extern "C"
 
 constexpr ULONG STP_CFG_TEXT_SIZE = 128;  // enough for either text in either build
+constexpr ULONG STP_PLACE_TEXT_SIZE = 1024;

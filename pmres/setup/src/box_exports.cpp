@@ -1,4 +1,7 @@
 // The message-box exports of stp_res.
+#include <string>
+
+#include "pmres/box_text.h"
 #include "pmres/message_box.h"
 #include "setup_texts.h"
 #include "stp_res.h"
@@ -17,3 +20,11 @@ ULONG quit_msg(void) { return show_table_box(texts.quit.text, texts.quit.title, 
 ULONG changes_msg(void) { return show_table_box(texts.changes.text, texts.changes.title, query_yesnocancel); }
 ULONG nocfg_msg(void) { return show_table_box(texts.no_config.text, texts.no_config.title, warning_ok); }
 ULONG nonum_msg(void) { return show_table_box(texts.no_number.text, texts.no_number.title, warning_ok); }
+
+ULONG nosave_msg(PCSZ file, LONG line) {
+  const std::size_t room = pmres::file_box_buffer;
+  const std::string place = line > 0 ? pmres::with_text_and_number(room, texts.bad_cfg_line, file, line)
+                                     : pmres::with_text(room, texts.not_written, file);
+  const std::string text = (pmres::cp850(texts.not_saved.text) + place).substr(0, room - 1);
+  return pmres::show_box(text.c_str(), texts.not_saved.title, MB_OK | MB_ERROR);
+}

@@ -23,6 +23,14 @@ void broken_cfg(PSZ out, LONG strict) {
   pmres::copy_out(out, text);
 }
 
+LONG bad_cfg(PSZ out, PCSZ file, LONG line) {
+  const std::string text =
+      line > 0 ? pmres::with_text_and_number(STP_PLACE_TEXT_SIZE, texts.bad_cfg_line, file, line)
+               : pmres::with_text(STP_PLACE_TEXT_SIZE, texts.bad_cfg_file, file);
+  pmres::copy_out(out, text);
+  return static_cast<LONG>(text.size());
+}
+
 void incompat_cfg(PSZ out, ULONG found_version, ULONG expected_version, LONG strict) {
   std::string format = pmres::cp850(texts.incompat);
   char text[256];

@@ -19,6 +19,10 @@ struct setup_texts {
   const char* broken_loose;   // added when not strict
   const char* incompat;       // %c expected, %c found
   const char* incompat_loose; // added when not strict
+  const char* bad_cfg_line;   // %s the profile, %d the line it cannot be read at
+  const char* bad_cfg_file;   // %s the profile that cannot be read
+  box_text not_saved;         // the text is the first line; a line naming the file follows
+  const char* not_written;    // %s the profile that cannot be written
   const char* page_tabs[15];  // entry 0 empty
   pmres::credit_pair credits[pmres::credit_pair_count];
 };

@@ -116,6 +116,41 @@ TEST_P(stp_texts, incompat_cfg_names_the_expected_letter_first) {
   EXPECT_EQ(std::strlen(out), german() ? 108u : 98u);
 }
 
+// Where a profile cannot be read: the file, and the line when there is one;
+// the file's bytes pass unchanged (code page 850).
+TEST_P(stp_texts, bad_cfg_names_the_file_and_its_line) {
+  auto* bad_cfg = function<LONG(PSZ, PCSZ, LONG)>("bad_cfg");
+  char out[STP_PLACE_TEXT_SIZE];
+  LONG n = bad_cfg(out, "/bbs/zarno/M\x81ller.ini", 7);
+  std::string want = cp850(pick("Error in /bbs/zarno/M", "Fehler in /bbs/zarno/M")) + "\x81" +
+                     cp850(pick("ller.ini, line 7", "ller.ini, Zeile 7"));
+  EXPECT_EQ(std::string(out), want);
+  EXPECT_EQ(n, static_cast<LONG>(want.size()));
+  bad_cfg(out, "/bbs/zarno/zarno.ini", 0);
+  EXPECT_EQ(std::string(out), cp850(pick("Can't read /bbs/zarno/zarno.ini",
+                                         "Kann /bbs/zarno/zarno.ini nicht lesen")));
+  // A path longer than the buffer is cut, never written past.
+  const std::string long_path(3000, 'p');
+  EXPECT_EQ(bad_cfg(out, long_path.c_str(), 1), static_cast<LONG>(STP_PLACE_TEXT_SIZE - 1));
+}
+
+TEST_P(stp_texts, nosave_box_says_why_the_settings_were_not_saved) {
+  auto* nosave_msg = function<ULONG(PCSZ, LONG)>("nosave_msg");
+  struct row { LONG line; const char* english; const char* german; } rows[] = {
+      {0, "Configuration not saved !!\nCan't write /bbs/zarno.ini",
+       "Konfiguration wurde nicht gespeichert !!\nKann /bbs/zarno.ini nicht schreiben"},
+      {4, "Configuration not saved !!\nError in /bbs/zarno.ini, line 4",
+       "Konfiguration wurde nicht gespeichert !!\nFehler in /bbs/zarno.ini, Zeile 4"},
+  };
+  for (const row& r : rows) {
+    zpm::test::answer_message_boxes({MBID_OK});
+    EXPECT_EQ(nosave_msg("/bbs/zarno.ini", r.line), MBID_OK);
+    EXPECT_EQ(last_box().text, cp850(pick(r.english, r.german)));
+    EXPECT_EQ(last_box().title, cp850(pick("Error", "Fehler")));
+    EXPECT_EQ(last_box().style, static_cast<ULONG>(MB_OK | MB_ERROR));
+  }
+}
+
 TEST_P(stp_texts, credits_go_into_items_601_and_6000) {
   HWND dlg = load(STP_DLG_PRODINFO);
   ASSERT_NE(dlg, 0u);
