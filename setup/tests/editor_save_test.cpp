@@ -1,9 +1,9 @@
 // The editor end to end: a complete ZARNO.INI, values changed on several
 // pages through the controls, Save, and the profile read back key by key.
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <set>
 
 #include "editor_session.h"
@@ -244,7 +244,9 @@ TEST_F(editor_save_failure, UnwritableProfileKeepsTheChangesFlagged) {
 TEST_F(editor_save_failure, WriteProtectedProfileIsNotReplaced) {
   ASSERT_TRUE(tree->write());
   const std::string before = zt::read_bytes(tree->ini_path());
-  ASSERT_EQ(::chmod(tree->ini_path().c_str(), 0444), 0);
+  namespace fs = std::filesystem;
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(tree->ini_path(), read_only);
   zpm::test::answer_message_boxes({MBID_OK});
   run_editor_on_disk([&](HWND) {
     type(1, STP_P1_BBS, "Changed Box");
@@ -254,9 +256,7 @@ TEST_F(editor_save_failure, WriteProtectedProfileIsNotReplaced) {
   ASSERT_EQ(zpm::test::message_boxes().size(), 1u);
   EXPECT_EQ(zpm::test::message_boxes()[0].text, not_saved(tree->ini_path()));
   EXPECT_EQ(zt::read_bytes(tree->ini_path()), before);
-  struct stat st;
-  ASSERT_EQ(::stat(tree->ini_path().c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(fs::status(tree->ini_path()).permissions(), read_only);
 }
 
 // Opening a damaged profile names its file and line in the box the editor
@@ -277,9 +277,13 @@ TEST_F(editor_save_failure, ReadOnlyFolderGivesTheBox) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
   ASSERT_TRUE(tree->write());
   const std::string before = zt::read_bytes(tree->ini_path());
-  ASSERT_EQ(::chmod(tree->root().c_str(), 0755), 0);
-  ASSERT_EQ(::chmod(tree->ini_path().c_str(), 0666), 0);
-  ASSERT_EQ(::chmod((*tree / "zarno").c_str(), 0555), 0);
+  namespace fs = std::filesystem;
+  const fs::perms read_all = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms enter_all = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const fs::perms write_all = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(tree->root(), read_all | enter_all | fs::perms::owner_write);
+  fs::permissions(tree->ini_path(), read_all | write_all);  // the file itself may be written
+  fs::permissions(*tree / "zarno", read_all | enter_all);
   // The editor runs in a child that has become nobody; its findings come back as the exit code.
   const pid_t child = ::fork();
   if (child == 0) {
@@ -298,7 +302,7 @@ TEST_F(editor_save_failure, ReadOnlyFolderGivesTheBox) {
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  ::chmod((*tree / "zarno").c_str(), 0755);
+  fs::permissions(*tree / "zarno", fs::perms::owner_write, fs::perm_options::add);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(zt::read_bytes(tree->ini_path()), before);

@@ -2,9 +2,9 @@
 // change only the lines of the keys they write, name the file and line of
 // a profile they cannot read, and refuse a write-protected ZARNO.INI.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -137,16 +137,16 @@ TEST_P(WriteProtectedProfile, IsNotWrittenAndTheWriterSaysSo) {
   ASSERT_TRUE(zt::write_bytes(tree / "old/zarno.cfg", "VIRCHK YES\r\n"));
   ASSERT_TRUE(zt::write_bytes(tree / "old/zarno.run", "12\r\n"));
   const std::string before = zt::read_bytes(tree.ini_path());
-  ASSERT_EQ(chmod(tree.ini_path().c_str(), 0444), 0);
+  namespace fs = std::filesystem;
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(tree.ini_path(), read_only);
   const zt::run_output r = run(c.program, c.args);
   EXPECT_EQ(r.exit_code, 5);
   EXPECT_EQ(r.err, c.err);
   EXPECT_EQ(r.out.find("All done"), std::string::npos);
   EXPECT_EQ(r.out.find("Conversion done"), std::string::npos);
   EXPECT_EQ(zt::read_bytes(tree.ini_path()), before);
-  struct stat st;
-  ASSERT_EQ(stat(tree.ini_path().c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(fs::status(tree.ini_path()).permissions(), read_only);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, WriteProtectedProfile, testing::ValuesIn(protected_cases),
