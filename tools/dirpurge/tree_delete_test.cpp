@@ -28,6 +28,8 @@ class TreeDelete : public testing::Test {
     write(outside / "deep" / "keep2.txt", "keep");
   }
   void TearDown() override {
+    // A tree too deep for paths is left by a failed test only.
+    purge_tree((root / "deep").string());
     std::error_code ec;
     for (auto& p : fs::recursive_directory_iterator(root, ec))
       fs::permissions(p.path(), fs::perms::owner_all, fs::perm_options::add, ec);
@@ -79,10 +81,27 @@ TEST_F(TreeDelete, RelativeNameAndTrailingSlash) {
   expect_outside_intact();
 }
 
-TEST_F(TreeDelete, ALinkGivenAsTheTreeIsDeletedNotItsTarget) {
-  fs::create_directory_symlink(outside, root / "work");
-  EXPECT_EQ(purge_tree((root / "work").string()), purge_result::deleted);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(root / "work")));
+TEST_F(TreeDelete, OnlyADirectoryItselfIsPurged) {
+  fs::create_directory_symlink(outside, root / "dir_link");
+  write(root / "plain.txt", "plain");
+  fs::create_symlink(root / "nowhere", root / "dangling");
+  for (const char* name : {"dir_link", "plain.txt", "dangling"}) {
+    EXPECT_EQ(purge_tree((root / name).string()), purge_result::refused) << name;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(root / name))) << name;
+  }
+  expect_outside_intact();
+}
+
+TEST_F(TreeDelete, AnEntryIsDeletedAsWhatItIsNotWhatItPointsTo) {
+  const fs::path work = make_work_tree();
+  write(work / "plain.txt", "plain");
+  for (const char* name : {"link_to_outside_dir", "dangling", "plain.txt", "a"}) {
+    EXPECT_EQ(os2::delete_entry((work / name).string()), purge_result::deleted) << name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(work / name))) << name;
+  }
+  EXPECT_EQ(os2::delete_entry((work / "none").string()), purge_result::not_found);
+  EXPECT_EQ(os2::delete_entry((work / "..").string()), purge_result::refused);
+  EXPECT_TRUE(fs::exists(work / "closed"));
   expect_outside_intact();
 }
 
@@ -106,10 +125,50 @@ TEST_F(TreeDelete, MissingTree) {
   EXPECT_EQ(purge_tree((root / "none" / "deeper").string()), purge_result::not_found);
 }
 
-int run_dirpurge(const std::string& args) {
-  const int status = std::system((std::string("'") + DIRPURGE_PROGRAM + "' " + args +
-                                  " >/dev/null 2>&1").c_str());
+// Runs the tool with its arguments; with `open_files`, under that limit
+// of open files.
+int run_dirpurge(const std::string& args, int open_files = 0) {
+  std::string command = std::string("'") + DIRPURGE_PROGRAM + "' " + args + " >/dev/null 2>&1";
+  if (open_files > 0) command = "ulimit -n " + std::to_string(open_files) + " && exec " + command;
+  const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A chain of `levels` directories below `top`, made one step at a time so
+// that its whole path may be longer than any path the system accepts.
+void make_deep_tree(const fs::path& top, int levels, const std::string& level_name) {
+  const fs::path before = fs::current_path();
+  fs::create_directory(top);
+  fs::current_path(top);
+  for (int i = 0; i < levels; ++i) {
+    fs::create_directory(level_name);
+    fs::current_path(level_name);
+  }
+  std::ofstream("bottom.txt") << "bottom";
+  fs::create_directory_symlink(top.parent_path() / "outside", "link_at_the_bottom");
+  fs::current_path(before);
+}
+
+TEST_F(TreeDelete, ProgramDeletesTreesDeeperThanItMayOpenFiles) {
+  const struct {
+    int levels;
+    std::string level_name;
+    int open_files;
+  } cases[] = {
+      {1100, "d", 1024},
+      {100, "d", 64},
+      // About 13,000 characters of path: no name of the tree fits a path.
+      {1100, "level_name_", 256},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.levels) + " levels under a limit of " +
+                 std::to_string(c.open_files));
+    const fs::path deep = root / "deep";
+    make_deep_tree(deep, c.levels, c.level_name);
+    EXPECT_EQ(run_dirpurge("/y '" + deep.string() + "'", c.open_files), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(deep)));
+    expect_outside_intact();
+  }
 }
 
 TEST_F(TreeDelete, ProgramDeletesOnlyWithTheYesSwitch) {
@@ -125,6 +184,9 @@ TEST_F(TreeDelete, ProgramDeletesOnlyWithTheYesSwitch) {
   EXPECT_EQ(run_dirpurge("/Y " + quoted), 0);
   EXPECT_FALSE(fs::exists(fs::symlink_status(work)));
   EXPECT_EQ(run_dirpurge("/y " + quoted), 1);
+  write(root / "plain.txt", "plain");
+  EXPECT_EQ(run_dirpurge("/y '" + (root / "plain.txt").string() + "'"), 2);
+  EXPECT_TRUE(fs::exists(root / "plain.txt"));
   expect_outside_intact();
 }
 

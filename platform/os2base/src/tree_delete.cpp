@@ -1,6 +1,11 @@
 // Works on descriptors relative to the directory being emptied (openat,
-// unlinkat with O_NOFOLLOW), so that no name is ever looked up through a
-// link: a link planted in the tree is deleted, its target left alone.
+// unlinkat, O_NOFOLLOW), so that no name is ever looked up through a link:
+// a link planted in the tree is deleted, its target left alone.
+//
+// The walk holds one directory open at a time, whatever the depth: it goes
+// down by opening a child and back up through "..", after checking that
+// ".." is still the directory it came from. A tree deeper than the limit
+// of open files is deleted like any other.
 #include "os2base/tree_delete.h"
 
 #include <dirent.h>
@@ -25,15 +30,19 @@ class fd_holder {
   fd_holder(const fd_holder&) = delete;
   fd_holder& operator=(const fd_holder&) = delete;
   int get() const { return fd_; }
-  int release() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
+  // Closes the held descriptor and holds `fd` instead.
+  void reset(int fd) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
   }
 
  private:
   int fd_;
 };
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 std::string without_trailing_slashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -41,7 +50,8 @@ std::string without_trailing_slashes(std::string path) {
 }
 
 // Opens the directory `name` in `parent_fd` without following a link,
-// making it readable and writable for us when it was not.
+// making it readable and writable for us when it was not. -1 when it
+// cannot be opened or is not what `seen` described.
 int open_directory(int parent_fd, const char* name, const struct stat& seen) {
   int fd = openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0 && errno == EACCES) {
@@ -51,7 +61,7 @@ int open_directory(int parent_fd, const char* name, const struct stat& seen) {
   if (fd < 0) return -1;
   struct stat opened;
   // Something else than what was looked at (swapped in between): leave it.
-  if (fstat(fd, &opened) != 0 || opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino) {
+  if (fstat(fd, &opened) != 0 || !same_file(opened, seen)) {
     close(fd);
     return -1;
   }
@@ -59,40 +69,138 @@ int open_directory(int parent_fd, const char* name, const struct stat& seen) {
   return fd;
 }
 
-bool remove_entry(int parent_fd, const char* name, dev_t tree_device);
+// A directory on the way down from the top of the tree, known by what was
+// seen of it rather than by an open descriptor.
+struct level {
+  std::string name;                 // its name in the level above
+  struct stat seen {};
+  std::vector<std::string> subdirs; // still to be entered
+  bool complete = true;             // nothing in it had to stay so far
+};
 
-// Deletes everything in the open directory; closes it. false when
-// anything stayed.
-bool empty_directory(int fd, dev_t tree_device) {
-  DIR* dir = fdopendir(fd);
+// Every name in the open directory, "." and ".." left out. Read whole
+// before anything is deleted: deleting while reading may skip entries.
+bool read_names(int fd, std::vector<std::string>& names) {
+  const int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) return false;
+  DIR* dir = fdopendir(own);
   if (dir == nullptr) {
-    close(fd);
+    close(own);
     return false;
   }
-  // Names first, deletions after: deleting while reading may skip entries.
-  std::vector<std::string> names;
+  rewinddir(dir);
   while (dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
     if (name != "." && name != "..") names.push_back(name);
   }
-  bool all = true;
-  for (const std::string& name : names) {
-    if (!remove_entry(dirfd(dir), name.c_str(), tree_device)) all = false;
-  }
   closedir(dir);
-  return all;
+  return true;
 }
 
-bool remove_entry(int parent_fd, const char* name, dev_t tree_device) {
+// Deletes everything in the open directory that is not a directory and
+// notes its subdirectories on the tree's file system for later.
+void clear_level(int fd, level& here, dev_t tree_device) {
+  std::vector<std::string> names;
+  if (!read_names(fd, names)) {
+    here.complete = false;
+    return;
+  }
+  for (const std::string& name : names) {
+    struct stat st;
+    if (fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) here.complete = false;
+    } else if (!S_ISDIR(st.st_mode)) {
+      if (unlinkat(fd, name.c_str(), 0) != 0 && errno != ENOENT) here.complete = false;
+    } else if (st.st_dev != tree_device) {
+      // Another file system mounted here is not part of the tree.
+      here.complete = false;
+    } else {
+      here.subdirs.push_back(name);
+    }
+  }
+}
+
+// Removes the directory `name` of `parent_fd` (seen as `seen`) with all
+// that is below it. false when anything stayed.
+bool remove_directory_tree(int parent_fd, const std::string& name, const struct stat& seen) {
+  const dev_t tree_device = seen.st_dev;
+  fd_holder current(open_directory(parent_fd, name.c_str(), seen));
+  if (current.get() < 0) return false;
+  std::vector<level> path(1);
+  path.back().name = name;
+  path.back().seen = seen;
+  clear_level(current.get(), path.back(), tree_device);
+  for (;;) {
+    level& here = path.back();
+    if (!here.subdirs.empty()) {
+      const std::string child = std::move(here.subdirs.back());
+      here.subdirs.pop_back();
+      struct stat st;
+      if (fstatat(current.get(), child.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+          !S_ISDIR(st.st_mode) || st.st_dev != tree_device) {
+        here.complete = false;
+        continue;
+      }
+      const int child_fd = open_directory(current.get(), child.c_str(), st);
+      if (child_fd < 0) {
+        here.complete = false;
+        continue;
+      }
+      current.reset(child_fd);
+      level below;
+      below.name = child;
+      below.seen = st;
+      path.push_back(std::move(below));
+      clear_level(current.get(), path.back(), tree_device);
+      continue;
+    }
+    if (path.size() == 1) break;
+    const level done = std::move(path.back());
+    path.pop_back();
+    // Back up through "..", but only into the directory we came down from:
+    // a tree moved meanwhile is left as it is rather than deleting beside it.
+    const int up = openat(current.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    current.reset(up);
+    struct stat parent_now;
+    if (up < 0 || fstat(up, &parent_now) != 0 || !same_file(parent_now, path.back().seen)) {
+      return false;
+    }
+    struct stat child_now;
+    const bool still_there = fstatat(up, done.name.c_str(), &child_now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                             same_file(child_now, done.seen);
+    if (!done.complete || !still_there || unlinkat(up, done.name.c_str(), AT_REMOVEDIR) != 0) {
+      path.back().complete = false;
+    }
+  }
+  const bool complete = path.back().complete;
+  current.reset(-1);
+  return complete && unlinkat(parent_fd, name.c_str(), AT_REMOVEDIR) == 0;
+}
+
+// Takes `given` apart into its parent and last name and deletes the entry;
+// with directories_only, anything but a directory is refused.
+os2::purge_result remove_path(const std::string& given, bool directories_only) {
+  using os2::purge_result;
+  if (!os2::purgeable_path(given)) return purge_result::refused;
+  const std::string path = without_trailing_slashes(given);
+  const std::size_t slash = path.rfind('/');
+  const std::string parent =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  fd_holder parent_fd(open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (parent_fd.get() < 0) return errno == ENOENT ? purge_result::not_found : purge_result::incomplete;
   struct stat seen;
-  if (fstatat(parent_fd, name, &seen, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
-  if (!S_ISDIR(seen.st_mode)) return unlinkat(parent_fd, name, 0) == 0 || errno == ENOENT;
-  // Another file system mounted here is not part of the tree.
-  if (seen.st_dev != tree_device) return false;
-  const int fd = open_directory(parent_fd, name, seen);
-  if (fd < 0) return false;
-  const bool emptied = empty_directory(fd, tree_device);
-  return unlinkat(parent_fd, name, AT_REMOVEDIR) == 0 && emptied;
+  if (fstatat(parent_fd.get(), name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT ? purge_result::not_found : purge_result::incomplete;
+  }
+  if (!S_ISDIR(seen.st_mode)) {
+    if (directories_only) return purge_result::refused;
+    return unlinkat(parent_fd.get(), name.c_str(), 0) == 0 || errno == ENOENT
+               ? purge_result::deleted
+               : purge_result::incomplete;
+  }
+  return remove_directory_tree(parent_fd.get(), name, seen) ? purge_result::deleted
+                                                            : purge_result::incomplete;
 }
 
 }  // namespace
@@ -110,21 +218,8 @@ bool purgeable_path(const std::string& given) {
   return true;
 }
 
-purge_result purge_tree(const std::string& given) {
-  if (!purgeable_path(given)) return purge_result::refused;
-  const std::string path = without_trailing_slashes(given);
-  const std::size_t slash = path.rfind('/');
-  const std::string parent =
-      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  fd_holder parent_fd(open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (parent_fd.get() < 0) return errno == ENOENT ? purge_result::not_found : purge_result::incomplete;
-  struct stat seen;
-  if (fstatat(parent_fd.get(), name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0) {
-    return errno == ENOENT ? purge_result::not_found : purge_result::incomplete;
-  }
-  return remove_entry(parent_fd.get(), name.c_str(), seen.st_dev) ? purge_result::deleted
-                                                                   : purge_result::incomplete;
-}
+purge_result purge_tree(const std::string& path) { return remove_path(path, true); }
+
+purge_result delete_entry(const std::string& path) { return remove_path(path, false); }
 
 }  // namespace os2

@@ -9,15 +9,22 @@ enum class purge_result {
   deleted,      // the directory and everything in it are gone
   incomplete,   // some entries could not be deleted
   not_found,    // nothing of that name
-  refused,      // empty, ".", "..", or the root directory
+  refused,      // empty, ".", "..", the root directory, or not a directory
 };
 
 // True when `path` may be given to purge_tree at all.
 bool purgeable_path(const std::string& path);
 
-// Deletes `path` (relative to the current directory or absolute) with
-// everything below it. A `path` that is a link is itself deleted, not what
-// it points to. Read-only entries are deleted as well.
+// Deletes the directory `path` (relative to the current directory or
+// absolute) with everything below it, read-only entries included. Only a
+// directory itself is taken: a link (to a directory too) or a plain file is
+// refused and left alone. However deep the tree, it holds only a few
+// descriptors open at any time.
 purge_result purge_tree(const std::string& path);
+
+// Deletes whatever `path` names, decided on the entry itself: a link or a
+// file is removed, a directory with everything below it as purge_tree does.
+// Refuses what purgeable_path refuses.
+purge_result delete_entry(const std::string& path);
 
 }  // namespace os2
