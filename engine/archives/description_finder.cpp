@@ -73,7 +73,11 @@ int extract_description(const std::string& tool, archive_kind kind, const std::s
   const std::string& tail = kind == archive_kind::lha ? short_form_tail : long_form_tail;
   const std::string work_linux = os2::to_linux(work_dir_path());
   run_tool(tool_command_line(tool, tail, {os2::to_linux(work_copy_path(name))}), work_linux);
-  return read_file_id(name);
+  const int result = read_file_id(name);
+  // Whatever the archive left besides the description files goes now, not
+  // into the next archive's way.
+  work_dir_ready();
+  return result;
 }
 
 }  // namespace
@@ -94,6 +98,12 @@ int get_description(const std::string& name, int forced) {
   if (!status.exists ||
       (forced == 0 && static_cast<std::uint64_t>(status.mtime) <
                           static_cast<std::uint64_t>(state.last_run))) {
+    clean_work_dir(name);
+    return 1;
+  }
+  // Nothing is copied or unpacked among the leftovers of an earlier file:
+  // as with an unpacker that fails, there is no description.
+  if (!work_dir_ready()) {
     clean_work_dir(name);
     return 1;
   }

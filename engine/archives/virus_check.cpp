@@ -27,8 +27,8 @@ bool unpack_and_scan(const engine_settings& s, const std::string& unpacker,
   const std::string work_linux = os2::to_linux(work_dir_path());
   run_tool(tool_command_line(unpacker, unpack_all_tail, {os2::to_linux(work_copy_path(name))}),
            work_linux);
+  // A command too long to run is a scanner that cannot run.
   const std::string scan = tool_command_line(s.VIRSCAN, scan_tail, {work_linux});
-  if (scan.empty()) return false;
   return !run_tool(scan, work_linux);
 }
 
@@ -57,11 +57,18 @@ void scan_archive(const std::string& name, int forced) {
   const os2::file_status status = os2::query_file_info(source);
   const bool too_old = forced == 0 && static_cast<std::uint64_t>(status.mtime) <
                                           static_cast<std::uint64_t>(state.last_run);
-  if (kind != archive_kind::none && status.exists && !too_old) {
-    os2::copy_file(source, work_copy_path(name));
-    enter_work_dir();
-    const std::string& unpacker = unpack_command(s, kind);
-    if (!unpacker.empty() && unpack_and_scan(s, unpacker, name)) log_find(s, name, source, area_path);
+  const std::string& unpacker = unpack_command(s, kind);
+  if (kind != archive_kind::none && status.exists && !too_old && !unpacker.empty()) {
+    // An archive that cannot be unpacked into an empty work directory is
+    // not shown to be clean: it counts as a find, as when the scanner
+    // cannot run.
+    bool found = true;
+    if (work_dir_ready()) {
+      os2::copy_file(source, work_copy_path(name));
+      enter_work_dir();
+      found = unpack_and_scan(s, unpacker, name);
+    }
+    if (found) log_find(s, name, source, area_path);
   }
   purge_tmpdir();
 }

@@ -12,6 +12,7 @@
 #include "os2base/files.h"
 #include "os2base/modules.h"
 #include "os2base/process.h"
+#include "os2base/tree_delete.h"
 
 namespace {
 
@@ -23,12 +24,23 @@ bool is_description_file(const std::string& on_disk) {
 
 // Every spelling counts: an archive may hold file_id.diz and FILE_ID.DIZ,
 // and one left behind would become the description of the next archive.
+// Whatever stands under such a name goes, decided on the entry itself: a
+// link kept because it points to a directory would let the next archive
+// write through it.
 void delete_description_files() {
   std::vector<os2::dir_entry> entries;
   if (!os2::list_directory(work_dir_path(), entries)) return;
   for (const os2::dir_entry& entry : entries) {
-    if (!entry.is_dir && is_description_file(entry.name)) os2::delete_file(work_copy_path(entry.name));
+    if (is_description_file(entry.name)) {
+      os2::delete_entry(os2::to_linux(work_copy_path(entry.name)));
+    }
   }
+  os2::forget_cached_listings();
+}
+
+bool work_dir_is_empty() {
+  std::vector<os2::dir_entry> entries;
+  return os2::list_directory(work_dir_path(), entries) && entries.empty();
 }
 
 // The tree-delete tool is installed beside the engine; the search path is
@@ -82,6 +94,12 @@ void clean_work_dir(const std::string& name) {
   }
 }
 
+bool work_dir_ready() {
+  if (work_dir_is_empty()) return true;
+  purge_tmpdir();
+  return work_dir_is_empty();
+}
+
 void purge_tmpdir() {
   enter_work_dir();
   const std::string& tmpdir = engine().settings.TMPDIR;
@@ -93,14 +111,19 @@ void purge_tmpdir() {
     leave_work_dir();
     return;
   }
-  const std::string parent = name_start <= 1 ? "\\" : tmpdir.substr(0, name_start - 1);
-  os2::set_current_dir(parent);
-  // The tool gets the name as it is on disk, in the parent as found on disk.
-  const std::filesystem::path linux_work(os2::to_linux(work_dir_path()));
-  if (!linux_work.empty() && linux_work.has_parent_path()) {
-    run_tool(tool_command_line(dirpurge_program(), " /y %s", {linux_work.filename().string()}),
-             linux_work.parent_path().string());
+  // The directory itself, in its real parent under its real name: when
+  // TMPDIR is a link, purging the link would leave everything in the
+  // directory it points to.
+  const std::string linux_work = os2::to_linux(work_dir_path());
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::canonical(linux_work, ec);
+  if (ec) {
+    // Gone: only to be made again.
     os2::make_dir(work_dir_path());
+  } else if (real.has_parent_path() && real != real.root_path()) {
+    run_tool(tool_command_line(dirpurge_program(), " /y %s", {real.filename().string()}),
+             real.parent_path().string());
+    std::filesystem::create_directory(real, ec);
   }
   leave_work_dir();
 }

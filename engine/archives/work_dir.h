@@ -28,6 +28,13 @@ bool is_work_dir_name(const std::string& name);
 // one trailing line end or DESCSEP from extracted_desc.
 void clean_work_dir(const std::string& name);
 
+// True when the work directory exists and holds nothing; when it holds
+// something, one purge is tried first. Nothing is copied or unpacked into
+// it otherwise: what was left there (a link above all) could lead what is
+// written into it elsewhere.
+bool work_dir_ready();
+
 // Empties the work directory completely, with the tree-delete tool that
-// ships beside the engine, and creates it again.
+// ships beside the engine, and creates it again. When TMPDIR is a link,
+// the directory it points to is emptied; the link stays.
 void purge_tmpdir();

@@ -44,6 +44,17 @@ TEST_F(WorkDir, CleaningRemovesTheCopyAndEveryDescriptionFile) {
   EXPECT_EQ(os2::current_dir(), start_dir);
 }
 
+TEST_F(WorkDir, CleaningRemovesWhateverStandsUnderADescriptionName) {
+  write("outside/keep.txt", "keep");
+  fs::create_directory_symlink(linux_path("outside"), linux_path("work/FILE_ID.DIZ"));
+  fs::create_symlink(linux_path("outside/keep.txt"), linux_path("work/desc.sdi"));
+  write("work/DESC.SDI/inner/x", "x");
+  write("work/other/keep.txt", "not a description name");
+  clean_work_dir("COPY.ZIP");
+  EXPECT_EQ(work_contents(), std::vector<std::string>{"other"});
+  EXPECT_EQ(read("outside/keep.txt"), "keep");
+}
+
 TEST_F(WorkDir, CleaningTakesAFullPathAsItIs) {
   write("elsewhere/zarno.jpg", "x");
   write("work/zarno.jpg", "stays: the full path names another file");
@@ -75,6 +86,25 @@ TEST_F(WorkDir, PurgeEmptiesTheTreeButNothingOutsideIt) {
   EXPECT_TRUE(fs::is_directory(linux_path("work")));
   EXPECT_TRUE(work_contents().empty());
   EXPECT_EQ(read("outside/keep.txt"), "keep");
+  EXPECT_EQ(os2::current_dir(), start_dir);
+}
+
+TEST_F(WorkDir, PurgeThroughALinkEmptiesTheDirectoryItPointsTo) {
+  fs::create_directories(linux_path("real_work"));
+  write("real_work/sub/left.txt", "left");
+  fs::create_directory_symlink(linux_path("real_work"), linux_path("work_link"));
+  use_work_dir("work_link");
+  purge_tmpdir();
+  EXPECT_TRUE(fs::is_symlink(linux_path("work_link")));
+  EXPECT_TRUE(fs::is_directory(linux_path("real_work")));
+  EXPECT_TRUE(fs::is_empty(linux_path("real_work")));
+}
+
+TEST_F(WorkDir, ReadyMeansEmptyAfterPurgingWhatWasLeft) {
+  EXPECT_TRUE(work_dir_ready());
+  write("work/left/over.txt", "x");
+  EXPECT_TRUE(work_dir_ready());
+  EXPECT_TRUE(work_contents().empty());
   EXPECT_EQ(os2::current_dir(), start_dir);
 }
 

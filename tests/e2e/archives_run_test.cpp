@@ -132,6 +132,16 @@ class ArchivesRun : public testing::Test {
     }
     return total;
   }
+  // Packs what the test put into `source` (a directory of the tree) with
+  // the real zip tool, links stored as links, into the area as `name`.
+  void add_zipped(const std::string& name, const std::string& source) {
+    const std::string archive = tree / ("packed-" + name);
+    ASSERT_EQ(std::system(("cd '" + tree / source + "' && zip -q -r --symlinks '" + archive +
+                           "' . >/dev/null 2>&1").c_str()),
+              0);
+    add(name, zt::read_bytes(archive));
+    fs::remove(archive);
+  }
   std::string files_bbs() const { return zt::read_bytes(up + "/files.bbs"); }
   std::string run_log() const { return zt::read_bytes(tree / "virus.log"); }
   std::vector<std::string> work_dir_contents() const {
@@ -229,21 +239,103 @@ TEST_F(ArchivesRun, HostileArchivesStayInsideTheWorkDirectory) {
   EXPECT_TRUE(work_dir_contents().empty());
 }
 
+TEST_F(ArchivesRun, ALinkLeftByOneUploadNeverLeadsTheNextOutside) {
+  tree.settings.number("ADOPTID", 1);
+  tree.settings.number("VIRCHK", 1);
+  // The first night's upload has a description file that is a link to a
+  // directory outside; the next night's uploads write below that name.
+  fs::create_directories(tree / "first");
+  fs::create_directory_symlink(outside, tree / "first/FILE_ID.DIZ");
+  ASSERT_TRUE(zt::write_bytes(tree / "second/FILE_ID.DIZ/planted.txt", "planted"));
+  ASSERT_TRUE(zt::write_bytes(tree / "third/file_id.diz/planted.txt", "planted"));
+  add_zipped("a.zip", "first");
+  run();
+  EXPECT_TRUE(work_dir_contents().empty());
+  add_zipped("b.zip", "second");
+  add_zipped("c.zip", "third");
+  run();
+  expect_outside_untouched();
+  EXPECT_TRUE(fs::is_directory(tree / "work"));
+  EXPECT_TRUE(work_dir_contents().empty());
+}
+
+TEST_F(ArchivesRun, AWorkDirectoryReachedThroughALinkIsEmptiedNotReplaced) {
+  tree.settings.number("VIRCHK", 1);
+  tree.settings.number("ADOPTID", 1);
+  const std::string real_work = tree / "real_work";
+  fs::create_directories(real_work);
+  fs::create_directory_symlink(real_work, tree / "work_link");
+  tree.settings.text("TMPDIR", "D:\\work_link");
+  add("sick.zip", zip_bytes({{"sub/payload.bin", "xx INFECTED-MARK xx"},
+                             {"file_id.diz", "Described\r\n"}}));
+  add("clean.zip", zip_bytes({{"readme.txt", "harmless"}}));
+  run();
+  EXPECT_TRUE(fs::is_symlink(tree / "work_link"));
+  EXPECT_TRUE(fs::is_directory(real_work));
+  EXPECT_TRUE(fs::is_empty(real_work));
+}
+
+TEST_F(ArchivesRun, NothingIsUnpackedAmongLeftoversThatCannotBePurged) {
+  tree.settings.number("ADOPTID", 1);
+  tree.settings.number("VIRCHK", 1);
+  const std::string stuck = tree / "work/stuck";
+  ASSERT_TRUE(zt::write_bytes(stuck, "cannot be deleted"));
+  if (std::system(("chattr +i '" + stuck + "' 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "this file system cannot make a file undeletable";
+  }
+  add("clean.zip", zip_bytes({{"file_id.diz", "Never unpacked\r\n"}, {"readme.txt", "harmless"}}));
+  const unsigned long long bytes = area_bytes();
+  run();
+  std::system(("chattr -i '" + stuck + "'").c_str());
+  // The virus check could not be made: a find. The description finder
+  // finds nothing.
+  EXPECT_NE(run_log().find("\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus\r\n"),
+            std::string::npos)
+      << run_log();
+  EXPECT_EQ(files_bbs(), zt::expected_area_header("Uploads", 1, 1, bytes) +
+                             "CLEAN.ZIP [000] No description\r\n");
+  EXPECT_EQ(work_dir_contents(), std::vector<std::string>{"stuck"});
+}
+
+TEST_F(ArchivesRun, AnArchiveNestedDeeperThanTheOpenFileLimitIsPurged) {
+  tree.settings.number("VIRCHK", 1);
+  std::string deep_name;
+  for (int level = 0; level < 1100; ++level) deep_name += "d/";
+  add("deep.zip", zip_bytes({{deep_name + "bottom.txt", "bottom"}}));
+  add("next.zip", zip_bytes({{"readme.txt", "after the deep one"}}));
+  // The usual limit of open files, whatever the test runs under.
+  EXPECT_TRUE(tree.write());
+  zt::run_setup setup = tree.setup();
+  setup.env["ZARNO_FAKE_TIME"] = std::to_string(fake_now);
+  const zt::run_output r = zt::run_program(
+      {"/bin/sh", "-c", "ulimit -n 1024 && exec \"$0\"", tree.zarno_path()}, setup);
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+  EXPECT_TRUE(fs::is_directory(tree / "work"));
+  EXPECT_TRUE(work_dir_contents().empty());
+}
+
 TEST_F(ArchivesRun, VirusCheckLogsFindsAndDeletesWithVirkill) {
+  enum class scanner_kind { working, missing, too_long };
   const struct {
     const char* what;
-    bool working_scanner;
+    scanner_kind scanner;
     int virkill;
     std::vector<std::string> log_lines;
     bool sick_stays, clean_stays;
   } cases[] = {
-      {"find kept", true, 0, {"\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus\r\n"}, true, true},
-      {"find deleted", true, 1,
+      {"find kept", scanner_kind::working, 0, {"\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus\r\n"}, true, true},
+      {"find deleted", scanner_kind::working, 1,
        {"\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus -> deleted\r\n"}, false, true},
-      {"scanner missing", false, 1,
+      {"scanner missing", scanner_kind::missing, 1,
        {"\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus -> deleted\r\n",
         "\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus -> deleted\r\n"},
        false, false},
+      // Stored whole, but too long to run with the work directory after it:
+      // no more a clean result than a missing scanner.
+      {"scan command too long", scanner_kind::too_long, 0,
+       {"\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus\r\n",
+        "\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus\r\n"},
+       true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -255,7 +347,9 @@ TEST_F(ArchivesRun, VirusCheckLogsFindsAndDeletesWithVirkill) {
     const std::string scanner = script("scan.sh",
                                        "echo \"$#:$1\" >> \"$(dirname \"$0\")/scanned.log\"\n"
                                        "grep -rq INFECTED-MARK \"$1\" && exit 1\nexit 0\n");
-    tree.settings.text("VIRSCAN", c.working_scanner ? scanner : tree / "no-scanner");
+    tree.settings.text("VIRSCAN", c.scanner == scanner_kind::working   ? scanner
+                                  : c.scanner == scanner_kind::missing ? tree / "no-scanner"
+                                                                       : "true " + std::string(2040, 'x'));
     tree.settings.number("VIRCHK", 1);
     tree.settings.number("VIRKILL", c.virkill);
     add("sick.zip", zip_bytes({{"sub/payload.bin", "xx INFECTED-MARK xx"}}));
@@ -271,7 +365,7 @@ TEST_F(ArchivesRun, VirusCheckLogsFindsAndDeletesWithVirkill) {
     EXPECT_EQ(zt::file_exists(up + "/sick.zip"), c.sick_stays);
     EXPECT_EQ(zt::file_exists(up + "/clean.zip"), c.clean_stays);
     EXPECT_TRUE(zt::file_exists(up + "/note.txt"));
-    if (c.working_scanner) {
+    if (c.scanner == scanner_kind::working) {
       const std::string work = fs::canonical(tree / "work").string();
       EXPECT_EQ(zt::read_bytes(tree / "scanned.log"), "1:" + work + "\n1:" + work + "\n");
     }
