@@ -13,10 +13,16 @@ int bmp_info(const std::string& path) {
   char signature[2];
   if (!read_exact(in, signature, 2) || signature[0] != 'B' || signature[1] != 'M') return 1;
   // Low halves of the 32-bit size fields and low bytes of the others.
+  // (The height is read whole for its sign, then cut the same way.)
   in.seek(18);
   const int width = read_u16_le(in);
+  // A top-down bitmap stores its height negative; the picture is as high
+  // as the magnitude.
   in.seek(22);
-  const int height = read_u16_le(in);
+  const auto stored_height = static_cast<std::int32_t>(read_u32_le(in));
+  const std::uint32_t magnitude = stored_height < 0 ? 0u - static_cast<std::uint32_t>(stored_height)
+                                                    : static_cast<std::uint32_t>(stored_height);
+  const int height = static_cast<int>(magnitude & 0xFFFF);
   in.seek(28);
   const int bits = static_cast<std::int8_t>(in.get());
   in.seek(30);
@@ -44,7 +50,8 @@ int pcx_info(const std::string& path) {
   in.seek(65);
   const int planes = in.get() & 0xFF;
   in.close();
-  // Computed signed and shown unsigned: Xmax below Xmin gives a huge width.
+  // A window whose end lies before its start describes no picture.
+  if (x_max < x_min || y_max < y_min) return 1;
   const auto width = static_cast<std::uint32_t>(x_max - x_min + 1);
   const auto height = static_cast<std::uint32_t>(y_max - y_min + 1);
   const char* method = encoding == 0 ? "none ]" : encoding == 1 ? "RLE ]" : "unknown ]";

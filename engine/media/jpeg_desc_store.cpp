@@ -1,6 +1,4 @@
 // The -C step: a file's description becomes its JPEG comment.
-#include <cstdio>
-
 #include "archives/work_dir.h"
 #include "engine_state.h"
 #include "media/byte_stream.h"
@@ -8,6 +6,7 @@
 #include "media/jpeg_desc_text.h"
 #include "media/media.h"
 #include "media/picture_comments.h"
+#include "os2base/console.h"
 #include "os2base/files.h"
 
 void store_desc_in_jpeg(const std::string& directory, const std::string& name,
@@ -25,7 +24,8 @@ void store_desc_in_jpeg(const std::string& directory, const std::string& name,
 
   byte_stream readable;
   if (!readable.open(picture)) {
-    std::puts("Mist");
+    // Unbuffered like every other message, so that it keeps its place.
+    os2::console_write(HF_STDOUT, "Mist\n");
     return;
   }
   readable.close();

@@ -47,8 +47,9 @@ int mod_info(const std::string& path) {
     const int c = in.get();
     if (c <= 0) break;
     // The title goes into a files.bbs line: a control byte (a line end
-    // above all) must not split that line.
-    title += c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+    // above all) or the line separator DESCSEP must not split that line.
+    const bool splits = c < 0x20 || c == 0x7F || c == descsep();
+    title += splits ? ' ' : static_cast<char>(c);
   }
   in.seek(1080);
   char tag[4] = {};

@@ -115,4 +115,63 @@ TEST_F(MediaRun, APictureCommentBecomesTheDescription) {
   EXPECT_FALSE(zt::file_exists(tree / "work/PHOTO.JPG"));
 }
 
+TEST_F(MediaRun, AModuleTitleHoldingTheSeparatorStaysOneInformationLine) {
+  tree.settings.number("MULTILINE", 1);
+  zt::write_bytes(area + "/files.bbs", "SONG.MOD [0] A tune\r\n");
+  tree.add_file(area, "song.mod", module_file("Left|Right"), old_time);
+  const std::string expected =
+      "SONG.MOD [000] A tune\r\n"
+      " +[ Resinfo:Left Right, 31 Instruments]\r\n";
+  run({});
+  EXPECT_EQ(lines(), expected);
+  // A re-check replaces the information line; none is left over.
+  run({"-N"});
+  EXPECT_EQ(lines(), expected);
+  run({"-N"});
+  EXPECT_EQ(lines(), expected);
+}
+
+// The engine run as the BBS user rather than root: the tree handed to
+// nobody, the engine started through setpriv.
+class MediaRunAsBbsUser : public MediaRun {
+ protected:
+  void SetUp() override {
+    MediaRun::SetUp();
+    if (std::system("setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null") != 0) {
+      GTEST_SKIP() << "setpriv cannot run a program as nobody here";
+    }
+  }
+  void give_tree_to_bbs_user() {
+    EXPECT_TRUE(tree.write());
+    EXPECT_EQ(std::system(("chown -R nobody:nogroup '" + tree.root() + "'").c_str()), 0);
+  }
+  zt::run_output run_as_bbs_user(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {
+        "/bin/sh", "-c", "exec setpriv --reuid=nobody --regid=nogroup --clear-groups \"$@\"",
+        "setpriv", tree.zarno_path()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    zt::run_setup setup = tree.setup();
+    setup.work_dir = tree.root();
+    return zt::run_program(argv, setup);
+  }
+};
+
+TEST_F(MediaRunAsBbsUser, APictureThatCannotBeReadIsReportedInItsPlace) {
+  tree.settings.number("PICTST", 0);
+  zt::write_bytes(area + "/files.bbs", "LOCKED.JPG [0] Locked away\r\n");
+  tree.add_file(area, "locked.jpg", plain_jpeg, old_time);
+  give_tree_to_bbs_user();
+  // Root's own picture, closed to everyone else.
+  ASSERT_EQ(std::system(("chown root:root '" + area + "/locked.jpg'").c_str()), 0);
+  std::filesystem::permissions(area + "/locked.jpg", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_write);
+  const zt::run_output r = run_as_bbs_user({"-C", "-J"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  // Written when it happens, before the messages that end the run, also
+  // when the output goes to a pipe.
+  const std::size_t mist = r.out.find("Mist\n");
+  ASSERT_NE(mist, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("All done", mist), std::string::npos) << r.out;
+}
+
 }  // namespace
