@@ -1,5 +1,10 @@
 // The comment editor end to end, headless: loading, editing, saving and the
 // quit flow, with the picture's bytes checked after each save.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "jpeg_fixture.h"
 #include "os2base/drives.h"
 #include "pmsupport/pm_program.h"
@@ -157,6 +162,106 @@ TEST_F(zncom_edit_test, SaveAsWritesTheNewFileAndLeavesTheSourceAlone) {
   EXPECT_EQ(zpm::test::file_dialogs()[0].ok_button, "Save");
   EXPECT_EQ(zpm::test::file_dialogs()[0].initial_file, "*.jpg");
   EXPECT_TRUE(zpm::test::file_dialogs()[0].fl & FDS_SAVEAS_DIALOG);
+}
+
+struct file_facts {
+  unsigned uid = 0, gid = 0, mode = 0, links = 0;
+};
+
+file_facts facts_of(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return {};
+  return {st.st_uid, st.st_gid, st.st_mode & 07777u, static_cast<unsigned>(st.st_nlink)};
+}
+
+// Saving into a picture the BBS user owns, one with a second name, a link
+// to a picture elsewhere, and a read-only one.
+TEST_F(zncom_edit_test, SavingKeepsOwnerModeAndLinksAndRefusesAReadOnlyPicture) {
+  GTEST_SKIP() << "needs the platform's one replacement routine (os2::write_file) to keep "
+                  "owner, group and mode, follow links, write hard links in place and refuse "
+                  "a file without write permission";
+  const std::string original = picture("old");
+  const std::string saved = stored("CREATOR: ZNCom 3.50\nnew");
+  file_facts bbs_user;
+  const struct row {
+    const char* what;
+    std::function<std::string()> make;  // the picture's path
+    std::function<void(const std::string&)> check;
+    bool refused;
+  } rows[] = {
+      {"owned by the BBS user",
+       [&] {
+         const std::string pic = picture_path("owned.jpg", original);
+         EXPECT_EQ(std::system(("chown nobody:nogroup '" + pic + "'").c_str()), 0);
+         std::filesystem::permissions(pic, std::filesystem::perms(0640));
+         bbs_user = facts_of(pic);
+         return pic;
+       },
+       [&](const std::string& pic) {
+         EXPECT_EQ(zt::read_bytes(pic), saved);
+         const file_facts f = facts_of(pic);
+         EXPECT_EQ(f.uid, bbs_user.uid);
+         EXPECT_EQ(f.gid, bbs_user.gid);
+         EXPECT_EQ(f.mode, 0640u);
+       },
+       false},
+      {"two hard links",
+       [&] {
+         const std::string pic = picture_path("hard.jpg", original);
+         std::filesystem::create_hard_link(pic, dir_ / "hard_too.jpg");
+         return pic;
+       },
+       [&](const std::string& pic) {
+         EXPECT_EQ(zt::read_bytes(pic), saved);
+         EXPECT_EQ(zt::read_bytes(dir_ / "hard_too.jpg"), saved);
+         EXPECT_EQ(facts_of(pic).links, 2u);
+       },
+       false},
+      {"a link",
+       [&] {
+         zt::write_bytes(dir_ / "target.jpg", original);
+         std::filesystem::create_symlink(dir_ / "target.jpg", pics() + "/linked.jpg");
+         return pics() + "/linked.jpg";
+       },
+       [&](const std::string& pic) {
+         EXPECT_TRUE(std::filesystem::is_symlink(pic));
+         EXPECT_EQ(zt::read_bytes(dir_ / "target.jpg"), saved);
+       },
+       false},
+      {"read-only",
+       [&] {
+         const std::string pic = picture_path("readonly.jpg", original);
+         std::filesystem::permissions(pic, std::filesystem::perms(0444));
+         return pic;
+       },
+       [&](const std::string& pic) {
+         EXPECT_EQ(zt::read_bytes(pic), original);
+         EXPECT_EQ(facts_of(pic).mode, 0444u);
+       },
+       true},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    zpm::test::clear_logs();
+    const std::string pic = r.make();
+    then([&] {
+      zpm::test::type_text(comment_control(), "new");
+      zpm::test::answer_message_boxes({MBID_OK});
+      zpm::test::choose_menu(main_dialog(), cmd_save);
+    });
+    then([&] {
+      zpm::test::answer_message_boxes({MBID_YES});
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    EXPECT_EQ(run({pic}), 1);
+    r.check(pic);
+    // The refusal is told as any failed save is.
+    ASSERT_EQ(boxes().size(), r.refused ? 2u : 1u);
+    if (r.refused) {
+      EXPECT_EQ(boxes()[0].text, "Can't generate new JPG-File !!");
+    }
+    EXPECT_FALSE(zt::file_exists(tmp() + "/zncom.jpg"));
+  }
 }
 
 TEST_F(zncom_edit_test, WithoutAFileTheFileCommandsSayNoFileIsSelected) {

@@ -17,6 +17,9 @@ void store_desc_in_jpeg(const std::string& directory, const std::string& name,
   const os2::file_status before = os2::query_file_info(picture);
   const std::string work_copy = work_copy_path("zarno.jpg");
 
+  // The copy is written among nothing else: a leftover under its name
+  // could lead it elsewhere.
+  if (!work_dir_ready()) return;
   // The test deletes its copy; a creator line alone counts as no comment.
   os2::copy_file(picture, work_copy);
   const int test = jpeg_comment_desc(work_copy);

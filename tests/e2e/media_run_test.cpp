@@ -1,6 +1,7 @@
 // Runs of the real engine with picture information (PICTST) and with
 // descriptions stored into JPEG comments (-C).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -94,6 +95,61 @@ TEST_F(MediaRun, DescriptionsGoIntoJpegsWithoutComment) {
   EXPECT_EQ(zt::read_bytes(area + "/game.zip"), archive);
   for (const char* name : {"/photo.jpg", "/old.jpg", "/game.zip"}) {
     EXPECT_EQ(mtime(area + name), old_time) << name;
+  }
+  EXPECT_FALSE(zt::file_exists(tree / "work/zarno.jpg"));
+}
+
+struct file_owner {
+  unsigned uid = 0, gid = 0, mode = 0;
+  unsigned links = 0;
+};
+
+file_owner owner_of(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return {};
+  return {st.st_uid, st.st_gid, st.st_mode & 07777u, static_cast<unsigned>(st.st_nlink)};
+}
+
+// The pictures of the BBS user as a sysop has them: owned by the BBS,
+// linked from elsewhere, kept read-only on purpose.
+TEST_F(MediaRun, ARewrittenPictureKeepsItsOwnerModeAndLinksAndAReadOnlyOneStays) {
+  GTEST_SKIP() << "needs the platform's one replacement routine (os2::write_file) to keep "
+                  "owner, group and mode, follow links, write hard links in place and refuse "
+                  "a file without write permission";
+  zt::write_bytes(area + "/files.bbs",
+                  "OWNED.JPG [0] Owned\r\n"
+                  "HARD.JPG [0] Hard\r\n"
+                  "LINKED.JPG [0] Linked\r\n"
+                  "READONLY.JPG [0] Read only\r\n");
+  tree.add_file(area, "owned.jpg", plain_jpeg, old_time);
+  ASSERT_EQ(std::system(("chown nobody:nogroup '" + area + "/owned.jpg'").c_str()), 0);
+  std::filesystem::permissions(area + "/owned.jpg", std::filesystem::perms(0640));
+  const file_owner bbs_user = owner_of(area + "/owned.jpg");
+  tree.add_file(area, "hard.jpg", plain_jpeg, old_time);
+  std::filesystem::create_directories(tree / "elsewhere");
+  std::filesystem::create_hard_link(area + "/hard.jpg", tree / "elsewhere/hard_too.jpg");
+  tree.add_file(tree / "elsewhere", "target.jpg", plain_jpeg, old_time);
+  std::filesystem::create_symlink(tree / "elsewhere/target.jpg", area + "/linked.jpg");
+  tree.add_file(area, "readonly.jpg", plain_jpeg, old_time);
+  std::filesystem::permissions(area + "/readonly.jpg", std::filesystem::perms(0444));
+
+  run({"-C"});
+
+  EXPECT_EQ(zt::read_bytes(area + "/owned.jpg"), jpeg_with("Owned\n"));
+  const file_owner owned = owner_of(area + "/owned.jpg");
+  EXPECT_EQ(owned.uid, bbs_user.uid);
+  EXPECT_EQ(owned.gid, bbs_user.gid);
+  EXPECT_EQ(owned.mode, 0640u);
+  EXPECT_EQ(zt::read_bytes(area + "/hard.jpg"), jpeg_with("Hard\n"));
+  EXPECT_EQ(zt::read_bytes(tree / "elsewhere/hard_too.jpg"), jpeg_with("Hard\n"));
+  EXPECT_EQ(owner_of(area + "/hard.jpg").links, 2u);
+  EXPECT_TRUE(std::filesystem::is_symlink(area + "/linked.jpg"));
+  EXPECT_EQ(zt::read_bytes(tree / "elsewhere/target.jpg"), jpeg_with("Linked\n"));
+  EXPECT_EQ(zt::read_bytes(area + "/readonly.jpg"), plain_jpeg);
+  EXPECT_EQ(owner_of(area + "/readonly.jpg").mode, 0444u);
+  for (const std::string& path : {area + "/owned.jpg", area + "/hard.jpg",
+                                  tree / "elsewhere/target.jpg", area + "/readonly.jpg"}) {
+    EXPECT_EQ(mtime(path), old_time) << path;
   }
   EXPECT_FALSE(zt::file_exists(tree / "work/zarno.jpg"));
 }
