@@ -43,6 +43,7 @@ void adopt_new_files(const std::string& given, const std::string& directory) {
   for (const os2::dir_entry& found : listing) {
     upcase_copy(found.name, upper);
     if (found.name == "." || found.name == "..") continue;
+    if (!found.is_regular && !found.is_dir) continue;  // a FIFO or a device
     if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
     if (os2::is_directory(directory + upper)) continue;
     if (settings.VERBOSE) spin_step();
@@ -61,7 +62,10 @@ void work_path(const std::string& given) {
   path_work_msg(given.c_str());
   say(" ");
   spin_reset();
-  const std::string directory = given + "\\";
+  // A drive alone ("C:") means its current directory; a "\\" after it
+  // would make that its root.
+  const bool drive_alone = given.size() == 2 && given[1] == ':';
+  const std::string directory = drive_alone ? given : given + "\\";
   area.files_bbs_path = directory + "files.bbs";
   area.list_name = "FILES.BBS";
   area.backup_name = "FILES.BAK";

@@ -84,6 +84,9 @@ struct reader {
 read_result read_list(const board_entry* board) {
   engine_state& state = engine();
   current_area& area = state.area;
+  // A killed run may have left a list with several hard links half
+  // written, with its complete content beside it.
+  os2::finish_interrupted_replacement(area.files_bbs_path);
   const os2::file_status status = os2::query_file_info(area.files_bbs_path);
   if (!status.exists) return read_result::missing;
   if (status.is_dir) return read_result::unreadable;
@@ -92,7 +95,10 @@ read_result read_list(const board_entry* board) {
   if (!input.open(area.files_bbs_path, os2::share::deny_write)) return read_result::unreadable;
   // A failed copy does not stop the area: the new file is written
   // atomically, so the old one stays whole until it is replaced.
-  os2::copy_file(area.files_bbs_path, backup_path_for(area.files_bbs_path));
+  // The backup is made anew by every run, so it need not reach the disk
+  // before the run goes on.
+  os2::copy_file(area.files_bbs_path, backup_path_for(area.files_bbs_path),
+                 os2::durability::unsynced);
 
   // Reset the slot that collects the text before the first file line.
   area.file_table[0] = file_entry{};

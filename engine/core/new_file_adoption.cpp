@@ -10,11 +10,9 @@
 
 namespace {
 
-// The platform writes a replacement as "." + name + "." + six characters
-// beside the target; a run killed before the rename leaves it behind.
+// A replacement of the list or its backup that a killed run left beside it.
 bool is_unfinished_twin(std::string_view upper_name, const std::string& target) {
-  return upper_name.size() == target.size() + 8 && upper_name[0] == '.' &&
-         upper_name.substr(1, target.size()) == target && upper_name[target.size() + 1] == '.';
+  return os2::replacement_temporary_of(upper_name, target) != os2::replacement_temporary::none;
 }
 
 }  // namespace
@@ -75,6 +73,9 @@ void scan_new_files() {
   std::string upper;
   for (const os2::dir_entry& found : listing) {
     if (found.name == "." || found.name == "..") continue;
+    // A FIFO, socket or device (or a link to one or to nothing) is no file
+    // of the area: reading it would hang or never end.
+    if (!found.is_regular && !found.is_dir) continue;
     upcase_copy(found.name, upper);
     if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
     file_log_line(upper);

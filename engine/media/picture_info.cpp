@@ -43,7 +43,7 @@ int picture_info(const std::string& name) {
   upcase_copy(name, upper);
   const std::string path = state.area.area_path + upper;
   const os2::file_status status = os2::query_file_info(path);
-  if (!status.exists || status.is_dir) return 1;
+  if (!status.exists || !status.is_regular) return 1;  // a FIFO would never end
   // Anywhere in the name, in this order: PICS.GIF.ZIP goes to the GIF reader.
   if (contains(upper, ".GIF")) return gif_info(path, false);
   if (contains(upper, ".PCX")) return pcx_info(path);

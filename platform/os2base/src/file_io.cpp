@@ -14,6 +14,25 @@
 
 namespace os2::detail {
 
+int open_regular(const std::string& linux_path, int flags) {
+  int fd = ::open(linux_path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    set_file_error_from_errno();
+    return -1;
+  }
+  struct stat st;
+  const bool known = fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    if (known) errno = EACCES;
+    set_file_error_from_errno();
+    ::close(fd);
+    return -1;
+  }
+  // Regular files never block; later reads and writes behave as usual.
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 bool lock_for_sharing(int fd, share mode) {
   int op = 0;
   switch (mode) {
@@ -65,73 +84,6 @@ mode_t new_file_mode() {
     return m;
   }();
   return 0666 & ~mask;
-}
-
-temp_beside::~temp_beside() { drop(); }
-
-bool temp_beside::create(const std::string& target) {
-  drop();
-  target_ = target;
-  std::string dir, name;
-  split_linux_path(target, dir, name);
-  std::string pattern = (dir == "/" ? "/" : dir + "/") + "." + name + ".XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  fd_ = mkostemp(buf.data(), O_CLOEXEC);
-  if (fd_ < 0) {
-    set_file_error_from_errno();
-    return false;
-  }
-  temp_ = buf.data();
-  struct stat st;
-  mode_t mode = stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : new_file_mode();
-  if (fchmod(fd_, mode) != 0) {
-    set_file_error_from_errno();
-    drop();
-    return false;
-  }
-  return true;
-}
-
-bool temp_beside::finish() {
-  if (fd_ < 0) {
-    set_file_error(ERROR_INVALID_HANDLE);
-    return false;
-  }
-  bool ok = fsync(fd_) == 0;
-  if (!ok) set_file_error_from_errno();
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0 && ok) {
-    set_file_error_from_errno();
-    ok = false;
-  }
-  if (ok && rename(temp_.c_str(), target_.c_str()) != 0) {
-    set_file_error_from_errno();
-    ok = false;
-  }
-  if (!ok) {
-    unlink(temp_.c_str());
-    note_removed(temp_);
-    temp_.clear();
-    return false;
-  }
-  note_removed(temp_);
-  note_created(target_);
-  temp_.clear();
-  return true;
-}
-
-void temp_beside::drop() {
-  if (fd_ >= 0) {
-    ::close(fd_);
-    fd_ = -1;
-  }
-  if (!temp_.empty()) {
-    unlink(temp_.c_str());
-    note_removed(temp_);
-    temp_.clear();
-  }
 }
 
 }  // namespace os2::detail

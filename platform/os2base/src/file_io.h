@@ -1,15 +1,22 @@
-// Low-level pieces the file, text and profile modules share: sharing-mode
-// locks, whole writes, and files written beside their target and renamed
-// over it.
+// Low-level pieces the file, text and profile modules share: opening only
+// regular files, sharing-mode locks, whole writes, and the replacement of
+// files (file_replacement.h).
 #pragma once
 #include <sys/types.h>
 
 #include <string>
 #include <string_view>
 
+#include "file_replacement.h"
 #include "os2base/files.h"
 
 namespace os2::detail {
+
+// Opens an existing regular file (links followed) with `flags` (O_RDONLY,
+// O_WRONLY ...) without ever waiting in open: a FIFO or a device is refused
+// with ERROR_ACCESS_DENIED instead of blocking or being read without end.
+// The descriptor, or -1 with the file error set.
+int open_regular(const std::string& linux_path, int flags);
 
 // Takes the advisory lock that stands for `mode` on an open descriptor,
 // without waiting. false (errno EWOULDBLOCK) when another holder conflicts.
@@ -20,32 +27,6 @@ bool write_all(int fd, const char* data, std::size_t length);
 
 // Reads the rest of the descriptor into `bytes`.
 bool read_all(int fd, std::string& bytes);
-
-// A file written beside `target` (a Linux path) that replaces it only when
-// finish() succeeds. The new file gets the permissions of the file it
-// replaces, or the usual ones for a new file.
-class temp_beside {
- public:
-  temp_beside() = default;
-  ~temp_beside();
-  temp_beside(const temp_beside&) = delete;
-  temp_beside& operator=(const temp_beside&) = delete;
-
-  // false with the file error set when the temporary cannot be created.
-  bool create(const std::string& target);
-  int fd() const { return fd_; }
-  const std::string& target() const { return target_; }
-  // Syncs and closes the temporary file and renames it over the target.
-  // On any failure the temporary is removed and the target left as it was.
-  bool finish();
-  // Removes the temporary file.
-  void drop();
-
- private:
-  int fd_ = -1;
-  std::string target_;
-  std::string temp_;
-};
 
 // Default permission bits of a new file (0666 less the umask).
 mode_t new_file_mode();

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -54,6 +55,7 @@ file_status query_file_info(std::string_view dos_path) {
   }
   status.exists = true;
   status.is_dir = S_ISDIR(st.st_mode);
+  status.is_regular = S_ISREG(st.st_mode);
   status.size = status.is_dir ? 0 : static_cast<std::uint64_t>(st.st_size);
   status.mtime = seconds(st.st_mtim);
   return status;
@@ -93,15 +95,19 @@ bool list_directory(std::string_view dos_dir, std::vector<dir_entry>& entries) {
     entry.name = name;
     entry.hidden = name[0] == '.';
     struct stat st;
-    if (fstatat(dfd, name.c_str(), &st, 0) == 0 ||
-        fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (fstatat(dfd, name.c_str(), &st, 0) == 0) {
       entry.is_dir = S_ISDIR(st.st_mode);
+      entry.is_regular = S_ISREG(st.st_mode);
       entry.size = entry.is_dir ? 0 : static_cast<std::uint64_t>(st.st_size);
       entry.mtime = seconds(st.st_mtim);
+    } else if (fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      entry.mtime = seconds(st.st_mtim);  // a link to nothing
     }
     entries.push_back(std::move(entry));
   }
   closedir(d);
+  std::sort(entries.begin(), entries.end(),
+            [](const dir_entry& a, const dir_entry& b) { return listed_before(a.name, b.name); });
   // The listing is fresh: let name lookups in this directory use it.
   detail::remember_listing(path, names);
   return true;
@@ -112,14 +118,11 @@ bool is_directory(std::string_view dos_path) {
   return status.exists && status.is_dir;
 }
 
-bool copy_file(std::string_view from, std::string_view to) {
+bool copy_file(std::string_view from, std::string_view to, durability how) {
   std::string source = mapped(from);
   if (source.empty()) return false;
-  fd_guard in(open(source.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.get() < 0) {
-    set_file_error_from_errno();
-    return false;
-  }
+  fd_guard in(detail::open_regular(source, O_RDONLY));
+  if (in.get() < 0) return false;
   if (!detail::lock_for_sharing(in.get(), share::deny_write)) {
     set_file_error_from_errno();
     return false;
@@ -129,14 +132,10 @@ bool copy_file(std::string_view from, std::string_view to) {
     set_file_error_from_errno();
     return false;
   }
-  if (S_ISDIR(st.st_mode)) {
-    set_file_error(ERROR_ACCESS_DENIED);
-    return false;
-  }
   std::string target = mapped(to);
   if (target.empty()) return false;
   detail::temp_beside out;
-  if (!out.create(target)) return false;
+  if (!out.create(target, how, st.st_mode & 07777)) return false;
   std::vector<char> buf(1 << 16);
   for (;;) {
     ssize_t n = ::read(in.get(), buf.data(), buf.size());
@@ -153,10 +152,6 @@ bool copy_file(std::string_view from, std::string_view to) {
   }
   struct timespec times[2] = {st.st_atim, st.st_mtim};
   if (futimens(out.fd(), times) != 0) {
-    set_file_error_from_errno();
-    return false;
-  }
-  if (fchmod(out.fd(), st.st_mode & 07777) != 0) {
     set_file_error_from_errno();
     return false;
   }
@@ -225,9 +220,9 @@ bool read_file(std::string_view dos_path, std::string& bytes, share mode) {
   bytes.clear();
   std::string path = mapped(dos_path);
   if (path.empty()) return false;
-  fd_guard fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0 || !detail::lock_for_sharing(fd.get(), mode) ||
-      !detail::read_all(fd.get(), bytes)) {
+  fd_guard fd(detail::open_regular(path, O_RDONLY));
+  if (fd.get() < 0) return false;
+  if (!detail::lock_for_sharing(fd.get(), mode) || !detail::read_all(fd.get(), bytes)) {
     set_file_error_from_errno();
     bytes.clear();
     return false;
@@ -239,7 +234,7 @@ bool write_file(std::string_view dos_path, std::string_view bytes, share mode) {
   std::string target = mapped(dos_path);
   if (target.empty()) return false;
   // The sharing lock guards the old file until it is replaced.
-  fd_guard old(open(target.c_str(), O_RDONLY | O_CLOEXEC));
+  fd_guard old(open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (old.get() >= 0 && !detail::lock_for_sharing(old.get(), mode)) {
     set_file_error_from_errno();
     return false;

@@ -3,12 +3,14 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "os2base/drives.h"
+#include "os2base/files.h"
 
 namespace os2::detail {
 
@@ -21,7 +23,13 @@ struct listing {
 
   void add(const std::string& name) {
     if (!names.insert(name).second) return;
-    by_folded[fold_case(name)].push_back(name);
+    // Kept in listing order, so the first one is what a listing shows first.
+    auto& spellings = by_folded[fold_case(name)];
+    spellings.insert(std::upper_bound(spellings.begin(), spellings.end(), name,
+                                      [](const std::string& a, const std::string& b) {
+                                        return os2::listed_before(a, b);
+                                      }),
+                     name);
   }
   void remove(const std::string& name) {
     if (names.erase(name) == 0) return;
@@ -141,5 +149,25 @@ void forget_all_listings() {
 }  // namespace os2::detail
 
 namespace os2 {
+
 void forget_cached_listings() { detail::forget_all_listings(); }
+
+bool listed_before(std::string_view a, std::string_view b) {
+  auto upper = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
+  };
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (upper(a[i]) != upper(b[i])) return upper(a[i]) < upper(b[i]);
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  // Equal but for letter case: the exact bytes decide, so the order is total.
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y;
+  }
+  return false;
+}
+
 }  // namespace os2

@@ -12,7 +12,8 @@ namespace os2::detail {
 std::string fold_case(const std::string& name);
 
 // The on-disk spelling of `name` inside the Linux directory `dir`: the exact
-// name when present, else the first entry that matches ignoring case;
+// name when present, else the entry that matches ignoring case and comes
+// first in listing order (os2::listed_before);
 // nothing when neither exists.
 std::optional<std::string> find_entry(const std::string& dir, const std::string& name);
 

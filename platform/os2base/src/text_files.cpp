@@ -71,7 +71,7 @@ bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
   if (how == mode::replace) {
     // The sharing lock guards the old file until it is replaced, and the
     // new one from the moment it takes the old one's place.
-    int old = ::open(p_->path.c_str(), O_RDONLY | O_CLOEXEC);
+    int old = ::open(p_->path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (old >= 0) {
       p_->target_lock_fd = old;
       if (!detail::lock_for_sharing(old, sharing)) {
@@ -87,7 +87,9 @@ bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
       return false;
     }
   } else {
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (how == mode::append ? O_APPEND : 0);
+    // Never waits in open: a FIFO without a reader fails at once.
+    int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                (how == mode::append ? O_APPEND : 0);
     struct stat before;
     bool existed = stat(p_->path.c_str(), &before) == 0;
     p_->fd = ::open(p_->path.c_str(), flags, 0666);
@@ -95,6 +97,7 @@ bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
       set_file_error_from_errno();
       return false;
     }
+    fcntl(p_->fd, F_SETFL, fcntl(p_->fd, F_GETFL) & ~O_NONBLOCK);
     if (!existed) detail::note_created(p_->path);
     // Truncate only once the lock is ours, so a reader never sees it cut.
     if (!detail::lock_for_sharing(p_->fd, sharing) ||
@@ -218,11 +221,8 @@ bool line_reader::open(std::string_view dos_path, share sharing) {
     set_file_error(ERROR_PATH_NOT_FOUND);
     return false;
   }
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    set_file_error_from_errno();
-    return false;
-  }
+  int fd = detail::open_regular(path, O_RDONLY);
+  if (fd < 0) return false;
   if (!detail::lock_for_sharing(fd, sharing)) {
     set_file_error_from_errno();
     ::close(fd);

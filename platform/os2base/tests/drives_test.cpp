@@ -57,9 +57,8 @@ TEST_F(drives, maps_dos_paths_to_real_spellings) {
   }
 }
 
-TEST_F(drives, ambiguous_case_takes_one_of_the_existing_names) {
-  std::string got = os2::to_linux("D:\\area\\Files.Bbs");
-  EXPECT_TRUE(got == path("Area/FILES.BBS") || got == path("Area/files.bbs")) << got;
+TEST_F(drives, ambiguous_case_takes_the_first_name_listed) {
+  EXPECT_EQ(os2::to_linux("D:\\area\\Files.Bbs"), path("Area/FILES.BBS"));
 }
 
 TEST_F(drives, drive_letters_and_roots) {
@@ -96,6 +95,34 @@ TEST_F(drives, drive_c_follows_the_process_directory) {
   std::replace(expected.begin(), expected.end(), '/', '\\');
   EXPECT_EQ(os2::current_dir(), expected);
   EXPECT_EQ(os2::to_linux("README.TXT"), path("Other/Readme.Txt"));
+  std::filesystem::current_path(before);
+}
+
+// A drive letter without a root ("C:", "C:FILES") starts from that drive's
+// current directory: for C: the process's, for another drive its root until
+// one is set.
+TEST_F(drives, a_drive_without_a_root_means_its_current_directory) {
+  const std::string before = std::filesystem::current_path().string();
+  std::filesystem::current_path(path("Other"));
+  struct row {
+    const char* dos;
+    const char* expected;  // below the scratch root
+  } rows[] = {
+      {"C:", "/Other"},
+      {"c:", "/Other"},
+      {"C:README.TXT", "/Other/Readme.Txt"},
+      {"C:sub dir\\", "/Other/Sub Dir"},
+      {"C:..\\area", "/Area"},
+      {"D:", ""},
+      {"D:other", "/Other"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(os2::to_linux(r.dos), root + r.expected) << r.dos;
+  }
+  ASSERT_TRUE(os2::set_current_dir("D:\\AREA"));
+  EXPECT_EQ(os2::to_linux("D:"), path("Area"));
+  EXPECT_EQ(os2::to_linux("D:FILES.BBS"), path("Area/FILES.BBS"));
+  EXPECT_EQ(os2::to_linux("C:"), path("Other"));  // each drive keeps its own
   std::filesystem::current_path(before);
 }
 

@@ -1,3 +1,4 @@
+#include "os2base/drives.h"
 #include "os2base/files.h"
 
 #include <fcntl.h>
@@ -54,6 +55,29 @@ TEST_F(files, listing_includes_hidden_files_and_directories) {
   EXPECT_EQ(entries[2].name, "Sub");
   EXPECT_TRUE(entries[2].is_dir);
   EXPECT_FALSE(os2::list_directory(path("missing"), entries));
+}
+
+// Listed as the BBS's file system did: upper-cased names byte by byte,
+// whatever order the names were made in.
+TEST_F(files, listing_order_ignores_case_and_creation_order) {
+  const std::vector<std::string> sorted = {"A", "a", "A.ZIP", "a.zip", "b", "B.ZIP",
+                                           "Zz", "_x", "\x81_"};
+  for (const bool reverse : {false, true}) {
+    std::filesystem::remove_all(path("dir"));
+    std::filesystem::create_directories(path("dir"));
+    std::vector<std::string> made = sorted;
+    if (reverse) std::reverse(made.begin(), made.end());
+    for (const auto& name : made) write_raw(path("dir/" + name), name);
+    os2::forget_cached_listings();
+    std::vector<os2::dir_entry> entries;
+    ASSERT_TRUE(os2::list_directory(path("dir"), entries));
+    std::vector<std::string> listed;
+    for (const auto& e : entries) listed.push_back(e.name);
+    EXPECT_EQ(listed, sorted) << reverse;
+    // A name found only ignoring case is the first of its spellings listed.
+    os2::forget_cached_listings();
+    EXPECT_EQ(os2::to_linux(path("dir/A.zIP")), path("dir/A.ZIP")) << reverse;
+  }
 }
 
 TEST_F(files, copy_keeps_time_and_replaces_atomically) {

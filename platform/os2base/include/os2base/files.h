@@ -18,6 +18,7 @@ enum class share { deny_none, deny_write, deny_read_write };
 struct file_status {
   bool exists = false;
   bool is_dir = false;
+  bool is_regular = false;  // a plain file (through links): not a FIFO, device or socket
   std::uint64_t size = 0;   // bytes; 0 for directories
   std::int64_t mtime = 0;   // last write, seconds since 1970 UTC
 };
@@ -32,22 +33,38 @@ bool set_file_time(std::string_view dos_path, std::int64_t mtime);
 struct dir_entry {
   std::string name;         // as on disk
   bool is_dir = false;
+  bool is_regular = false;  // as in file_status; false for a link to nothing
   bool hidden = false;      // name begins with '.'
   std::uint64_t size = 0;
   std::int64_t mtime = 0;
 };
 
 // Every entry of a directory (hidden ones and subdirectories included,
-// "." and ".." left out), in the order the file system gives. false when
-// the directory cannot be opened.
+// "." and ".." left out), sorted as the BBS's file system listed them:
+// names compared upper-cased byte by byte (see listed_before), so a run
+// sees the same order on every Linux file system. false when the
+// directory cannot be opened.
 bool list_directory(std::string_view dos_dir, std::vector<dir_entry>& entries);
+
+// The order of list_directory: true when `a` comes before `b`. ASCII
+// letters are compared upper-cased, every byte as unsigned; names that are
+// equal so are ordered by their exact bytes.
+bool listed_before(std::string_view a, std::string_view b);
 
 bool is_directory(std::string_view dos_path);
 
-// DosCopy with replace: copies `from` over `to` (created or replaced) and
-// gives the copy the original's modification time. Written beside the
-// target first and renamed over it, so a failed copy leaves `to` as it was.
-bool copy_file(std::string_view from, std::string_view to);
+// Whether a replacement is flushed to the disk before it takes the old
+// file's place. Only a copy that the next run makes anew anyway (the backup
+// of files.bbs) may skip it.
+enum class durability { synced, unsynced };
+
+// DosCopy with replace: copies the regular file `from` over `to` (created or
+// replaced as write_file says) and gives the copy the original's
+// modification time; a new `to` gets the mode of `from`. false, with `to`
+// as it was, when `from` is missing or no regular file (a FIFO, a device:
+// ERROR_ACCESS_DENIED) or anything fails.
+bool copy_file(std::string_view from, std::string_view to,
+               durability how = durability::synced);
 
 // DosMove / rename within one file system; replaces an existing target.
 bool move_file(std::string_view from, std::string_view to);
@@ -56,15 +73,41 @@ bool delete_file(std::string_view dos_path);
 bool make_dir(std::string_view dos_path);
 bool remove_dir(std::string_view dos_path);
 
-// Reads the whole file into `bytes`. false when it cannot be opened or read.
+// Reads the whole regular file into `bytes`. false when it cannot be
+// opened or read, or is no regular file (ERROR_ACCESS_DENIED).
 bool read_file(std::string_view dos_path, std::string& bytes, share mode = share::deny_write);
 
-// Replaces (or creates) the file with exactly `bytes` (no line-end change):
-// written beside it and renamed over it only when every write and the close
-// succeeded, reusing the spelling of an existing file that differs only in
-// case. false, with the target untouched, on any failure.
+// Replaces (or creates) the file with exactly `bytes` (no line-end change),
+// reusing the spelling of an existing file that differs only in case.
+// Every replacement of this layer (also text_writer's and copy_file's)
+// follows the same rules:
+// - the content is written completely beside the target before it takes
+//   the target's place, so a crash leaves the old or the new file whole;
+// - the target keeps its owner, group and mode;
+// - a symbolic link stays a link: its final target gets the new content;
+// - a file with several hard links is written in place once the new
+//   content is complete beside it, so every name sees it;
+// - a target with no write permission at all, one this process may not
+//   write, or one that is no regular file is refused (ERROR_ACCESS_DENIED).
+// false, with the target untouched, on any failure.
 bool write_file(std::string_view dos_path, std::string_view bytes,
                 share mode = share::deny_read_write);
+
+// What a bare `name` is to the replacement of the file `target_name` beside
+// it (letter case ignored, so upper-cased listings work too).
+enum class replacement_temporary {
+  none,        // not a temporary of this layer
+  unfinished,  // a replacement that never took the target's place
+  complete,    // the whole new content of a file with several hard links
+               // whose copy in place a killed run did not finish
+};
+replacement_temporary replacement_temporary_of(std::string_view name,
+                                               std::string_view target_name);
+
+// Finishes what a run killed while it copied new content into a file with
+// several hard links left undone, so the file holds that content again
+// whole. true when nothing was left undone or it is done now.
+bool finish_interrupted_replacement(std::string_view dos_path);
 
 // The last failure of this module as the platform's error code.
 APIRET last_file_error();

@@ -12,10 +12,11 @@ namespace os2 {
 // Writes text with every '\n' turned into CR LF.
 //
 // replace: the text goes to a temporary file beside the target, and commit()
-// renames it over the target only when every write, the flush and the close
-// succeeded; a writer destroyed without commit() removes the temporary file
-// and leaves the target as it was. The replacement reuses the spelling of an
-// existing target that differs only in letter case.
+// puts it in the target's place only when every write, the flush and the
+// close succeeded; a writer destroyed without commit() removes the
+// temporary file and leaves the target as it was. The replacement reuses
+// the spelling of an existing target that differs only in letter case and
+// keeps what write_file (files.h) keeps: owner, group, mode, links.
 // append / truncate: the file itself is opened (created when missing).
 class text_writer {
  public:
@@ -27,7 +28,8 @@ class text_writer {
   text_writer& operator=(const text_writer&) = delete;
 
   // false (and the platform error in last_file_error()) when the file or
-  // its temporary twin cannot be created or the sharing mode conflicts.
+  // its temporary twin cannot be created, the sharing mode conflicts, or
+  // (replace) the target may not be written.
   bool open(std::string_view dos_path, mode how, share sharing);
   bool is_open() const;
 
@@ -57,6 +59,8 @@ class line_reader {
   line_reader(const line_reader&) = delete;
   line_reader& operator=(const line_reader&) = delete;
 
+  // false when the file cannot be opened or is no regular file (a FIFO or
+  // a device: ERROR_ACCESS_DENIED, never a wait or an endless read).
   bool open(std::string_view dos_path, share sharing = share::deny_write);
   bool is_open() const;
   // Next line without its end. false at the end of the file or on an error

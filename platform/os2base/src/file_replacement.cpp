@@ -1,0 +1,348 @@
+// Replacing a file so that the BBS keeps it: see file_replacement.h.
+#include "file_replacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "file_io.h"
+#include "name_cache.h"
+#include "os2base/drives.h"
+#include "sys_errors.h"
+
+namespace os2::detail {
+
+namespace {
+
+constexpr int max_link_hops = 40;       // as the kernel allows
+constexpr const char* ready_suffix = "~ready";  // never made by mkostemp
+constexpr std::size_t suffix_length = 6;
+
+std::string join(const std::string& dir, const std::string& name) {
+  return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+// "." + name + "." + suffix beside `target`.
+std::string beside(const std::string& target, const std::string& suffix) {
+  std::string dir, name;
+  split_linux_path(target, dir, name);
+  return join(dir, "." + name + "." + suffix);
+}
+
+std::string ready_name(const std::string& target) { return beside(target, ready_suffix); }
+
+bool refuse(int err) {
+  errno = err;
+  set_file_error_from_errno();
+  return false;
+}
+
+// Whether an existing `path` may be replaced, as opening it for writing
+// would decide; also true for a file that is not there.
+bool may_replace(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? true : refuse(errno);
+  if (!S_ISREG(st.st_mode)) return refuse(EACCES);
+  // Root may write anything; a file without any write bit is read-only all
+  // the same, as the read-only attribute was.
+  if ((st.st_mode & 0222) == 0) return refuse(EACCES);
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ETXTBSY) {
+    return refuse(errno);
+  }
+  return true;
+}
+
+bool sync_directory_of(const std::string& path) {
+  std::string dir, name;
+  split_linux_path(path, dir, name);
+  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = fsync(fd) == 0;
+  close(fd);
+  return ok;
+}
+
+enum class copy_outcome { done, untouched, broken };
+
+// Copies all of `from` into the existing regular file `target`, keeping its
+// inode: written over it, then cut to the new length.
+copy_outcome copy_content(int from, const std::string& target, durability how) {
+  struct stat in;
+  if (fstat(from, &in) != 0) {
+    set_file_error_from_errno();
+    return copy_outcome::untouched;
+  }
+  int out = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (out < 0) {
+    set_file_error_from_errno();
+    return copy_outcome::untouched;
+  }
+  struct stat st;
+  if (fstat(out, &st) != 0 || !S_ISREG(st.st_mode)) {
+    refuse(EACCES);
+    close(out);
+    return copy_outcome::untouched;
+  }
+  // Claim the space first, so that a full disk stops us before the target
+  // is touched (where the file system can tell).
+  if (in.st_size > 0 && fallocate(out, FALLOC_FL_KEEP_SIZE, 0, in.st_size) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
+    set_file_error_from_errno();
+    close(out);
+    return copy_outcome::untouched;
+  }
+  std::vector<char> buf(1 << 16);
+  off_t at = 0;
+  bool ok = true;
+  while (ok) {
+    ssize_t n = pread(from, buf.data(), buf.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    for (ssize_t done = 0; ok && done < n;) {
+      ssize_t w = pwrite(out, buf.data() + done, static_cast<std::size_t>(n - done), at + done);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        if (w == 0) errno = ENOSPC;
+        ok = false;
+      } else {
+        done += w;
+      }
+    }
+    at += n;
+  }
+  ok = ok && ftruncate(out, at) == 0;
+  // The content's own time, as a rename would have brought it (copy_file
+  // gives its copies the original's time).
+  struct timespec times[2] = {in.st_atim, in.st_mtim};
+  ok = ok && futimens(out, times) == 0;
+  ok = ok && (how == durability::unsynced || fsync(out) == 0);
+  if (!ok) set_file_error_from_errno();
+  if (close(out) != 0 && ok) {
+    set_file_error_from_errno();
+    ok = false;
+  }
+  return ok ? copy_outcome::done : copy_outcome::broken;
+}
+
+}  // namespace
+
+bool follow_links(const std::string& path, std::string& final_path) {
+  std::string current = path;
+  for (int hop = 0; hop < max_link_hops; ++hop) {
+    struct stat st;
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      final_path = current;
+      return true;
+    }
+    std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    ssize_t n;
+    while ((n = readlink(current.c_str(), buf.data(), buf.size())) >= 0 &&
+           static_cast<std::size_t>(n) == buf.size()) {
+      buf.resize(buf.size() * 2);
+    }
+    if (n <= 0) return refuse(n == 0 ? ENOENT : errno);
+    std::string link(buf.data(), static_cast<std::size_t>(n));
+    if (link[0] == '/') {
+      current = link;
+    } else {
+      std::string dir, name;
+      split_linux_path(current, dir, name);
+      current = join(dir, link);
+    }
+  }
+  return refuse(ELOOP);
+}
+
+temp_beside::~temp_beside() { drop(); }
+
+bool temp_beside::create(const std::string& target, durability how, mode_t mode_if_new) {
+  drop();
+  how_ = how;
+  mode_if_new_ = mode_if_new;
+  if (!follow_links(target, target_) || !may_replace(target_)) return false;
+  std::string pattern = beside(target_, "XXXXXX");
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  fd_ = mkostemp(buf.data(), O_CLOEXEC);
+  if (fd_ < 0) {
+    set_file_error_from_errno();
+    return false;
+  }
+  temp_ = buf.data();
+  note_created(temp_);
+  return true;
+}
+
+bool temp_beside::finish() {
+  if (fd_ < 0) {
+    set_file_error(ERROR_INVALID_HANDLE);
+    return false;
+  }
+  struct stat old;
+  const bool exists = stat(target_.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) {
+    refuse(EACCES);
+    drop();
+    return false;
+  }
+  if (exists && old.st_nlink > 1) return copy_into_place();
+
+  // The new file takes the old one's owner, group and mode. Giving a file
+  // away needs root; without it the group alone may still be kept.
+  struct stat mine;
+  bool ok = fstat(fd_, &mine) == 0;
+  if (ok && exists && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) &&
+      fchown(fd_, old.st_uid, old.st_gid) != 0) {
+    (void)!fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+  }
+  // After fchown, which clears the set-id bits.
+  const mode_t mode = exists ? (old.st_mode & 07777) : (mode_if_new_ ? mode_if_new_ : new_file_mode());
+  ok = ok && fchmod(fd_, mode) == 0;
+  if (!ok) {
+    set_file_error_from_errno();
+    drop();
+    return false;
+  }
+  return rename_into_place();
+}
+
+bool temp_beside::rename_into_place() {
+  bool ok = how_ == durability::unsynced || fsync(fd_) == 0;
+  if (!ok) set_file_error_from_errno();
+  int fd = fd_;
+  fd_ = -1;
+  if (close(fd) != 0 && ok) {
+    set_file_error_from_errno();
+    ok = false;
+  }
+  if (ok && rename(temp_.c_str(), target_.c_str()) != 0) {
+    set_file_error_from_errno();
+    ok = false;
+  }
+  if (!ok) {
+    drop();
+    return false;
+  }
+  note_removed(temp_);
+  note_created(target_);
+  temp_.clear();
+  // Complete content a killed run left for this file is superseded now.
+  const std::string stale = ready_name(target_);
+  if (unlink(stale.c_str()) == 0) note_removed(stale);
+  return true;
+}
+
+bool temp_beside::copy_into_place() {
+  const bool synced = how_ == durability::synced;
+  if (synced && fsync(fd_) != 0) {
+    set_file_error_from_errno();
+    drop();
+    return false;
+  }
+  // From here on the temporary holds the whole new content, and its name
+  // says so to a later run.
+  const std::string ready = ready_name(target_);
+  if (rename(temp_.c_str(), ready.c_str()) != 0) {
+    set_file_error_from_errno();
+    drop();
+    return false;
+  }
+  note_removed(temp_);
+  note_created(ready);
+  temp_ = ready;
+  if (synced) sync_directory_of(ready);
+  const copy_outcome outcome = copy_content(fd_, target_, how_);
+  close(fd_);
+  fd_ = -1;
+  if (outcome == copy_outcome::broken) {
+    // The target is mixed: leave the complete content for a later run.
+    temp_.clear();
+    return false;
+  }
+  unlink(temp_.c_str());
+  note_removed(temp_);
+  temp_.clear();
+  return outcome == copy_outcome::done;
+}
+
+void temp_beside::drop() {
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_.empty()) {
+    unlink(temp_.c_str());
+    note_removed(temp_);
+    temp_.clear();
+  }
+}
+
+}  // namespace os2::detail
+
+namespace os2 {
+
+replacement_temporary replacement_temporary_of(std::string_view name,
+                                               std::string_view target_name) {
+  const std::size_t length = target_name.size();
+  if (length == 0 || name.size() != length + 2 + detail::suffix_length || name[0] != '.' ||
+      name[length + 1] != '.') {
+    return replacement_temporary::none;
+  }
+  const std::string folded = detail::fold_case(std::string(name));
+  if (folded.compare(1, length, detail::fold_case(std::string(target_name))) != 0) {
+    return replacement_temporary::none;
+  }
+  const std::string suffix = folded.substr(length + 2);
+  if (suffix == detail::ready_suffix) return replacement_temporary::complete;
+  for (char c : suffix) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!alnum) return replacement_temporary::none;
+  }
+  return replacement_temporary::unfinished;
+}
+
+bool finish_interrupted_replacement(std::string_view dos_path) {
+  const std::string path = to_linux(dos_path);
+  std::string target;
+  if (path.empty()) {
+    detail::set_file_error(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  if (!detail::follow_links(path, target)) return false;
+  const std::string ready = detail::ready_name(target);
+  int in = open(ready.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (in < 0) {
+    if (errno == ENOENT) return true;
+    detail::set_file_error_from_errno();
+    return false;
+  }
+  struct stat st;
+  bool ok = fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+  if (!ok) detail::refuse(EACCES);
+  if (ok) {
+    struct stat old;
+    if (stat(target.c_str(), &old) == 0) {
+      ok = detail::copy_content(in, target, durability::synced) == detail::copy_outcome::done;
+    } else {
+      // Every name of the file is gone; the new content becomes the file.
+      ok = rename(ready.c_str(), target.c_str()) == 0;
+      if (!ok) detail::set_file_error_from_errno();
+      else detail::note_created(target);
+    }
+  }
+  close(in);
+  if (ok) {
+    unlink(ready.c_str());  // already gone when it was renamed
+    detail::note_removed(ready);
+  }
+  return ok;
+}
+
+}  // namespace os2

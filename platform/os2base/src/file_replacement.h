@@ -1,0 +1,75 @@
+// The one routine by which every file of the package is replaced: the text
+// writer, write_file, copy_file's target and the profile writer all go
+// through temp_beside.
+//
+// What the BBS relies on is kept:
+// - a symbolic link stays a link: the chain is followed and its last target
+//   is replaced in its own directory;
+// - owner, group and mode of the replaced file stay (the owner only where
+//   this process may give it away, as root can);
+// - a file with several hard links keeps its inode, so every name sees the
+//   new content.
+// A file that may not be written (no write permission bit at all, or not
+// writable by this process) and anything that is not a regular file are
+// refused with ERROR_ACCESS_DENIED, target untouched.
+//
+// Crash safety. The new content is first written completely to a temporary
+// "." + name + "." + six characters beside the target.
+// - One link: the finished temporary is renamed over the target; a kill at
+//   any point leaves the old or the new file whole, and at worst an
+//   unfinished temporary, which later runs recognise and ignore.
+// - Several hard links: the content must go into the existing inode, which
+//   no rename can do atomically. The complete temporary is renamed to
+//   "." + name + ".~ready" (a suffix no random name has) before the copy in
+//   place starts and is removed only after it. A kill during the copy leaves
+//   the target mixed but the complete new content beside it under a name
+//   that says so; finish_interrupted_replacement() copies it in, and the
+//   next replacement of the target supersedes and removes it.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+
+#include "os2base/files.h"
+
+namespace os2::detail {
+
+class temp_beside {
+ public:
+  temp_beside() = default;
+  ~temp_beside();
+  temp_beside(const temp_beside&) = delete;
+  temp_beside& operator=(const temp_beside&) = delete;
+
+  // Starts the replacement of `target` (a Linux path; links are followed).
+  // `mode_if_new` is the mode a target that does not exist yet gets (0: the
+  // usual one for a new file). false with the file error (and errno) set
+  // when the target may not be replaced or the temporary cannot be made.
+  bool create(const std::string& target, durability how = durability::synced,
+              mode_t mode_if_new = 0);
+  int fd() const { return fd_; }
+  // The file that is really replaced: `target` with its links followed.
+  const std::string& target() const { return target_; }
+  // Puts the finished content in the target's place. On any failure the
+  // target is left as it was (see above for several hard links).
+  bool finish();
+  // Removes the temporary file.
+  void drop();
+
+ private:
+  bool rename_into_place();
+  bool copy_into_place();
+
+  int fd_ = -1;
+  durability how_ = durability::synced;
+  mode_t mode_if_new_ = 0;
+  std::string target_;
+  std::string temp_;
+};
+
+// The last file a chain of symbolic links starting at `path` leads to (the
+// path itself when it is no link, also when it does not exist). false with
+// the file error set for a loop or an unreadable link.
+bool follow_links(const std::string& path, std::string& final_path);
+
+}  // namespace os2::detail
