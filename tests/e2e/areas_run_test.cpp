@@ -12,17 +12,6 @@
 
 namespace {
 
-const std::string stars(69, '*');
-
-
-std::string path_header(const std::string& path, int files, unsigned long long bytes) {
-  char count[48];
-  std::snprintf(count, sizeof count, " * Number of Files: %3d\r\n", files);
-  return " " + stars + "\r\n * Filelist created by ZARNO (for Quenda BBS) V3.50\r\n" +
-         " * Pathname  : " + path + "\r\n" + count + " * Total bytes: " + std::to_string(bytes) +
-         "\r\n " + stars + "\r\n\r\n";
-}
-
 class AreasRun : public testing::Test {
  protected:
   zt::run_output run(const std::vector<std::string>& args) {
@@ -157,12 +146,12 @@ TEST_F(AreasRun, ExtraDirectoriesWithAndWithoutTheAreas) {
   tree.add_file(extra, "banner.bbs", "b");
 
   run({"-P", "D:\\extra"});
-  EXPECT_EQ(files_bbs(extra), path_header("D:\\extra", 1, 2) + "TOOL.EXE [000] No description\r\n");
+  EXPECT_EQ(files_bbs(extra), zt::expected_path_header("D:\\extra", 1, 2) + "TOOL.EXE [000] No description\r\n");
   EXPECT_FALSE(has_files_bbs(area)) << "-P alone leaves the areas alone";
 
   zt::write_bytes(tree / "dirs.lst", "# list\r\n\r\nD:/extra\r\n");
   run({"-P", "@D:\\dirs.lst", "-I"});
-  EXPECT_EQ(files_bbs(extra), path_header("D:\\extra", 1, 2) + "TOOL.EXE [000] No description\r\n");
+  EXPECT_EQ(files_bbs(extra), zt::expected_path_header("D:\\extra", 1, 2) + "TOOL.EXE [000] No description\r\n");
   EXPECT_EQ(files_bbs(area), zt::expected_area_header("Uploads", 1, 1, 1) + "A.ZIP [000] No description\r\n");
 }
 

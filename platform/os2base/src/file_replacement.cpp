@@ -180,6 +180,19 @@ bool temp_beside::create(const std::string& target, durability how, mode_t mode_
   return true;
 }
 
+bool temp_beside::adopt(const std::string& finished, const std::string& target,
+                        durability how) {
+  drop();
+  how_ = how;
+  if (!follow_links(target, target_) || !may_replace(target_)) return false;
+  fd_ = open_regular(finished, O_RDWR);
+  if (fd_ < 0) return false;
+  temp_ = finished;
+  struct stat st;
+  mode_if_new_ = fstat(fd_, &st) == 0 ? (st.st_mode & 07777) : 0;
+  return true;
+}
+
 bool temp_beside::finish() {
   if (fd_ < 0) {
     set_file_error(ERROR_INVALID_HANDLE);
@@ -306,6 +319,21 @@ replacement_temporary replacement_temporary_of(std::string_view name,
     if (!alnum) return replacement_temporary::none;
   }
   return replacement_temporary::unfinished;
+}
+
+bool replace_file(std::string_view finished, std::string_view target) {
+  const std::string from = to_linux(finished);
+  const std::string to = to_linux(target);
+  if (from.empty() || to.empty()) {
+    detail::set_file_error(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  detail::temp_beside out;
+  if (out.adopt(from, to) && out.finish()) return true;
+  const APIRET error = last_file_error();
+  if (unlink(from.c_str()) == 0) detail::note_removed(from);
+  detail::set_file_error(error);
+  return false;
 }
 
 bool finish_interrupted_replacement(std::string_view dos_path) {

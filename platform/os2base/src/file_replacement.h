@@ -47,6 +47,11 @@ class temp_beside {
   // when the target may not be replaced or the temporary cannot be made.
   bool create(const std::string& target, durability how = durability::synced,
               mode_t mode_if_new = 0);
+  // Starts the replacement of `target` with a file another program finished
+  // (on the same file system), which becomes the temporary: a new target
+  // gets its mode.
+  bool adopt(const std::string& finished, const std::string& target,
+             durability how = durability::synced);
   int fd() const { return fd_; }
   // The file that is really replaced: `target` with its links followed.
   const std::string& target() const { return target_; }

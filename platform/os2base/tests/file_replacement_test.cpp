@@ -78,6 +78,11 @@ const way ways[] = {
        write_raw(root + "/source.new", bytes);
        return os2::copy_file(root + "/source.new", dos_path);
      }},
+    {"replace_file",
+     [](const std::string& root, const std::string& dos_path, const std::string& bytes) {
+       write_raw(root + "/source.new", bytes);
+       return os2::replace_file(root + "/source.new", dos_path);
+     }},
 };
 
 class file_replacement : public os2_test::scratch_dir {

@@ -93,6 +93,12 @@ bool read_file(std::string_view dos_path, std::string& bytes, share mode = share
 bool write_file(std::string_view dos_path, std::string_view bytes,
                 share mode = share::deny_read_write);
 
+// Puts the complete file `finished`, which another program made on the same
+// file system (a packer's archive), in the place of `target` by the rules of
+// write_file; a new `target` keeps the mode `finished` has. `finished` is
+// gone afterwards. false, with `target` untouched, on any failure.
+bool replace_file(std::string_view finished, std::string_view target);
+
 // What a bare `name` is to the replacement of the file `target_name` beside
 // it (letter case ignored, so upper-cased listings work too).
 enum class replacement_temporary {
