@@ -3,8 +3,8 @@
 // Drive C: is the Linux root unless ZARNO_DRIVE_C names another directory;
 // any other letter X: is reachable when ZARNO_DRIVE_X names a directory.
 // '\' and '/' both separate. Every component is resolved case-insensitively
-// (an exact match first, else the first case-insensitive match in directory
-// order), so "FILES.BBS" reaches "files.bbs". Directory listings are cached
+// (an exact match first, else the case-insensitive match that a listing
+// shows first, see list_directory), so "FILES.BBS" reaches "files.bbs". Directory listings are cached
 // for the life of the process; the file functions of this layer keep the
 // cache current for what they create, rename and delete themselves.
 #pragma once
@@ -18,7 +18,9 @@ namespace os2 {
 std::string drive_root(char letter);
 
 // Linux path for a DOS-form path. Relative paths start from the current
-// directory of the current drive, "\X" from the current drive's root.
+// directory of the current drive, "\X" from the current drive's root, and
+// "C:" or "C:X" (a drive without a root) from the current directory of
+// that drive.
 // Components that exist are given their real spelling; the first component
 // that does not exist and everything after it are kept as written, so the
 // result is also the name to create. No trailing '/' (but "/" itself).
