@@ -177,9 +177,6 @@ file_facts facts_of(const std::string& path) {
 // Saving into a picture the BBS user owns, one with a second name, a link
 // to a picture elsewhere, and a read-only one.
 TEST_F(zncom_edit_test, SavingKeepsOwnerModeAndLinksAndRefusesAReadOnlyPicture) {
-  GTEST_SKIP() << "needs the platform's one replacement routine (os2::write_file) to keep "
-                  "owner, group and mode, follow links, write hard links in place and refuse "
-                  "a file without write permission";
   const std::string original = picture("old");
   const std::string saved = stored("CREATOR: ZNCom 3.50\nnew");
   file_facts bbs_user;

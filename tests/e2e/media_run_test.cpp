@@ -113,9 +113,6 @@ file_owner owner_of(const std::string& path) {
 // The pictures of the BBS user as a sysop has them: owned by the BBS,
 // linked from elsewhere, kept read-only on purpose.
 TEST_F(MediaRun, ARewrittenPictureKeepsItsOwnerModeAndLinksAndAReadOnlyOneStays) {
-  GTEST_SKIP() << "needs the platform's one replacement routine (os2::write_file) to keep "
-                  "owner, group and mode, follow links, write hard links in place and refuse "
-                  "a file without write permission";
   zt::write_bytes(area + "/files.bbs",
                   "OWNED.JPG [0] Owned\r\n"
                   "HARD.JPG [0] Hard\r\n"
