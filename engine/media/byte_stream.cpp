@@ -1,12 +1,11 @@
 #include "media/byte_stream.h"
 
-#include "os2base/drives.h"
+#include "os2base/files.h"
 
 bool byte_stream::open(std::string_view dos_path) {
   close();
-  const std::string path = os2::to_linux(dos_path);
-  if (path.empty()) return false;
-  file_ = std::fopen(path.c_str(), "rb");
+  // Only a regular file: a FIFO named like a picture must not hang the run.
+  file_ = os2::open_read_stream(dos_path);
   return file_ != nullptr;
 }
 

@@ -90,4 +90,22 @@ TEST(NonRegularFilesRun, UploadsThatAreNoRegularFilesAreNotAdopted) {
   EXPECT_TRUE(is_empty_dir(tree / "bad"));
 }
 
+// The settings profile is read before any area: in its place a FIFO or a
+// device ends the run with 5 instead of waiting for ever or reading /dev/zero.
+TEST(NonRegularFilesRun, ASettingsProfileThatIsNoRegularFileEndsTheRun) {
+  for (const special_file& special : specials) {
+    SCOPED_TRACE(special.what);
+    zt::bbs_tree tree;
+    const std::string up = tree.add_area("Uploads", 1, "UP");
+    tree.add_file(up, "a.zip", "1");
+    ASSERT_TRUE(tree.write());
+    ASSERT_TRUE(fs::remove(tree.ini_path()));
+    ASSERT_EQ(special.make(tree.ini_path()), 0);
+
+    const zt::run_output r = tree.run_zarno({});
+    EXPECT_EQ(r.exit_code, 5) << r.out << r.err;
+    EXPECT_FALSE(zt::file_exists(up + "/files.bbs"));
+  }
+}
+
 }  // namespace

@@ -38,6 +38,8 @@ class fd_guard {
   fd_guard(const fd_guard&) = delete;
   fd_guard& operator=(const fd_guard&) = delete;
   int get() const { return fd_; }
+  // Hands the descriptor on; the guard no longer closes it.
+  int release() { int fd = fd_; fd_ = -1; return fd; }
  private:
   int fd_;
 };
@@ -228,6 +230,24 @@ bool read_file(std::string_view dos_path, std::string& bytes, share mode) {
     return false;
   }
   return true;
+}
+
+std::FILE* open_read_stream(std::string_view dos_path, share mode) {
+  std::string path = mapped(dos_path);
+  if (path.empty()) return nullptr;
+  fd_guard fd(detail::open_regular(path, O_RDONLY));
+  if (fd.get() < 0) return nullptr;
+  if (!detail::lock_for_sharing(fd.get(), mode)) {
+    set_file_error_from_errno();
+    return nullptr;
+  }
+  std::FILE* stream = fdopen(fd.get(), "rb");
+  if (stream == nullptr) {
+    set_file_error_from_errno();
+    return nullptr;
+  }
+  fd.release();
+  return stream;
 }
 
 bool write_file(std::string_view dos_path, std::string_view bytes, share mode) {

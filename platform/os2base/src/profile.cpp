@@ -111,7 +111,7 @@ bool refresh(profile_file& file) {
   }
   file_signature now = signature_of(st);
   if (file.loaded && now == file.seen) return true;
-  int fd = open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = detail::open_regular(file.path, O_RDONLY);
   std::string text;
   bool read_ok = fd >= 0 && fstat(fd, &st) == 0 && detail::read_all(fd, text);
   int err = errno;
@@ -151,14 +151,6 @@ std::shared_ptr<profile_file> file_of(HINI hini) {
   return it == open_handles.end() ? nullptr : it->second;
 }
 
-// A file without any write permission bit stands for the old read-only
-// attribute: it is not replaced, not even by root.
-bool write_protected(const std::string& path) {
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
-}
-
 // Locks the file on disk, re-reads it, applies `change` to its text and
 // replaces the file, so that what other processes wrote meanwhile is kept,
 // and so are the sysop's comments.
@@ -174,7 +166,14 @@ bool write_change(profile_file& file, bool create_dirs, const detail::profile_ch
   // The lock lives on the file's inode, which every replace changes: after
   // waiting, make sure the path still names the file that is locked.
   for (;;) {
-    fd = open(file.path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Never waiting in open: a FIFO in the profile's place is refused.
+    fd = open(file.path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat opened;
+    if (fd >= 0 && (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+      close(fd);
+      fd = -1;
+      errno = EACCES;
+    }
     if (fd < 0) {
       fail_on_file("cannot open profile " + file.path + ": " + std::strerror(errno), file.path);
       return false;
@@ -210,16 +209,12 @@ bool write_change(profile_file& file, bool create_dirs, const detail::profile_ch
   if (ok) {
     std::string updated = detail::edited_profile(text, lines, change);
     if (updated != text) {
-      if (write_protected(file.path)) {
-        fail_on_file("profile " + file.path + " is write-protected", file.path);
-        ok = false;
-      } else {
-        detail::temp_beside out;
-        ok = out.create(file.path) &&
-             detail::write_all(out.fd(), updated.data(), updated.size()) && out.finish();
-        if (!ok)
-          fail_on_file("cannot write profile " + file.path + ": " + std::strerror(errno), file.path);
-      }
+      // The replacement refuses a write-protected file (no write bit at all).
+      detail::temp_beside out;
+      ok = out.create(file.path) &&
+           detail::write_all(out.fd(), updated.data(), updated.size()) && out.finish();
+      if (!ok)
+        fail_on_file("cannot write profile " + file.path + ": " + std::strerror(errno), file.path);
     }
     if (ok) {
       struct stat st;

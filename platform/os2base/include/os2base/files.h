@@ -6,6 +6,7 @@
 // ERROR_SHARING_VIOLATION instead of waiting.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,11 @@ bool remove_dir(std::string_view dos_path);
 // Reads the whole regular file into `bytes`. false when it cannot be
 // opened or read, or is no regular file (ERROR_ACCESS_DENIED).
 bool read_file(std::string_view dos_path, std::string& bytes, share mode = share::deny_write);
+
+// Opens an existing regular file for binary reading as a buffered stream
+// (never waiting in open, so a FIFO or device is refused). nullptr when it
+// is missing, not a regular file, or the sharing mode conflicts.
+std::FILE* open_read_stream(std::string_view dos_path, share mode = share::deny_none);
 
 // Replaces (or creates) the file with exactly `bytes` (no line-end change),
 // reusing the spelling of an existing file that differs only in case.
