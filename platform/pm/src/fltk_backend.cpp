@@ -69,9 +69,12 @@ bool fltk_backend::file_dialog(FILEDLG& fd) {
   std::string linux_dir = dir.empty() ? std::string(".") : os2::to_linux(dir);
   bool pattern = name.find_first_of("*?") != std::string::npos;
   int type = (fd.fl & FDS_SAVEAS_DIALOG) ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE;
-  std::string title = fltk::to_widget(fd.pszTitle ? fd.pszTitle : "");
+  // FLTK keeps the pointers it is given for labels: these strings outlive
+  // the chooser.
+  const std::string title = fltk::to_widget(fd.pszTitle ? fd.pszTitle : "");
+  const std::string ok = fltk::to_widget(fd.pszOKButton ? fd.pszOKButton : "");
   Fl_File_Chooser chooser(linux_dir.c_str(), pattern ? name.c_str() : "*", type, title.c_str());
-  if (fd.pszOKButton) chooser.ok_label(fltk::to_widget(fd.pszOKButton).c_str());
+  if (fd.pszOKButton) chooser.ok_label(ok.c_str());
   if (!pattern && !name.empty()) chooser.value((linux_dir + "/" + name).c_str());
   chooser.show();
   while (chooser.shown()) Fl::wait();
