@@ -23,25 +23,25 @@ MRESULT page_default(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, USHORT panel)
 
 bool spin_moved(USHORT code) { return code == SPBN_ENDSPIN || code == SPBN_CHANGE; }
 
-void start_spin_moved() {
+}  // namespace
+
+void start_spin_moved(bool settle) {
   shell_options& o = shell().options;
-  LONG value = spin_value(SHL_P1_START);
+  LONG value = settle ? settled_spin_value(SHL_P1_START) : spin_value(SHL_P1_START);
   if (value != o.tracked_start && value >= lowest_board) {
     o.tracked_start = o.start_board = value;
     set_spin(SHL_P1_END, o.tracked_start + 1, highest_board, spin_value(SHL_P1_END));
   }
 }
 
-void end_spin_moved() {
+void end_spin_moved(bool settle) {
   shell_options& o = shell().options;
-  LONG value = spin_value(SHL_P1_END);
+  LONG value = settle ? settled_spin_value(SHL_P1_END) : spin_value(SHL_P1_END);
   if (value != o.tracked_end && value <= highest_board) {
     o.tracked_end = o.end_board = value;
     set_spin(SHL_P1_START, lowest_board, o.tracked_end - 1, spin_value(SHL_P1_START));
   }
 }
-
-}  // namespace
 
 MRESULT EXPENTRY boards_page_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CONTROL) {
@@ -50,12 +50,12 @@ MRESULT EXPENTRY boards_page_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) 
       apply_enable_rules();
       return MRFROMLONG(0);
     }
-    if (id == SHL_P1_START && spin_moved(code)) {
-      start_spin_moved();
+    if (id == SHL_P1_START && (spin_moved(code) || code == SPBN_KILLFOCUS)) {
+      start_spin_moved(code == SPBN_KILLFOCUS);
       return MRFROMLONG(0);
     }
-    if (id == SHL_P1_END && spin_moved(code)) {
-      end_spin_moved();
+    if (id == SHL_P1_END && (spin_moved(code) || code == SPBN_KILLFOCUS)) {
+      end_spin_moved(code == SPBN_KILLFOCUS);
       return MRFROMLONG(0);
     }
   }

@@ -70,6 +70,13 @@ LONG spin_value(USHORT id) {
   return value;
 }
 
+LONG settled_spin_value(USHORT id) {
+  LONG value = 0;
+  WinSendDlgItemMsg(page_of(id), id, SPBM_QUERYVALUE, MPFROMP(&value),
+                    MPFROM2SHORT(0, SPBQ_ALWAYSUPDATE));
+  return value;
+}
+
 void set_spin(USHORT id, LONG low, LONG high, LONG value) {
   HWND page = page_of(id);
   WinSendDlgItemMsg(page, id, SPBM_SETLIMITS, MPFROMLONG(static_cast<ULONG>(high)),
@@ -104,6 +111,10 @@ void values_to_controls() {
 
 void controls_to_values() {
   shell_options& o = shell().options;
+  // A number typed into a range spin but never confirmed by leaving the
+  // field is settled now, so the page shows what the engine gets.
+  end_spin_moved(true);
+  start_spin_moved(true);
   o.end_board = spin_value(SHL_P1_END);
   o.start_board = spin_value(SHL_P1_START);
   o.news_days = spin_value(SHL_P2_DAYS);

@@ -15,4 +15,13 @@ HWND page_of(USHORT control_id);
 bool is_checked(USHORT control_id);
 void set_checked(USHORT control_id, bool checked);
 LONG spin_value(USHORT control_id);
+// The spin's value after its field has been made to show it: a typed
+// number outside the limits becomes the nearest limit, other text the
+// last value.
+LONG settled_spin_value(USHORT control_id);
+// A range spin changed (or its field was left, `settle`): the tracked
+// value takes it and the other spin's limits follow, so that start stays
+// below end.
+void start_spin_moved(bool settle);
+void end_spin_moved(bool settle);
 void set_spin(USHORT control_id, LONG low, LONG high, LONG value);

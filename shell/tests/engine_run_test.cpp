@@ -140,4 +140,50 @@ TEST_F(engine_run_test, RealEngineAcceptsTheBuiltLines) {
   }
 }
 
+// Numbers typed into the range spins: the page shows what the engine gets,
+// whether the field was left before Start or not.
+struct typed_range {
+  const char* name;
+  const char* end_text;
+  const char* start_text;
+  bool leave_start;
+  const char* shown_start;
+  const char* shown_end;
+  const char* args;
+};
+
+class typed_range_test : public shell_session, public ::testing::WithParamInterface<typed_range> {};
+
+TEST_P(typed_range_test, PageShowsWhatTheEngineGets) {
+  const typed_range& c = GetParam();
+  open();
+  fake_engine(0);
+  tick(SHL_P1_USE_RANGE, true);
+  const HWND start = WinWindowFromID(page_of(SHL_P1_START), SHL_P1_START);
+  const HWND end = WinWindowFromID(page_of(SHL_P1_END), SHL_P1_END);
+  zpm::test::type_text(end, c.end_text);
+  zpm::test::leave_field(end);
+  zpm::test::type_text(start, c.start_text);
+  if (c.leave_start) zpm::test::leave_field(start);
+  zpm::test::answer_message_boxes({MBID_OK});
+  menu(SHL_MN_START);
+  char shown[16] = {};
+  WinQueryWindowText(start, sizeof shown, shown);
+  EXPECT_STREQ(shown, c.shown_start);
+  WinQueryWindowText(end, sizeof shown, shown);
+  EXPECT_STREQ(shown, c.shown_end);
+  EXPECT_EQ(engine_args(), c.args);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, typed_range_test,
+    ::testing::Values(
+        typed_range{"StartAboveEndLeft", "50", "70", true, "49", "50", "-f\n-s\n50\n-o\n49\n"},
+        typed_range{"StartAboveEndNotLeft", "50", "70", false, "49", "50", "-f\n-s\n50\n-o\n49\n"},
+        typed_range{"EndBelowStart", "1", "1", true, "1", "2", "-f\n-s\n2\n-o\n1\n"},
+        typed_range{"EndAboveHighest", "900", "12", true, "12", "800", "-f\n-s\n800\n-o\n12\n"},
+        typed_range{"StartNotANumber", "30", "x7", true, "1", "30", "-f\n-s\n30\n-o\n1\n"},
+        typed_range{"InRange", "20", "10", false, "10", "20", "-f\n-s\n20\n-o\n10\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -40,6 +40,18 @@ void step(window& w, LONG count) {
 
 }  // namespace
 
+void user_leave(window& w) {
+  HWND h = w.hwnd;
+  if (w.k == kind::spin_button) {
+    LONG typed = 0;
+    set_value(w, parse(w.spin_text, typed) ? typed : w.value, true);
+    if (window* now = find(h)) notify(*now, SPBN_KILLFOCUS);
+    return;
+  }
+  if (w.k == kind::entry_field) notify(w, EN_KILLFOCUS);
+  else if (w.k == kind::mle) notify(w, MLN_KILLFOCUS);
+}
+
 // The owner hears of every step and may do anything meanwhile, so the
 // window is looked up again after each notification.
 void user_spin(window& w, int steps) {

@@ -23,6 +23,10 @@ void user_select(window& w, SHORT index, bool selected);
 void user_spin(window& w, int steps);
 void user_type(window& w, std::string cp850);
 void user_turn_page(window& nb, ULONG page_id);
+// The input focus leaves a field: a spin field shows the number it holds
+// (a typed number held within the limits, anything else the last value),
+// then the owner hears the kill-focus notification.
+void user_leave(window& w);
 void check_radio(window& w);  // checks w, unchecks the rest of its group
 
 inline MRESULT mr_short(LONG v) { return MRFROMLONG(static_cast<ULONG>(v)); }

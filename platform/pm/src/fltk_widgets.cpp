@@ -113,6 +113,24 @@ void on_combo(Fl_Widget* widget, void* data) {
   mark_dirty();
 }
 
+// A text field that tells the model when the input focus leaves it.
+template <class Field>
+class leaving_field : public Field {
+ public:
+  leaving_field(HWND hwnd) : Field(0, 0, 10, 10), hwnd_(hwnd) {}
+  int handle(int event) override {
+    int used = Field::handle(event);
+    if (event == FL_UNFOCUS) {
+      if (window* w = find(hwnd_)) user_leave(*w);
+      mark_dirty();
+    }
+    return used;
+  }
+
+ private:
+  HWND hwnd_;
+};
+
 void on_spin_arrow(Fl_Widget* widget, void* data) {
   window* w = find(as_hwnd(data));
   if (w) user_spin(*w, widget->label()[1] == '8' ? 1 : -1);
@@ -183,7 +201,7 @@ Fl_Widget* make_widget(window& w) {
       widget->callback(on_click, data);
       return widget;
     case kind::entry_field: {
-      auto* in = new Fl_Input(0, 0, 10, 10);
+      auto* in = new leaving_field<Fl_Input>(w.hwnd);
       in->when(FL_WHEN_CHANGED);
       in->callback(on_input, data);
       return in;
@@ -213,7 +231,7 @@ Fl_Widget* make_widget(window& w) {
     }
     case kind::spin_button: {
       auto* g = new Fl_Group(0, 0, 10, 10);
-      auto* in = new Fl_Int_Input(0, 0, 10, 10);
+      auto* in = new leaving_field<Fl_Int_Input>(w.hwnd);
       in->when(FL_WHEN_CHANGED);
       in->callback(on_input, data);
       auto* up = new Fl_Button(0, 0, 10, 5, "@8>");

@@ -121,6 +121,10 @@ void turn_to_page(HWND notebook, ULONG page_id) {
   if (window* w = find(notebook)) user_turn_page(*w, page_id);
 }
 
+void leave_field(HWND control) {
+  if (window* w = find(control)) user_leave(*w);
+}
+
 void close_window(HWND frame) {
   WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }

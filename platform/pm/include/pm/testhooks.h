@@ -75,6 +75,7 @@ void select_item(HWND list, SHORT index, bool selected = true);
 void spin(HWND spin_button, int steps);         // arrow presses, then end of spin
 void choose_menu(HWND frame, USHORT id);
 void turn_to_page(HWND notebook, ULONG page_id);
+void leave_field(HWND control);                 // the input focus moves on
 void close_window(HWND frame);                  // the close of the system menu
 
 std::vector<SWCNTRL> switch_entries();
