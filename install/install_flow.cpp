@@ -30,13 +30,31 @@ int install_files() {
     box(text, "Error");
     return install_failed;
   }
-  copy_package(v.destination, !english(), v.update_only != 0);
+  const std::string failed = copy_package(v.destination, !english(), v.update_only != 0);
+  if (!failed.empty()) {
+    box(chosen("Unable to copy ", "Kann ") + failed +
+            chosen(" !!\nAborting Installation !!", " nicht kopieren !!\nInstallation wird abgebrochen !!"),
+        "Error");
+    return install_failed;
+  }
   show_progress(v.config_sys_switch ? chosen("Updating CONFIG.SYS", "Aktualisiere CONFIG.SYS")
                                     : chosen("Generating CONFIG.ZND", "Erstelle CONFIG.ZND"));
   if (update_config_sys(v.temporary_directory, v.config_sys_switch != 0) != config_update::done)
     return install_failed;
   if (v.desktop_switch) create_desktop_objects();
   show_notice(english() ? "notice.eng" : "notice.ger");
+  // Last, so that every other program finds the package only once it is
+  // complete; before the done box, which must not claim an installation
+  // the other programs cannot find.
+  if (!PrfWriteProfileString(HINI_USERPROFILE, profile_keys::app_settings, profile_keys::key_instdir,
+                             v.destination.c_str())) {
+    box(chosen("Unable to record the installation directory in the user profile !!\n"
+               "Aborting Installation !!",
+               "Kann das Installationsverzeichnis nicht im Benutzerprofil eintragen !!\n"
+               "Installation wird abgebrochen !!"),
+        "Error");
+    return install_failed;
+  }
   box(chosen("Installation done !!\nPlease run ZNSetup to configure !!",
              "Installation beendet !!\nBitte starten Sie jetzt ZNSetup zum Konfigurieren !!"),
       "Done");
@@ -77,9 +95,6 @@ int installer_main() {
         WinTerminate(hab);
         return install_failed;
       }
-      // Last, so that every other program finds the package only once it is complete.
-      PrfWriteProfileString(HINI_USERPROFILE, profile_keys::app_settings, profile_keys::key_instdir,
-                            v.destination.c_str());
     }
     QMSG qmsg;
     while (WinGetMsg(hab, &qmsg, 0, 0, 0)) WinDispatchMsg(hab, &qmsg);

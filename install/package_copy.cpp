@@ -29,13 +29,16 @@ const std::vector<package_file>& package_files() {
   return files;
 }
 
-void copy_package(const std::string& destination, bool german, bool update_only) {
+std::string copy_package(const std::string& destination, bool german, bool update_only) {
   for (const package_file& f : package_files()) {
     if (f.template_profile && update_only) continue;
     if (f.progress) show_progress(f.progress);
     const char* source = german ? f.german : f.english;
     // Help in English beats no help at all when a German text is missing.
     if (german && f.documentation && !os2::query_file_info(source).exists) source = f.english;
-    os2::copy_file(source, destination + "\\" + f.target);
+    if (!os2::query_file_info(source).exists) continue;
+    const std::string target = destination + "\\" + f.target;
+    if (!os2::copy_file(source, target)) return target;
   }
+  return {};
 }

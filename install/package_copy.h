@@ -17,5 +17,7 @@ struct package_file {
 const std::vector<package_file>& package_files();
 
 // Copies every row (replacing what is there); a source missing on the
-// medium or a failed copy is passed over, as the medium may be partial.
-void copy_package(const std::string& destination, bool german, bool update_only);
+// medium is passed over, as the medium may be partial. Stops at the first
+// copy that fails and returns its target path; empty when every present
+// file was copied.
+std::string copy_package(const std::string& destination, bool german, bool update_only);

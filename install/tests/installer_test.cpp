@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "desktop_objects.h"
 #include "install_dialogs.h"
@@ -198,17 +199,30 @@ TEST_F(installer_test, FailuresStopBeforeInstdir) {
   struct row {
     const char* what;
     std::string destination;
-    bool remove_config;
+    std::function<void()> prepare;
     const char* box;
     bool files_copied;
+    bool objects_made;
   };
+  const auto nothing = [] {};
   const row rows[] = {
-      {"destination cannot be made", "F:\\no\\such\\dir", false, "Unable to create directory F:\\no\\such\\dir", false},
-      {"CONFIG.SYS missing", "F:\\zarno", true,
-       "Error opening e:\\config.sys for reading !!\nAborting Installation !!", true},
+      {"destination cannot be made", "F:\\no\\such\\dir", nothing,
+       "Unable to create directory F:\\no\\such\\dir", false, false},
+      // A directory in the way of a package file: its copy fails.
+      {"a file cannot be copied", "F:\\zarno", [&] { zt::make_dirs(dir_ / "dest/zarno/znsetup"); },
+       "Unable to copy F:\\zarno\\znsetup !!\nAborting Installation !!", true, false},
+      {"user profile cannot be parsed", "F:\\zarno",
+       [&] { zt::write_bytes(dir_ / "user.ini", "[ZARNO\nINSTDIR\n"); },
+       "Unable to record the installation directory in the user profile !!\nAborting Installation !!",
+       true, true},
+      {"CONFIG.SYS missing", "F:\\zarno", [&] { ::remove((dir_ / "boot/CONFIG.SYS").c_str()); },
+       "Error opening e:\\config.sys for reading !!\nAborting Installation !!", true, false},
   };
   for (const row& r : rows) {
-    if (r.remove_config) ::remove((dir_ / "boot/CONFIG.SYS").c_str());
+    std::filesystem::remove_all(dir_ / "dest/zarno");
+    std::filesystem::remove(dir_ / "user.ini");
+    std::filesystem::remove(dir_ / "desktop.ini");
+    r.prepare();
     os2::forget_cached_listings();
     zpm::test::clear_logs();
     script(ZI_LANG_ENGLISH, r.destination, true);
@@ -221,7 +235,7 @@ TEST_F(installer_test, FailuresStopBeforeInstdir) {
     EXPECT_EQ(instdir(), "") << r.what;
     std::vector<wps::desktop_object> objects;
     wps::list_objects(objects);
-    EXPECT_TRUE(objects.empty()) << r.what;
+    EXPECT_EQ(objects.empty(), !r.objects_made) << r.what;
   }
 }
 
