@@ -125,6 +125,20 @@ TEST_F(zncom_edit_test, SavingAnUnchangedCommentKeepsItsBackslashes) {
   EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\r\nC:\\PICS\\CAT\r\n"));
 }
 
+TEST_F(zncom_edit_test, CodePageLettersAreShownAndStoredBackAsTheyWere) {
+  const std::string pic = picture_path("umlaut.jpg", picture("CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut"));
+  std::string shown;
+  then([&] {
+    shown = comment_field();
+    zpm::test::choose_menu(main_dialog(), cmd_save);
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({pic}), 1);
+  EXPECT_EQ(shown, "CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut\r\n");
+  EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut\r\n"));
+}
+
 TEST_F(zncom_edit_test, OverlongTextIsCutToTheCommentBufferAfterTheCreatorLine) {
   const std::string pic = picture_path("long.jpg", picture_without_comment());
   then([&] {

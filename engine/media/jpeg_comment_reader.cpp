@@ -34,7 +34,9 @@ jpeg_segment_error decode_comment_segment(byte_stream& in, std::string& comment)
       append_limited(comment, "\n");
     } else if (c == '\n') {
       if (previous != '\r') append_limited(comment, "\n");
-    } else if (c >= 0x20 && c <= 0x7E) {
+    } else if ((c >= 0x20 && c <= 0x7E) || c >= 0x80) {
+      // Letters of code page 850 stay: the window shows them converted and
+      // a save stores them back unchanged.
       const char printable = static_cast<char>(c);
       append_limited(comment, std::string_view(&printable, 1));
     }

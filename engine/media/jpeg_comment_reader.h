@@ -9,8 +9,8 @@
 inline constexpr std::size_t editor_comment_limit = 2499;
 
 // none: the file was read; `comment` holds the last comment segment's text
-// (carriage returns made line feeds, a backslash doubled, only printable
-// ASCII kept, one line feed at the end), or is left as the caller set it
+// (carriage returns made line feeds, printable ASCII and code page 850
+// letters kept, other control bytes dropped, one line feed at the end), or is left as the caller set it
 // when there is no comment segment before the image data.
 // cannot_open: `comment` is untouched. not_jpeg, premature_eof, bad_length:
 // the file is malformed; `comment` holds no usable text.
