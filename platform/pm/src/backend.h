@@ -22,6 +22,9 @@ class backend {
   // Shows a real file dialog; false when there is none to show.
   virtual bool file_dialog(FILEDLG&) { return false; }
   virtual bool screenshot(HWND, const std::string&) { return false; }
+  // A left mouse click in the middle of the control's widget, through the
+  // display's own event dispatch; false when the control has no widget.
+  virtual bool press(HWND) { return false; }
   virtual bool is_display() const { return false; }
 };
 

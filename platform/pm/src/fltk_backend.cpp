@@ -54,6 +54,7 @@ class fltk_backend final : public backend {
   bool is_display() const override { return true; }
   bool file_dialog(FILEDLG& fd) override;
   bool screenshot(HWND frame, const std::string& path) override;
+  bool press(HWND control) override;
 
  private:
   LONG char_cx_ = 6, char_cy_ = 16;
@@ -124,6 +125,42 @@ bool fltk_backend::screenshot(HWND frame, const std::string& path) {
   bool ok = write_png(path, rgb, w, h);
   delete[] rgb;
   return ok;
+}
+
+bool fltk_backend::press(HWND control) {
+  sync();
+  window* w = find(control);
+  auto* m = w ? fltk::peer_of(*w) : nullptr;
+  if (!m || !m->widget || !m->widget->window()) return false;
+  Fl_Widget* widget = m->widget;
+  Fl_Window* win = widget->top_window();
+  int x = widget->w() / 2, y = widget->h() / 2;
+  for (Fl_Widget* at = widget; at && at != win; at = at->parent())
+    if (at->as_window()) {
+      x += at->x();
+      y += at->y();
+    }
+  if (!widget->as_window()) {
+    x += widget->x();
+    y += widget->y();
+  }
+  Fl::e_x = x;
+  Fl::e_y = y;
+  Fl::e_x_root = win->x() + x;
+  Fl::e_y_root = win->y() + y;
+  Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+  Fl::e_state = FL_BUTTON1;
+  Fl::handle(FL_PUSH, win);
+  // Between press and release the program's loop runs, as with a real
+  // hand on the mouse.
+  for (int i = 0; i < 3; ++i) {
+    sync();
+    Fl::wait(0.02);
+  }
+  Fl::e_state = 0;
+  Fl::handle(FL_RELEASE, win);
+  sync();
+  return true;
 }
 
 }  // namespace

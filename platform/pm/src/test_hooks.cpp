@@ -99,6 +99,10 @@ void click(HWND control) {
 }
 void click(HWND dialog, ULONG id) { click(WinWindowFromID(dialog, id)); }
 
+void press(HWND control) {
+  if (!current_backend().press(control)) click(control);
+}
+
 void type_text(HWND control, std::string_view cp850) {
   if (window* w = find(control)) user_type(*w, std::string(cp850));
 }

@@ -69,6 +69,9 @@ void when_dialog(ULONG dialog_id, std::function<void(HWND dialog)> action);
 // User input, as PM messages.
 void click(HWND control);                       // push, check or radio button
 void click(HWND dialog, ULONG id);
+// A mouse click on the control's widget as the display delivers it (press,
+// the event loop running, release); headless the same as click.
+void press(HWND control);
 void type_text(HWND control, std::string_view cp850);  // replaces the field's text
 void key(HWND window, USHORT virtual_key);      // WM_CHAR to the window
 void select_item(HWND list, SHORT index, bool selected = true);
