@@ -12,6 +12,7 @@ const std::vector<package_file>& package_files() {
       {"ZNSETUP.EXE", "znsetup", "znsetup", "znsetup"},
       {"ZNSHELL.EXE", "znshell", "znshell", "znshell"},
       {"DIRPURGE.EXE", "dirpurge", "dirpurge", "dirpurge"},
+      {"ZNRUN", "znrun", "znrun", "znrun"},
       {"CFGPORT.EXE", "cfgport", "cfgport", "cfgport"},
       {"Icons", "zarno.ico", "zarno.ico", "zarno.ico"},
       {nullptr, "znfld.ico", "znfld.ico", "znfld.ico"},

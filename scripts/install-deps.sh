@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libtiff-dev libgif-dev
-  libfltk1.3-dev libpng-dev xvfb xauth
+  libfltk1.3-dev libpng-dev xvfb xauth xterm
   zip unzip arj lhasa p7zip-full
 )
 missing=()

@@ -11,6 +11,7 @@ namespace {
 
 constexpr LONG alt_field_limit = 255;
 constexpr LONG alt_text_max = 254;
+constexpr const char* engine_window_title = "Zarno";
 
 std::string field_text(HWND dlg, USHORT id) {
   char buffer[alt_text_max + 1];
@@ -61,9 +62,12 @@ os2::run_result run_engine() {
   std::vector<std::string> argv = {os2::to_linux(line.program)};
   for (std::string& word : split_command_line(line.options)) argv.push_back(std::move(word));
   os2::run_options how;
-  how.discard_output = s.preferences.show_exec == 0;  // the minimised session nobody watches
   how.stderr_file = os2::to_linux(instdir + "\\ZARNO.ERR");
-  os2::run_result r = os2::run_program(argv, how);
+  // With Show_Exec the sysop watches the run in a window of its own that
+  // stays open; without it the output goes where nobody looks, as in the
+  // minimised session.
+  os2::run_result r = s.preferences.show_exec ? os2::run_program_in_window(argv, engine_window_title, how)
+                                              : os2::run_program(argv, how);
 
   if (r.ok()) znd_ex_ok();
   else znd_ex_error(result_code(r));

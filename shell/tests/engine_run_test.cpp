@@ -1,5 +1,9 @@
 // Start: the engine run with the notebook's options, its error output,
 // the result boxes, the call log; and the lines the real engine accepts.
+#include <sys/stat.h>
+
+#include <cstdlib>
+
 #include "command_line.h"
 #include "engine_run.h"
 #include "notebook_values.h"
@@ -50,6 +54,44 @@ TEST_F(engine_run_test, ShowExecAddsItsBoxAndLogKeepsFourLinesPerStart) {
   const std::string rule(39, '-');
   const std::string entry = rule + "\r\nRunning zarno as follows:\r\nD:\\zarno\\zarno -f -n 4 \r\n" + rule + "\r\n";
   EXPECT_EQ(zt::read_bytes(fixture.tree / "ZNSHELL.LOG"), entry + entry);
+}
+
+// Show_Exec: the engine runs in a terminal window of its own, kept open by
+// the holder; a stand-in terminal on PATH records its arguments and runs
+// what follows -e, as the real one does.
+TEST_F(engine_run_test, ShowExecRunsTheEngineInATerminalWindowThatReportsItsStatus) {
+  open();
+  fake_engine(5);
+  const std::string bin = fixture.tree / "bin";
+  ASSERT_TRUE(zt::make_dirs(bin));
+  ASSERT_TRUE(zt::write_bytes(bin + "/xterm",
+                              "#!/bin/sh\n: > \"" + bin + "/terminal.txt\"\n"
+                              "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" + bin + "/terminal.txt\"; done\n"
+                              "while [ \"$1\" != -e ]; do shift; done\nshift\nexec \"$@\"\n"));
+  ASSERT_EQ(::chmod((bin + "/xterm").c_str(), 0755), 0);
+  ASSERT_TRUE(zt::write_bytes(fixture.instdir_file("znrun"), zt::read_bytes(std::string(ZARNO_BIN_DIR) + "/znrun")));
+  ASSERT_EQ(::chmod(fixture.instdir_file("znrun").c_str(), 0755), 0);
+  const std::string saved_path = std::getenv("PATH");
+  setenv("PATH", (bin + ":" + saved_path).c_str(), 1);
+  shell().preferences.show_exec = 1;
+  tick(SHL_P2_SPECIAL, true);
+  zpm::test::answer_message_boxes({MBID_OK, MBID_OK});
+  menu(SHL_MN_START);
+  setenv("PATH", saved_path.c_str(), 1);
+
+  EXPECT_EQ(engine_args(), "-f\n-S\n");
+  ASSERT_EQ(box_texts().size(), 2u);
+  EXPECT_EQ(box_texts()[0], "Error while executing Zarno !!\nErrorcode is 5");
+  EXPECT_EQ(box_texts()[1], "Please close Zarno-Window yourself !!");
+  EXPECT_EQ(zt::read_bytes(fixture.instdir_file("ZARNO.ERR")), "stderr text\n");
+  // The terminal gets the holder, the status channel, the error file and
+  // then the engine's own words, each one argument.
+  const std::string terminal = zt::read_bytes(bin + "/terminal.txt");
+  const std::string holder = fixture.instdir_file("znrun");
+  const std::string err_file = fixture.instdir_file("ZARNO.ERR");
+  const std::string engine = fixture.instdir_file("zarno");
+  ASSERT_EQ(terminal.rfind("-T\nZarno\n-e\n" + holder + "\n", 0), 0u) << terminal;
+  EXPECT_NE(terminal.find("\n" + err_file + "\n" + engine + "\n-f\n-S\n"), std::string::npos) << terminal;
 }
 
 TEST_F(engine_run_test, AlternativeListAsksForNameAndTitle) {

@@ -46,6 +46,26 @@ run_result run_command(const std::string& command_line, const run_options& optio
 // waits for it. argv[0] is the program's Linux path.
 run_result run_program(const std::vector<std::string>& argv, const run_options& options = {});
 
+// The terminal that shows a program's run in a window of its own, and the
+// holder (znrun, beside the program) that keeps the window open after the
+// run and reports the program's exit status through status_fd.
+inline constexpr const char* terminal_program = "xterm";
+inline constexpr const char* window_holder = "znrun";
+
+// The terminal's argument vector for run_program_in_window: the program
+// and its arguments reach the holder as separate words, never a command
+// line.
+std::vector<std::string> window_command(const std::vector<std::string>& argv, const std::string& title,
+                                        int status_fd, const std::string& error_file);
+
+// Runs a program with these exact arguments in a terminal window of its
+// own, its output shown live, its error output also written to
+// options.stderr_file, and waits for the program's end (not the window's:
+// the window stays until the sysop closes it). Without the terminal or the
+// holder it runs as run_program does, output not discarded.
+run_result run_program_in_window(const std::vector<std::string>& argv, const std::string& title,
+                                 const run_options& options = {});
+
 // Starts a command through the command processor without waiting.
 bool start_command(const std::string& command_line, const run_options& options = {});
 
