@@ -1,7 +1,22 @@
 #include "pmsupport/window_position.h"
 
+#include <algorithm>
+
 #include "pmsupport/pm_program.h"
 #include "stored_records.h"
+
+namespace {
+
+// A place for a cx x cy window that lies on the screen, as near to x, y as
+// can be; a window larger than the screen keeps its lower left corner on it.
+void keep_on_screen(LONG& x, LONG& y, LONG cx, LONG cy) {
+  const LONG screen_cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+  const LONG screen_cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+  x = std::max<LONG>(0, std::min<LONG>(x, screen_cx - cx));
+  y = std::max<LONG>(0, std::min<LONG>(y, screen_cy - cy));
+}
+
+}  // namespace
 
 void center_window(HWND hwnd) {
   SWP swp{};
@@ -45,13 +60,29 @@ void restore_win_pos(HINI profile, HWND dialog) {
   ULONG flags = SWP_MOVE | SWP_SHOW | SWP_ACTIVATE;
   if (saved.fl & SWP_MAXIMIZE) flags |= SWP_MAXIMIZE;
   else if (saved.fl & SWP_MINIMIZE) flags |= SWP_MINIMIZE;
-  // The size stays the template's: only place and state come back.
-  WinSetWindowPos(dialog, NULLHANDLE, saved.x, saved.y, 0, 0, flags);
+  // The size stays the template's: only place and state come back, on
+  // the screen (a profile saved on a larger screen must not put the
+  // window's buttons out of reach).
+  SWP now{};
+  WinQueryWindowPos(dialog, &now);
+  LONG x = saved.x, y = saved.y;
+  keep_on_screen(x, y, now.cx, now.cy);
+  WinSetWindowPos(dialog, NULLHANDLE, x, y, 0, 0, flags);
 
   std::array<unsigned char, restore_values_bytes> restore_bytes{};
   size = restore_values_bytes;
   if (!PrfQueryProfileData(profile, app, key_restore_values, restore_bytes.data(), &size)) return;
-  const auto words = unpack_restore_values(restore_bytes);
+  auto words = unpack_restore_values(restore_bytes);
+  // The rectangle an un-maximised window returns to lies on the screen too.
+  const LONG screen_cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+  const LONG screen_cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+  const LONG cx = std::min<LONG>(words[2], screen_cx), cy = std::min<LONG>(words[3], screen_cy);
+  LONG rx = static_cast<SHORT>(words[0]), ry = static_cast<SHORT>(words[1]);
+  keep_on_screen(rx, ry, cx, cy);
+  words[0] = static_cast<USHORT>(rx);
+  words[1] = static_cast<USHORT>(ry);
+  words[2] = static_cast<USHORT>(cx);
+  words[3] = static_cast<USHORT>(cy);
   for (std::size_t i = 0; i < restore_words.size(); ++i)
     WinSetWindowUShort(dialog, restore_words[i], words[i]);
 }

@@ -122,16 +122,47 @@ TEST_F(window_position_test, MinimisedWindowComesBackMinimisedAtTheSavedPlace) {
   EXPECT_EQ(WinQueryWindowUShort(again, QWS_YMINIMIZE), 25);
 }
 
-TEST_F(window_position_test, PlainPositionComesBackWithTheTemplateSize) {
+TEST_F(window_position_test, PlainPositionComesBackWithTheTemplateSizeOnTheScreen) {
+  struct row {
+    LONG x, y;
+    bool on_screen;
+  };
+  const LONG screen_cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+  const LONG screen_cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+  const row rows[] = {{120, 80, true}, {-30, 2000, false}, {5000, -40, false}};
+  for (const row& r : rows) {
+    HWND dialog = load();
+    const SWP template_size = position(dialog);
+    WinSetWindowPos(dialog, NULLHANDLE, r.x, r.y, 999, 888, SWP_MOVE | SWP_SIZE);
+    save_win_pos(dialog);
+    HWND again = restore_into_new_dialog();
+    const SWP p = position(again);
+    EXPECT_EQ(p.cx, template_size.cx);
+    EXPECT_EQ(p.fl & (SWP_MAXIMIZE | SWP_MINIMIZE), 0u);
+    if (r.on_screen) {
+      EXPECT_EQ(p.x, r.x);
+      EXPECT_EQ(p.y, r.y);
+    }
+    EXPECT_GE(p.x, 0) << r.x;
+    EXPECT_GE(p.y, 0) << r.y;
+    EXPECT_LE(p.x + p.cx, screen_cx) << r.x;
+    EXPECT_LE(p.y + p.cy, screen_cy) << r.y;
+  }
+}
+
+TEST_F(window_position_test, RestoreRectangleLargerThanTheScreenIsKeptOnIt) {
   HWND dialog = load();
-  const SWP template_size = position(dialog);
-  WinSetWindowPos(dialog, NULLHANDLE, -30, 2000, 999, 888, SWP_MOVE | SWP_SIZE);
+  WinSetWindowPos(dialog, NULLHANDLE, 0, 0, 0, 0, SWP_MAXIMIZE);
+  const USHORT big[4] = {1500, 1200, 2400, 1800};
+  for (int i = 0; i < 4; ++i) WinSetWindowUShort(dialog, restore_words[i], big[i]);
   save_win_pos(dialog);
   HWND again = restore_into_new_dialog();
-  EXPECT_EQ(position(again).x, -30);  // off the screen: no correction
-  EXPECT_EQ(position(again).y, 2000);
-  EXPECT_EQ(position(again).cx, template_size.cx);
-  EXPECT_EQ(position(again).fl & (SWP_MAXIMIZE | SWP_MINIMIZE), 0u);
+  WinSetWindowPos(again, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
+  const SWP p = position(again);
+  EXPECT_EQ(p.x, 0);
+  EXPECT_EQ(p.y, 0);
+  EXPECT_EQ(p.cx, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
+  EXPECT_EQ(p.cy, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
 }
 
 TEST_F(window_position_test, WithoutWindowSizeTheDialogIsCentred) {

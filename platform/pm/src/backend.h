@@ -13,6 +13,9 @@ class backend {
   // Width and height of a code page 850 text in the dialog font.
   virtual void text_extent(const std::string& cp850, LONG& cx, LONG& cy) = 0;
   virtual void screen_size(LONG& cx, LONG& cy) = 0;
+  // Pixels a top-level window takes on the screen beyond the model's
+  // height (its menu bar, the window manager's title bar).
+  virtual LONG frame_extra_height(const window&) { return 0; }
   // Brings the display in line with the model.
   virtual void sync() {}
   // Waits at most `seconds` for user input, which the backend turns into

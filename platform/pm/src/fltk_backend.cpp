@@ -37,10 +37,14 @@ class fltk_backend final : public backend {
     cx = static_cast<LONG>(fl_width(fltk::to_widget(text).c_str()) + 0.5);
     cy = fl_height();
   }
+  // The part of the screen windows may use (without the desktop's panels).
   void screen_size(LONG& cx, LONG& cy) override {
-    cx = Fl::w();
-    cy = Fl::h();
+    int x, y, w, h;
+    Fl::screen_work_area(x, y, w, h);
+    cx = w;
+    cy = h;
   }
+  LONG frame_extra_height(const window& w) override { return fltk::frame_extra_height(w); }
   void sync() override {
     if (!dirty_flag) return;
     dirty_flag = false;

@@ -5,6 +5,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_RGB_Image.H>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include "backend.h"
@@ -41,8 +42,10 @@ class frame_window : public Fl_Double_Window {
     Fl_Double_Window::resize(x, y, w, h);
     if (syncing) return;
     if (zpm::window* m = zpm::find(hwnd_)) {
-      m->x = x;
-      m->y = Fl::h() - y - h;
+      int area_x, area_y, area_w, area_h;
+      Fl::screen_work_area(area_x, area_y, area_w, area_h);
+      m->x = x - area_x;
+      m->y = area_y + area_h - y - h;
     }
   }
   static bool syncing;
@@ -155,11 +158,18 @@ void sync_frame(window& w) {
   if (m->menu_bar) update_menu(w, *m);
   int mh = menu_height(w);
   if (m->menu_bar) m->menu_bar->resize(0, 0, static_cast<int>(w.cx), mh);
-  int y = static_cast<int>(Fl::h() - w.y - w.cy) - mh;
+  // Model places count from the work area's lower left; the window, its
+  // menu bar and title bar included, never leaves the top of the work area.
+  int area_x, area_y, area_w, area_h;
+  Fl::screen_work_area(area_x, area_y, area_w, area_h);
+  const int title_bar = win->shown() ? win->decorated_h() - win->h() : 0;
+  int y = area_y + static_cast<int>(area_h - w.y - w.cy) - mh;
+  y = std::max(y, area_y + title_bar);
   int h = static_cast<int>(w.cy) + mh;
   frame_window::syncing = true;
-  if (win->x() != w.x || win->y() != y || win->w() != w.cx || win->h() != h)
-    win->resize(static_cast<int>(w.x), y, static_cast<int>(w.cx), h);
+  const int x = area_x + static_cast<int>(w.x);
+  if (win->x() != x || win->y() != y || win->w() != w.cx || win->h() != h)
+    win->resize(x, y, static_cast<int>(w.cx), h);
   frame_window::syncing = false;
   std::string title = to_widget(w.text);
   if (title != m->label) {
@@ -187,6 +197,13 @@ void sync_frame(window& w) {
   if (visible && w.minmax == SWP_MINIMIZE && win->visible()) win->iconize();
 }
 
+
+LONG frame_extra_height(const window& frame) {
+  mirror* m = peer_of(frame);
+  auto* win = m ? static_cast<Fl_Window*>(m->widget) : nullptr;
+  const int title = win && win->shown() ? win->decorated_h() - win->h() : 0;
+  return menu_height(frame) + title;
+}
 
 int menu_height(const window& frame) {
   mirror* m = peer_of(frame);

@@ -44,6 +44,8 @@ void sync_frame(window& w);
 
 // Pixel height of the menu bar the frame gets, 0 without one.
 int menu_height(const window& frame);
+// The menu bar and the window manager's title bar above the model's frame.
+LONG frame_extra_height(const window& frame);
 void sync_all();
 void release(window& w);
 Fl_Window* top_window(HWND frame);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include "backend.h"
 #include "model.h"
 
 using namespace zpm;
@@ -154,6 +155,8 @@ BOOL WinSetWindowPos(HWND hwnd, HWND, LONG x, LONG y, LONG cx, LONG cy, ULONG fl
     w->y = 0;
     w->cx = p ? p->cx : w->cx;
     w->cy = p ? p->cy : w->cy;
+    // A top-level window's menu and title bar stay on the screen too.
+    if (w->parent == HWND_DESKTOP) w->cy -= current_backend().frame_extra_height(*w);
     w->minmax = SWP_MAXIMIZE;
   } else if (fl & SWP_MINIMIZE) {
     save_restore_rect(*w);
