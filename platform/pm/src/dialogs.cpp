@@ -1,5 +1,7 @@
 // Loading, running and dismissing dialogs, and the default dialog
 // procedure with its keyboard interface.
+#include <algorithm>
+#include "backend.h"
 #include "model.h"
 
 using namespace zpm;
@@ -33,6 +35,41 @@ void focus_next(window& dlg, bool backwards) {
 
 }  // namespace
 
+// The window a top-level dialog belongs to: its owner's frame, else the
+// program's active window; nullptr when there is none.
+static window* belongs_to(const window& dlg) {
+  window* at = find(dlg.owner);
+  while (at && at->parent != HWND_DESKTOP) at = find(at->parent);
+  if (at && at->k != kind::desktop && at->hwnd != dlg.hwnd && (at->style & WS_VISIBLE)) return at;
+  window* active = find(active_window());
+  if (active && active->hwnd != dlg.hwnd && active->parent == HWND_DESKTOP) return active;
+  return nullptr;
+}
+
+// A top-level dialog's template place counts from the lower left of the
+// window it belongs to; (0, 0) centres it on that window (on the screen
+// when it belongs to none). Either way it stays on the screen.
+void zpm::place_dialog(window& d, LONG template_x, LONG template_y) {
+  const window& screen = desktop();
+  window* by = belongs_to(d);
+  LONG x, y;
+  if (template_x == 0 && template_y == 0) {
+    const LONG ox = by ? by->x : 0, oy = by ? by->y : 0;
+    const LONG ocx = by ? by->cx : screen.cx, ocy = by ? by->cy : screen.cy;
+    x = ox + (ocx - d.cx) / 2;
+    y = oy + (ocy - d.cy) / 2;
+  } else {
+    x = (by ? by->x : 0) + template_x;
+    y = (by ? by->y : 0) + template_y;
+  }
+  const LONG extra = current_backend().frame_extra_height(d);
+  x = std::max<LONG>(0, std::min<LONG>(x, screen.cx - d.cx));
+  y = std::max<LONG>(0, std::min<LONG>(y, screen.cy - d.cy - extra));
+  d.x = x;
+  d.y = y;
+}
+
+
 HWND& zpm::focus_window() {
   static HWND f = 0;
   return f;
@@ -46,6 +83,7 @@ HWND WinLoadDlg(HWND parent, HWND owner, PFNWP proc, HMODULE hmod, ULONG id, PVO
   }
   if (parent == 0) parent = HWND_DESKTOP;
   HWND h = build_dialog(*t, parent, owner, proc, hmod);
+  if (parent == HWND_DESKTOP) place_dialog(*find(h), find(h)->x, find(h)->y);
   HWND focus = first_tab_stop(*find(h));
   if (focus && parent == HWND_DESKTOP) focus_window() = focus;
   WinSendMsg(h, WM_INITDLG, MPFROMHWND(focus), create_params);

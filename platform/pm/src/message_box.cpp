@@ -79,8 +79,7 @@ ULONG show_box(HWND owner, const std::string& text, const std::string& title, UL
   d.text = title;
   d.cx = cx;
   d.cy = cy;
-  d.x = (desktop().cx - cx) / 2;
-  d.y = (desktop().cy - cy) / 2;
+  place_dialog(d, 0, 0);
   HWND h = d.hwnd;
   WinSetWindowULong(h, QWL_USER, style);
   LONG y = cy - margin - ccy;

@@ -106,6 +106,10 @@ HPOINTER load_pointer(HMODULE hmod, ULONG type, ULONG id);
 // Builds a dialog from its template (no WM_INITDLG yet).
 HWND build_dialog(const zpm_dialog_template& t, HWND parent, HWND owner, PFNWP proc, HMODULE hmod);
 HWND& focus_window();
+// Puts a top-level dialog at its template place (x, y from the lower left
+// of the window it belongs to: its owner, else the active window), or
+// centred on that window for (0, 0), kept on the screen.
+void place_dialog(window& dlg, LONG template_x, LONG template_y);
 // One control in pixels (for dialogs the layer makes itself).
 HWND add_control_px(window& dlg, unsigned cls, USHORT id, std::string text, LONG x, LONG y, LONG cx,
                     LONG cy, ULONG style);

@@ -1,4 +1,6 @@
 // Dialogs from templates: building, keyboard interface, modal loops.
+#include <algorithm>
+
 #include "headless_session.h"
 
 namespace {
@@ -25,6 +27,48 @@ TEST_F(dialog_test, BuildsEveryControlOfTheTemplateInOrderWithTitleInCodePage850
   }
   EXPECT_EQ(WinQueryWindow(child, QW_NEXT), 0u);
   EXPECT_NE(WinSendDlgItemMsg(dlg, fixture::id_icon, SM_QUERYHANDLE, MPVOID, MPVOID), nullptr);
+}
+
+// A top-level dialog opens centred on the window it belongs to (its owner,
+// else the active window, else the screen) and stays on the screen.
+TEST_F(dialog_test, DialogsOpenCentredOnTheWindowTheyBelongToAndOnTheScreen) {
+  struct row {
+    const char* what;
+    bool owned;
+    LONG main_x, main_y;
+  };
+  const row rows[] = {
+      {"owner in the middle", true, 300, 200},
+      {"no owner: the active window", false, 300, 200},
+      {"owner at the lower left corner", true, 0, 0},
+      {"owner past the upper right corner", true, 900, 700},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    HWND main = WinLoadDlg(HWND_DESKTOP, 0, fixture::book_proc, 0, fixture::dlg_book, nullptr);
+    WinSetWindowPos(main, 0, r.main_x, r.main_y, 0, 0, SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+    HWND dlg = WinLoadDlg(HWND_DESKTOP, r.owned ? main : 0, fixture::main_proc, 0, fixture::dlg_main, nullptr);
+    SWP m, d;
+    WinQueryWindowPos(main, &m);
+    WinQueryWindowPos(dlg, &d);
+    const LONG screen_cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+    const LONG screen_cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    const LONG centred_x = m.x + (m.cx - d.cx) / 2, centred_y = m.y + (m.cy - d.cy) / 2;
+    EXPECT_EQ(d.x, std::max<LONG>(0, std::min(centred_x, screen_cx - d.cx)));
+    EXPECT_EQ(d.y, std::max<LONG>(0, std::min(centred_y, screen_cy - d.cy)));
+    EXPECT_GE(d.x, 0);
+    EXPECT_GE(d.y, 0);
+    EXPECT_LE(d.x + d.cx, screen_cx);
+    EXPECT_LE(d.y + d.cy, screen_cy);
+    WinDestroyWindow(dlg);
+    WinDestroyWindow(main);
+  }
+  // Belonging to nothing: the middle of the screen.
+  HWND alone = WinLoadDlg(HWND_DESKTOP, 0, fixture::main_proc, 0, fixture::dlg_main, nullptr);
+  SWP d;
+  WinQueryWindowPos(alone, &d);
+  EXPECT_EQ(d.x, (WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) - d.cx) / 2);
+  EXPECT_EQ(d.y, (WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - d.cy) / 2);
 }
 
 TEST_F(dialog_test, PositionsAreDialogUnitsScaledByTheFont) {
