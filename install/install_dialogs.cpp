@@ -19,6 +19,15 @@ std::string field_text(HWND dlg, USHORT id) {
 // The notice's text while its dialog opens.
 const std::string* notice_text = nullptr;
 
+// From the choice on, the boxes' buttons speak the chosen language.
+void choose_language(int language) {
+  installer().language = language;
+  static const zpm_box_labels english_labels = {"OK", "Cancel", "Yes", "No", "Retry", "Abort", "Ignore", "Enter"};
+  static const zpm_box_labels german_labels = {"OK",        "Abbruch",   "Ja",         "Nein",
+                                               "Wiederholen", "Abbrechen", "Ignorieren", "Eingabe"};
+  zpm_set_box_labels(language == language_english ? &english_labels : &german_labels);
+}
+
 }  // namespace
 
 MRESULT EXPENTRY language_dlg_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -26,11 +35,11 @@ MRESULT EXPENTRY language_dlg_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case ZI_LANG_ENGLISH:
-          installer().language = language_english;
+          choose_language(language_english);
           WinDismissDlg(hwnd, 1);
           break;
         case ZI_LANG_GERMAN:
-          installer().language = language_german;
+          choose_language(language_german);
           WinDismissDlg(hwnd, 1);
           break;
         case DID_CANCEL:

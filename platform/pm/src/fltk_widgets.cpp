@@ -17,6 +17,9 @@
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Round_Button.H>
+#include <FL/fl_draw.H>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include "backend.h"
 #include "controls.h"
@@ -154,6 +157,40 @@ void on_menu(Fl_Widget* widget, void* data) {
 
 void on_close(Fl_Widget*, void* data) { WinPostMsg(as_hwnd(data), WM_CLOSE, MPVOID, MPVOID); }
 
+// ---- system icons -----------------------------------------------------
+
+// The icons of the message boxes, drawn: a blue disc with "?" or "i", a
+// yellow triangle with "!", a red disc with "X".
+class system_icon : public Fl_Box {
+ public:
+  explicit system_icon(LONG which) : Fl_Box(FL_NO_BOX, 0, 0, 32, 32, nullptr), which_(which) {}
+  void draw() override {
+    const int s = std::min(w(), h());
+    const char* glyph = "?";
+    Fl_Color fill = fl_rgb_color(40, 90, 200);
+    if (which_ == SPTR_ICONWARNING) {
+      fl_color(fl_rgb_color(240, 190, 0));
+      fl_polygon(x() + s / 2, y() + 1, x() + s - 1, y() + s - 2, x() + 1, y() + s - 2);
+      fl_color(FL_BLACK);
+      fl_loop(x() + s / 2, y() + 1, x() + s - 1, y() + s - 2, x() + 1, y() + s - 2);
+      glyph = "!";
+    } else {
+      if (which_ == SPTR_ICONERROR) fill = fl_rgb_color(200, 30, 30);
+      if (which_ == SPTR_ICONINFORMATION) glyph = "i";
+      if (which_ == SPTR_ICONERROR) glyph = "X";
+      fl_color(fill);
+      fl_pie(x(), y(), s, s, 0, 360);
+    }
+    fl_color(which_ == SPTR_ICONWARNING ? FL_BLACK : FL_WHITE);
+    fl_font(FL_HELVETICA_BOLD, s * 2 / 3);
+    const int dy = which_ == SPTR_ICONWARNING ? s / 8 : 0;
+    fl_draw(glyph, x(), y() + dy, s, s, FL_ALIGN_CENTER, nullptr, 0);
+  }
+
+ private:
+  LONG which_;
+};
+
 // ---- creating widgets -------------------------------------------------
 
 Fl_Widget* make_widget(window& w) {
@@ -179,7 +216,10 @@ Fl_Widget* make_widget(window& w) {
       b->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
       return b;
     }
-    case kind::image: return new Fl_Box(FL_NO_BOX, 0, 0, 10, 10, nullptr);
+    case kind::image:
+      if ((w.style & 0x0F) == SS_SYSICON && w.text.size() > 1 && w.text[0] == '#')
+        return new system_icon(std::atol(w.text.c_str() + 1));
+      return new Fl_Box(FL_NO_BOX, 0, 0, 10, 10, nullptr);
     case kind::rect: {
       ULONG s = w.style & 0x0F;
       bool frame = s == SS_FGNDFRAME || s == SS_HALFTONEFRAME || s == SS_BKGNDFRAME;

@@ -12,31 +12,80 @@ using namespace zpm;
 
 namespace {
 
+// Button labels in code page 850, set by the program's language library.
+struct box_labels {
+  std::string ok = "OK", cancel = "Cancel", yes = "Yes", no = "No", retry = "Retry", abort = "Abort",
+              ignore = "Ignore", enter = "Enter";
+};
+box_labels& labels() {
+  static box_labels l;
+  return l;
+}
+
 struct button {
   USHORT id;
-  const char* text;
+  const std::string& text;
 };
 
 std::vector<button> buttons_of(ULONG style) {
+  const box_labels& l = labels();
   switch (style & 0x0F) {
-    case MB_OKCANCEL: return {{MBID_OK, "OK"}, {MBID_CANCEL, "Cancel"}};
-    case MB_RETRYCANCEL: return {{MBID_RETRY, "Retry"}, {MBID_CANCEL, "Cancel"}};
-    case MB_ABORTRETRYIGNORE: return {{MBID_ABORT, "Abort"}, {MBID_RETRY, "Retry"}, {MBID_IGNORE, "Ignore"}};
-    case MB_YESNO: return {{MBID_YES, "Yes"}, {MBID_NO, "No"}};
-    case MB_YESNOCANCEL: return {{MBID_YES, "Yes"}, {MBID_NO, "No"}, {MBID_CANCEL, "Cancel"}};
-    case MB_CANCEL: return {{MBID_CANCEL, "Cancel"}};
-    case MB_ENTER: return {{MBID_ENTER, "Enter"}};
-    case MB_ENTERCANCEL: return {{MBID_ENTER, "Enter"}, {MBID_CANCEL, "Cancel"}};
-    default: return {{MBID_OK, "OK"}};
+    case MB_OKCANCEL: return {{MBID_OK, l.ok}, {MBID_CANCEL, l.cancel}};
+    case MB_RETRYCANCEL: return {{MBID_RETRY, l.retry}, {MBID_CANCEL, l.cancel}};
+    case MB_ABORTRETRYIGNORE: return {{MBID_ABORT, l.abort}, {MBID_RETRY, l.retry}, {MBID_IGNORE, l.ignore}};
+    case MB_YESNO: return {{MBID_YES, l.yes}, {MBID_NO, l.no}};
+    case MB_YESNOCANCEL: return {{MBID_YES, l.yes}, {MBID_NO, l.no}, {MBID_CANCEL, l.cancel}};
+    case MB_CANCEL: return {{MBID_CANCEL, l.cancel}};
+    case MB_ENTER: return {{MBID_ENTER, l.enter}};
+    case MB_ENTERCANCEL: return {{MBID_ENTER, l.enter}, {MBID_CANCEL, l.cancel}};
+    default: return {{MBID_OK, l.ok}};
   }
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (char c : text) {
-    if (c == '\n') lines.emplace_back();
-    else lines.back() += c;
+// The system icon a box style asks for; 0 for none.
+LONG icon_of(ULONG style) {
+  switch (style & 0xF0) {
+    case MB_ICONQUESTION: return SPTR_ICONQUESTION;
+    case MB_WARNING: return SPTR_ICONWARNING;
+    case MB_INFORMATION: return SPTR_ICONINFORMATION;
+    case MB_ERROR: return SPTR_ICONERROR;
+    default: return 0;
   }
+}
+
+LONG width_of(const std::string& text) {
+  LONG cx, cy;
+  current_backend().text_extent(text, cx, cy);
+  return cx;
+}
+
+// The text's lines broken to at most max_width: at the last blank that
+// fits, else (a long name without blanks) after the last character that
+// fits.
+std::vector<std::string> lines_of(const std::string& text, LONG max_width) {
+  std::vector<std::string> lines;
+  std::string rest;
+  auto flush = [&](std::string line) {
+    while (width_of(line) > max_width && line.size() > 1) {
+      size_t fit = 1;
+      while (fit < line.size() && width_of(line.substr(0, fit + 1)) <= max_width) ++fit;
+      size_t blank = line.rfind(' ', fit);
+      size_t cut = (blank != std::string::npos && blank > 0) ? blank : fit;
+      lines.push_back(line.substr(0, cut));
+      line.erase(0, cut);
+      if (!line.empty() && line[0] == ' ' && cut == blank) line.erase(0, 1);
+    }
+    lines.push_back(line);
+  };
+  for (char c : text) {
+    if (c == '\n') {
+      flush(rest);
+      rest.clear();
+    } else {
+      rest += c;
+    }
+  }
+  flush(rest);
   return lines;
 }
 
@@ -60,17 +109,26 @@ MRESULT EXPENTRY box_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 ULONG show_box(HWND owner, const std::string& text, const std::string& title, ULONG style) {
   LONG ccx, ccy;
   current_backend().font_metrics(ccx, ccy);
-  auto lines = lines_of(text);
-  auto buttons = buttons_of(style);
-  LONG width = 0;
-  for (auto& l : lines) {
-    LONG lx, ly;
-    current_backend().text_extent(l, lx, ly);
-    width = std::max(width, lx);
+  const window& screen = desktop();
+  const LONG margin = ccx * 2, bh = ccy + 10;
+  const LONG icon_size = icon_of(style) ? 32 : 0;
+  const LONG icon_room = icon_size ? icon_size + margin : 0;
+  // A box never grows past three quarters of the screen: long lines are
+  // broken, and lines beyond the screen's height are cut.
+  const LONG max_text = std::max<LONG>(ccx * 20, screen.cx * 3 / 4 - 2 * margin - icon_room);
+  auto lines = lines_of(text, max_text);
+  const size_t max_lines = static_cast<size_t>(std::max<LONG>(1, (screen.cy * 3 / 4 - bh - 3 * margin) / ccy));
+  if (lines.size() > max_lines) {
+    lines.resize(max_lines);
+    lines.back() += "...";
   }
-  const LONG margin = ccx * 2, bw = ccx * 10, bh = ccy + 10;
-  LONG text_h = static_cast<LONG>(lines.size()) * ccy;
-  LONG cx = std::max(width + 2 * margin, static_cast<LONG>(buttons.size()) * (bw + margin) + margin);
+  auto buttons = buttons_of(style);
+  LONG bw = ccx * 10;
+  for (auto& b : buttons) bw = std::max(bw, width_of(b.text) + 2 * ccx);
+  LONG width = 0;
+  for (auto& l : lines) width = std::max(width, width_of(l));
+  LONG text_h = std::max(static_cast<LONG>(lines.size()) * ccy, icon_size);
+  LONG cx = std::max(width + 2 * margin + icon_room, static_cast<LONG>(buttons.size()) * (bw + margin) + margin);
   LONG cy = text_h + bh + 3 * margin;
   window& d = create(kind::frame, HWND_DESKTOP, owner, static_cast<USHORT>(test::message_box_id), 0);
   d.is_dialog = true;
@@ -82,9 +140,13 @@ ULONG show_box(HWND owner, const std::string& text, const std::string& title, UL
   place_dialog(d, 0, 0);
   HWND h = d.hwnd;
   WinSetWindowULong(h, QWL_USER, style);
+  if (icon_size)
+    add_control_px(*find(h), ZPM_WC_STATIC, 0xFFFF, "#" + std::to_string(icon_of(style)), margin,
+                   cy - margin - icon_size, icon_size, icon_size, SS_SYSICON | WS_VISIBLE);
   LONG y = cy - margin - ccy;
   for (auto& l : lines) {
-    add_control_px(*find(h), ZPM_WC_STATIC, 0xFFFF, l, margin, y, cx - 2 * margin, ccy, SS_TEXT | WS_VISIBLE);
+    add_control_px(*find(h), ZPM_WC_STATIC, 0xFFFF, l, margin + icon_room, y, cx - 2 * margin - icon_room, ccy,
+                   SS_TEXT | WS_VISIBLE);
     y -= ccy;
   }
   size_t def = (style & MB_DEFBUTTON3) ? 2 : (style & MB_DEFBUTTON2) ? 1 : 0;
@@ -102,6 +164,25 @@ ULONG show_box(HWND owner, const std::string& text, const std::string& title, UL
 
 }  // namespace
 
+extern "C" void zpm_set_box_labels(const zpm_box_labels* given) {
+  box_labels& l = labels();
+  if (!given) {
+    l = box_labels{};
+    return;
+  }
+  auto take = [](std::string& slot, const char* text) {
+    if (text) slot = template_text(text, ZPM_CP_UTF8);
+  };
+  take(l.ok, given->ok);
+  take(l.cancel, given->cancel);
+  take(l.yes, given->yes);
+  take(l.no, given->no);
+  take(l.retry, given->retry);
+  take(l.abort, given->abort);
+  take(l.ignore, given->ignore);
+  take(l.enter, given->enter);
+}
+
 ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ title, ULONG, ULONG style) {
   std::string t = text ? text : "", ti = title ? title : "";
   ULONG answer = MBID_ERROR;
@@ -113,6 +194,8 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ title, ULONG, ULONG style)
       log_problem("message box \"" + ti + "\" had no answer waiting");
     }
   }
-  log_message_box(t, ti, style, answer);
+  std::vector<std::string> shown;
+  for (const button& b : buttons_of(style)) shown.push_back(b.text);
+  log_message_box(t, ti, style, answer, std::move(shown));
   return answer;
 }

@@ -140,7 +140,8 @@ std::vector<HWND>& modal_stack();
 bool take_message_box_answer(ULONG& answer);
 bool take_file_answer(LONG& result, std::string& file);
 bool run_dialog_script(HWND modal);
-void log_message_box(std::string text, std::string title, ULONG style, ULONG answer);
+void log_message_box(std::string text, std::string title, ULONG style, ULONG answer,
+                     std::vector<std::string> buttons);
 void log_file_dialog(ULONG fl, std::string title, std::string ok, std::string initial, LONG result);
 void log_help(std::string kind, USHORT panel, std::string window_title, std::string panel_title);
 void log_problem(std::string what);

@@ -52,8 +52,9 @@ bool run_dialog_script(HWND modal) {
   return false;
 }
 
-void log_message_box(std::string text, std::string title, ULONG style, ULONG answer) {
-  boxes.push_back({std::move(text), std::move(title), style, answer});
+void log_message_box(std::string text, std::string title, ULONG style, ULONG answer,
+                     std::vector<std::string> buttons) {
+  boxes.push_back({std::move(text), std::move(title), style, answer, std::move(buttons)});
 }
 void log_file_dialog(ULONG fl, std::string title, std::string ok, std::string initial, LONG result) {
   files.push_back({fl, std::move(title), std::move(ok), std::move(initial), result});

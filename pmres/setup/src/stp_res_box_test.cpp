@@ -42,6 +42,8 @@ TEST_P(stp_texts, changes_box_returns_yes_no_and_cancel) {
   EXPECT_EQ(changes_msg(), MBID_YES);
   EXPECT_EQ(changes_msg(), MBID_NO);
   EXPECT_EQ(changes_msg(), MBID_CANCEL);
+  EXPECT_EQ(zpm::test::message_boxes().back().buttons,
+            (std::vector<std::string>{pick("Yes", "Ja"), pick("No", "Nein"), pick("Cancel", "Abbruch")}));
   EXPECT_EQ(changes_msg(), MBID_ERROR) << "no answer left: the box cannot be shown";
 }
 

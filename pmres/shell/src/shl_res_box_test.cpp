@@ -41,6 +41,11 @@ TEST_P(shl_texts, boxes_show_their_text_and_return_the_answer) {
     EXPECT_EQ(last_box().text, cp850(pick(c.english_text, c.german_text)));
     EXPECT_EQ(last_box().title, cp850(pick(c.english_title, c.german_title)));
     EXPECT_EQ(last_box().style, c.style);
+    // The buttons speak the build's language too.
+    const std::vector<std::string> buttons =
+        (c.style & 0x0F) == MB_YESNO ? std::vector<std::string>{pick("Yes", "Ja"), pick("No", "Nein")}
+                                     : std::vector<std::string>{"OK"};
+    EXPECT_EQ(last_box().buttons, buttons);
   }
   zpm::test::answer_message_boxes({MBID_YES});
   EXPECT_EQ(function<ULONG()>("quit_msg")(), MBID_YES);

@@ -112,6 +112,14 @@ typedef struct zpm_resource {
 /* Gives the program's own resources (module 0). */
 void zpm_set_program_resources(const zpm_resource* table);
 
+/* The labels of the message boxes' buttons in the program's language
+ * (UTF-8; '~' marks a mnemonic). The language library sets them when it
+ * is loaded; until then they are English. The texts are copied. */
+typedef struct zpm_box_labels {
+  const char *ok, *cancel, *yes, *no, *retry, *abort, *ignore, *enter;
+} zpm_box_labels;
+void zpm_set_box_labels(const zpm_box_labels* labels);
+
 #ifdef __cplusplus
 }
 #endif

@@ -41,6 +41,7 @@ struct message_box_record {
   std::string text, title;  // code page 850
   ULONG style = 0;
   ULONG answer = 0;
+  std::vector<std::string> buttons;  // the labels shown, code page 850
 };
 struct file_dialog_record {
   ULONG fl = 0;

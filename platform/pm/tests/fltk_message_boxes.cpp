@@ -1,0 +1,88 @@
+// Message boxes in real windows (run under xvfb-run): the icon the style
+// asks for, and a box that stays on the screen however long its text.
+#include <gtest/gtest.h>
+#include <string>
+#include "fixture_dialog.h"
+#include "pm/testhooks.h"
+
+namespace {
+
+struct box_case {
+  const char* name;
+  std::string text;
+  ULONG style;
+  bool icon;
+  size_t buttons;
+};
+
+class MessageBoxes : public ::testing::TestWithParam<box_case> {
+ protected:
+  static void SetUpTestSuite() {
+    hab_ = WinInitialize(0);
+    hmq_ = WinCreateMsgQueue(hab_, 0);
+  }
+  static void TearDownTestSuite() {
+    WinDestroyMsgQueue(hmq_);
+    WinTerminate(hab_);
+  }
+  void SetUp() override { ASSERT_NE(hmq_, 0u) << "needs a display (run under xvfb-run)"; }
+
+  static HAB hab_;
+  static HMQ hmq_;
+};
+
+HAB MessageBoxes::hab_ = 0;
+HMQ MessageBoxes::hmq_ = 0;
+
+TEST_P(MessageBoxes, IconButtonsAndPlaceOnTheScreen) {
+  const box_case& c = GetParam();
+  SWP box{};
+  bool icon = false;
+  size_t buttons = 0;
+  std::string answered_by;
+  zpm::test::when_dialog(zpm::test::message_box_id, [&](HWND d) {
+    WinQueryWindowPos(d, &box);
+    HWND first_button = 0;
+    for (HWND child = WinQueryWindow(d, QW_TOP); child; child = WinQueryWindow(child, QW_NEXT)) {
+      const USHORT id = WinQueryWindowUShort(child, QWS_ID);
+      const ULONG style = WinQueryWindowULong(child, QWL_STYLE);
+      if (id != 0xFFFF) {
+        if (!first_button) first_button = child;
+        ++buttons;
+      } else if ((style & 0x0F) == SS_SYSICON) {
+        icon = true;
+      }
+    }
+    ASSERT_NE(first_button, 0u);
+    zpm::test::press(first_button);
+  });
+  const ULONG answer = WinMessageBox(HWND_DESKTOP, 0, c.text.c_str(), "Box", 0, c.style);
+  EXPECT_NE(answer, MBID_ERROR);
+  EXPECT_EQ(icon, c.icon);
+  EXPECT_EQ(buttons, c.buttons);
+  EXPECT_GE(box.x, 0);
+  EXPECT_GE(box.y, 0);
+  EXPECT_LE(box.x + box.cx, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
+  EXPECT_LE(box.y + box.cy, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+}
+
+std::string many_lines() {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\n";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, MessageBoxes,
+    ::testing::Values(
+        box_case{"Question", "Are you sure you want to quit?", MB_YESNO | MB_QUERY, true, 2},
+        box_case{"Warning", "Unable to open File D:\\gone.zns", MB_OK | MB_WARNING, true, 1},
+        box_case{"Plain", "Done", MB_OK, false, 1},
+        box_case{"LongName", "Unable to open File D:\\" + std::string(1200, 'x') + ".zns", MB_OK | MB_WARNING,
+                 true, 1},
+        box_case{"LongWords", std::string(300, 'y') + " " + std::string(40, 'z') + " end",
+                 MB_YESNOCANCEL | MB_QUERY, true, 3},
+        box_case{"ManyLines", many_lines(), MB_OK | MB_ERROR, true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
