@@ -28,6 +28,9 @@ class backend {
   // A left mouse click in the middle of the control's widget, through the
   // display's own event dispatch; false when the control has no widget.
   virtual bool press(HWND) { return false; }
+  // Why the control's widget cannot show its whole text (its label, its
+  // value, a spin's widest value); "" when it can, or without a widget.
+  virtual std::string cut_text(HWND) { return {}; }
   virtual bool is_display() const { return false; }
 };
 

@@ -59,6 +59,7 @@ class fltk_backend final : public backend {
   bool file_dialog(FILEDLG& fd) override;
   bool screenshot(HWND frame, const std::string& path) override;
   bool press(HWND control) override;
+  std::string cut_text(HWND control) override { return fltk::cut_text(control); }
 
  private:
   LONG char_cx_ = 6, char_cy_ = 16;

@@ -49,6 +49,8 @@ LONG frame_extra_height(const window& frame);
 void sync_all();
 void release(window& w);
 Fl_Window* top_window(HWND frame);
+// Why a control's widget cannot show its whole text; "" when it can.
+std::string cut_text(HWND control);
 // Code page 850 <-> UTF-8 at the widget boundary.
 std::string to_widget(const std::string& cp850);
 std::string from_widget(const char* utf8);

@@ -134,6 +134,26 @@ void close_window(HWND frame) {
   WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
 
+namespace {
+
+void collect_cut_texts(HWND hwnd, std::vector<std::string>& cut) {
+  window* w = find(hwnd);
+  if (!w || !is_visible_chain(*w)) return;
+  std::string why = current_backend().cut_text(hwnd);
+  if (!why.empty()) cut.push_back("id " + std::to_string(w->id) + ": " + why);
+  // A notebook's page windows are its children too.
+  for (HWND c : std::vector<HWND>(w->children)) collect_cut_texts(c, cut);
+}
+
+}  // namespace
+
+std::vector<std::string> cut_texts(HWND hwnd) {
+  current_backend().sync();
+  std::vector<std::string> cut;
+  collect_cut_texts(hwnd, cut);
+  return cut;
+}
+
 bool screenshot(HWND frame, const std::string& png_path) {
   return current_backend().screenshot(frame, png_path);
 }

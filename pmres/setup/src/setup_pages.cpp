@@ -204,8 +204,9 @@ const zpm_control_template virus_controls[] = {
     group(STP_P11_DELAY_GROUP,
           LANG("Minimal delaytime between two runs", "Minimale Verzögerung zw. 2 Läufen"), 20, 28,
           WS_GROUP, virus_cx - 8),
-    {ZPM_WC_SPINBUTTON, STP_P11_DELAY, "", 10, 25, 44, 12, spin | WS_GROUP},
-    label(LANG(STP_P11_MINUTES_ENG, STP_P11_MINUTES_DEU), LANG("Minutes", "Minuten"), 60, 27, 60,
+    // Wide enough for the largest delay, 2147483647 minutes.
+    {ZPM_WC_SPINBUTTON, STP_P11_DELAY, "", 10, 25, 64, 12, spin | WS_GROUP},
+    label(LANG(STP_P11_MINUTES_ENG, STP_P11_MINUTES_DEU), LANG("Minutes", "Minuten"), 80, 27, 60,
           WS_GROUP),
     help_button(8, 2),
 };

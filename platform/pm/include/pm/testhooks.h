@@ -84,6 +84,11 @@ void close_window(HWND frame);                  // the close of the system menu
 
 std::vector<SWCNTRL> switch_entries();
 
+// The controls in a window (and its pages) whose widget on the display is
+// too narrow for its text, one line each: "id 1214: ..."; empty when every
+// text is whole, and headless.
+std::vector<std::string> cut_texts(HWND window);
+
 // Writes what the window shows on the display to a PNG file; false
 // headless or when the window is not shown.
 bool screenshot(HWND frame, const std::string& png_path);
