@@ -21,7 +21,10 @@ void place_pages(window& nb) {
     window* w = find(p.window);
     if (!w) continue;
     w->x = 0;
-    w->y = 0;
+    // Tabs on the right leave no tab row above the pages: a page then
+    // starts right under the top edge, and the band below it is where the
+    // status line sits.
+    w->y = (nb.style & BKS_MAJORTABRIGHT) ? nb.cy - 4 - cy : 0;
     w->cx = cx;
     w->cy = cy;
     if (p.id == nb.top_page) w->style |= WS_VISIBLE;

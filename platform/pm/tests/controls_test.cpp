@@ -264,3 +264,32 @@ TEST_F(controls_test, NotebookTabDimensionsFromMeasuredTabTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tabs on top: the pages start under the tab row; tabs on the right: right
+// under the notebook's top edge, so no empty band lies above them.
+TEST(notebook_pages, StartUnderTheTabRowOrTheTopEdge) {
+  zpm::test::use_headless();
+  zpm_set_program_resources(fixture::resources);
+  HAB hab = WinInitialize(0);
+  HMQ hmq = WinCreateMsgQueue(hab, 0);
+  ASSERT_NE(hmq, 0u);
+  HWND dlg = WinLoadDlg(HWND_DESKTOP, 0, fixture::book_proc, 0, fixture::dlg_book, nullptr);
+  for (USHORT id : {fixture::id_book_right, fixture::id_book_top}) {
+    HWND nb = WinWindowFromID(dlg, id);
+    ULONG first = LONGFROMMR(WinSendMsg(nb, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_FIRST, 0)));
+    HWND page = LONGFROMMR(WinSendMsg(nb, BKM_QUERYPAGEWINDOWHWND, MPFROMLONG(first), MPVOID));
+    ASSERT_NE(page, 0u);
+    SWP book, p;
+    WinQueryWindowPos(nb, &book);
+    WinQueryWindowPos(page, &p);
+    const LONG top_gap = book.cy - (p.y + p.cy);
+    if (id == fixture::id_book_right) EXPECT_LE(top_gap, 4);
+    else EXPECT_GT(top_gap, 4);
+  }
+  WinDestroyMsgQueue(hmq);
+  zpm::test::clear_logs();
+}
+
+}  // namespace
