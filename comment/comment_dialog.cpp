@@ -7,6 +7,7 @@
 #include "comment_settings.h"
 #include "jpeg_file_dialogs.h"
 #include "main_dialog_fields.h"
+#include "os2base/files.h"
 #include "pmsupport/load_cfg.h"
 #include "pmsupport/logo_about.h"
 #include "pmsupport/pm_program.h"
@@ -76,6 +77,9 @@ void command(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       std::string target;
       save_as_jpeg_file(hwnd, target);
       if (target.empty()) return;
+      // Another picture is replaced only when the sysop says so.
+      if (target != z.current_file && os2::query_file_info(target).exists && owr_msg(target.c_str()) != MBID_YES)
+        return;
       save_comment(hwnd, msg, mp1, mp2, target);
       z.current_file = target;
       WinSetDlgItemText(hwnd, field_file, target.c_str());

@@ -275,6 +275,32 @@ TEST_F(zncom_edit_test, SavingKeepsOwnerModeAndLinksAndRefusesAReadOnlyPicture) 
   }
 }
 
+// Save as onto another picture that exists asks first; No leaves it alone.
+TEST_F(zncom_edit_test, SaveAsOntoAnExistingPictureAsksBeforeReplacingIt) {
+  for (const ULONG answer : {MBID_NO, MBID_YES}) {
+    SCOPED_TRACE(answer == MBID_NO ? "No" : "Yes");
+    const std::string pic = picture_path("moon.jpg", picture("Moon"));
+    const std::string other_bytes = picture("Another picture");
+    const std::string other = picture_path("other.jpg", other_bytes);
+    zpm::test::clear_logs();
+    then([&] {
+      zpm::test::type_text(comment_control(), "Full moon");
+      zpm::test::answer_file_dialogs({{DID_OK, other}});
+      zpm::test::answer_message_boxes({answer});
+      zpm::test::choose_menu(main_dialog(), cmd_save_as);
+    });
+    then([&] {
+      zpm::test::answer_message_boxes({MBID_YES, MBID_NO});
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    EXPECT_EQ(run({pic}), 1);
+    ASSERT_GE(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "File " + other + " already exists !!\nOverwrite ?");
+    EXPECT_EQ(zt::read_bytes(other),
+              answer == MBID_NO ? other_bytes : stored("CREATOR: ZNCom 3.50\nFull moon"));
+  }
+}
+
 TEST_F(zncom_edit_test, WithoutAFileTheFileCommandsSayNoFileIsSelected) {
   then([&] {
     zpm::test::answer_message_boxes({MBID_OK, MBID_OK, MBID_OK});
@@ -430,6 +456,7 @@ TEST_F(zncom_fatal_test, PictureBrokenBeforeTheSaveEndsWithFiveAndKeepsTheTarget
   then([&] {
     zt::write_bytes(pic, cut);
     zpm::test::answer_file_dialogs({{DID_OK, target}});
+    zpm::test::answer_message_boxes({MBID_YES});  // replace the target
     zpm::test::choose_menu(main_dialog(), cmd_save_as);
   });
   EXPECT_EXIT(run({pic}), ::testing::ExitedWithCode(5), "");

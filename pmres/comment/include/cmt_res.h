@@ -25,6 +25,8 @@ ULONG runerr_msg(PCSZ program, LONG error_code);  // 7
 ULONG loaderr_msg(PCSZ file_name);              // 8
 // The message and a closing sentence; the editor ends after it.
 ULONG err_display(PCSZ message);                // 9
+// Asks whether an existing file may be replaced (Yes / No).
+ULONG owr_msg(PCSZ file_name);                  // 12
 
 // "VODuzaror V<version> - Edit Comments in JPEG-Files" into out; returns
 // out. out must hold 56 bytes plus the version.

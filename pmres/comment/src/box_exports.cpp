@@ -33,6 +33,11 @@ ULONG loaderr_msg(PCSZ file_name) {
   return show_box(text.c_str(), texts.load_error.title, warning_ok);
 }
 
+ULONG owr_msg(PCSZ file_name) {
+  std::string text = pmres::with_text(box_buffer, texts.overwrite.text, file_name);
+  return show_box(text.c_str(), texts.overwrite.title, query_yesno);
+}
+
 ULONG err_display(PCSZ message) {
   std::string text = pmres::with_closing(box_buffer, message, texts.fatal.text);
   return show_box(text.c_str(), texts.fatal.title, warning_ok);

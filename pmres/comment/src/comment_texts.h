@@ -15,6 +15,7 @@ struct comment_texts {
   box_text run_error;     // %s the program, %d the error code
   box_text load_error;    // %s the file name
   box_text fatal;         // text: the sentence after the message
+  box_text overwrite;     // %s the file name
   const char* title_head; // before the version
   const char* title_tail; // after the version
   pmres::credit_pair credits[pmres::credit_pair_count];

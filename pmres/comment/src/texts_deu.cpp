@@ -12,6 +12,7 @@ const comment_texts texts = {
     {"Fehler bei der Ausführung von %s !!\nFehlercode: %d !!", "Fehler"},
     {"Datei\n%s\nnicht gefunden !!\n", "Laden"},
     {"\nBeende Programm !!", "JPEG-Fehler (FATAL)"},
+    {"Datei %s existiert bereits !!\nÜberschreiben ?", "Speichern unter"},
     "VODuzaror V",
     " - Editieren von Kommentaren in JPEG-Dateien",
     {{"Dank an Hanna Berger", "für ihre Bildersammlung"},

@@ -12,6 +12,7 @@ const comment_texts texts = {
     {"Error executing %s !!\nErrorcode: %d !!", "Error"},
     {"File\n%s\nnot found !!\n", "Load"},
     {"\nTerminating program !!", "JPEG-Error (FATAL)"},
+    {"File %s already exists !!\nOverwrite ?", "Save as"},
     "VODuzaror V",
     " - Edit Comments in JPEG-Files",
     {{"Thanks to Hanna Berger", "for her picture collection"},
