@@ -22,8 +22,6 @@ class backend {
   // PM messages; false when nothing can ever arrive (headless).
   virtual bool wait(double seconds) = 0;
   virtual void released(window&) {}
-  // Shows a real file dialog; false when there is none to show.
-  virtual bool file_dialog(FILEDLG&) { return false; }
   virtual bool screenshot(HWND, const std::string&) { return false; }
   // A left mouse click in the middle of the control's widget, through the
   // display's own event dispatch; false when the control has no widget.

@@ -1,6 +1,5 @@
 // The display backend: FLTK 1.3 on X11.
 #include <FL/Fl.H>
-#include <FL/Fl_File_Chooser.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <cstdlib>
@@ -56,7 +55,6 @@ class fltk_backend final : public backend {
   }
   void released(window& w) override { fltk::release(w); }
   bool is_display() const override { return true; }
-  bool file_dialog(FILEDLG& fd) override;
   bool screenshot(HWND frame, const std::string& path) override;
   bool press(HWND control) override;
   std::string cut_text(HWND control) override { return fltk::cut_text(control); }
@@ -64,37 +62,6 @@ class fltk_backend final : public backend {
  private:
   LONG char_cx_ = 6, char_cy_ = 16;
 };
-
-// The preset "D:\PICS\CAT." or "*.zns": a directory to start in, and a
-// pattern or a name.
-bool fltk_backend::file_dialog(FILEDLG& fd) {
-  std::string preset = fd.szFullFile;
-  size_t cut = preset.find_last_of("\\/:");
-  std::string dir = cut == std::string::npos ? std::string() : preset.substr(0, cut + 1);
-  std::string name = cut == std::string::npos ? preset : preset.substr(cut + 1);
-  std::string linux_dir = dir.empty() ? std::string(".") : os2::to_linux(dir);
-  bool pattern = name.find_first_of("*?") != std::string::npos;
-  int type = (fd.fl & FDS_SAVEAS_DIALOG) ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE;
-  // FLTK keeps the pointers it is given for labels: these strings outlive
-  // the chooser.
-  const std::string title = fltk::to_widget(fd.pszTitle ? fd.pszTitle : "");
-  const std::string ok = fltk::to_widget(fd.pszOKButton ? fd.pszOKButton : "");
-  Fl_File_Chooser chooser(linux_dir.c_str(), pattern ? name.c_str() : "*", type, title.c_str());
-  if (fd.pszOKButton) chooser.ok_label(ok.c_str());
-  if (!pattern && !name.empty()) chooser.value((linux_dir + "/" + name).c_str());
-  chooser.show();
-  while (chooser.shown()) Fl::wait();
-  fd.lReturn = DID_CANCEL;
-  if (chooser.count() > 0 && chooser.value()) {
-    std::string dos = os2::utf8_to_cp850(os2::to_dos(chooser.value()));
-    size_t n = std::min<size_t>(dos.size(), CCHMAXPATH - 1);
-    std::memcpy(fd.szFullFile, dos.data(), n);
-    fd.szFullFile[n] = '\0';
-    fd.lReturn = DID_OK;
-  }
-  dirty_flag = true;
-  return true;
-}
 
 // True when the picture holds more than one colour: a window the server has
 // not painted yet reads back as its plain background.

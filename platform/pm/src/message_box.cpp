@@ -15,7 +15,8 @@ namespace {
 // Button labels in code page 850, set by the program's language library.
 struct box_labels {
   std::string ok = "OK", cancel = "Cancel", yes = "Yes", no = "No", retry = "Retry", abort = "Abort",
-              ignore = "Ignore", enter = "Enter";
+              ignore = "Ignore", enter = "Enter", help = "Help", file_name = "File name:",
+              directories = "Directories:", files = "Files:";
 };
 box_labels& labels() {
   static box_labels l;
@@ -181,6 +182,23 @@ extern "C" void zpm_set_box_labels(const zpm_box_labels* given) {
   take(l.abort, given->abort);
   take(l.ignore, given->ignore);
   take(l.enter, given->enter);
+  take(l.help, given->help);
+  take(l.file_name, given->file_name);
+  take(l.directories, given->directories);
+  take(l.files, given->files);
+}
+
+extern "C" const char* zpm_box_label(unsigned which) {
+  const box_labels& l = labels();
+  switch (which) {
+    case ZPM_LABEL_OK: return l.ok.c_str();
+    case ZPM_LABEL_CANCEL: return l.cancel.c_str();
+    case ZPM_LABEL_HELP: return l.help.c_str();
+    case ZPM_LABEL_FILE_NAME: return l.file_name.c_str();
+    case ZPM_LABEL_DIRECTORIES: return l.directories.c_str();
+    case ZPM_LABEL_FILES: return l.files.c_str();
+    default: return "";
+  }
 }
 
 ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ title, ULONG, ULONG style) {

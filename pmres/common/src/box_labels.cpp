@@ -14,6 +14,10 @@ const zpm_box_labels labels = {
     LANG("Abort", "Abbrechen"),
     LANG("Ignore", "Ignorieren"),
     LANG("Enter", "Eingabe"),
+    LANG("Help", "Hilfe"),
+    LANG("File name:", "Dateiname:"),
+    LANG("Directories:", "Verzeichnisse:"),
+    LANG("Files:", "Dateien:"),
 };
 
 struct announce {

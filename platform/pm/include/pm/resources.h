@@ -112,13 +112,19 @@ typedef struct zpm_resource {
 /* Gives the program's own resources (module 0). */
 void zpm_set_program_resources(const zpm_resource* table);
 
-/* The labels of the message boxes' buttons in the program's language
- * (UTF-8; '~' marks a mnemonic). The language library sets them when it
- * is loaded; until then they are English. The texts are copied. */
+/* The labels of the message boxes' buttons and of the file dialog in the
+ * program's language (UTF-8). The language library sets them when it is
+ * loaded; until then they are English. The texts are copied; a null
+ * pointer keeps a label as it is. */
 typedef struct zpm_box_labels {
   const char *ok, *cancel, *yes, *no, *retry, *abort, *ignore, *enter;
+  const char *help, *file_name, *directories, *files;
 } zpm_box_labels;
 void zpm_set_box_labels(const zpm_box_labels* labels);
+/* The labels as they stand, code page 850 (for the layer's own dialogs). */
+const char* zpm_box_label(unsigned which);
+enum { ZPM_LABEL_OK, ZPM_LABEL_CANCEL, ZPM_LABEL_HELP, ZPM_LABEL_FILE_NAME, ZPM_LABEL_DIRECTORIES,
+       ZPM_LABEL_FILES };
 
 #ifdef __cplusplus
 }

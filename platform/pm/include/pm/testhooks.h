@@ -65,6 +65,8 @@ void clear_logs();
 // program's own message loop) waits for input. Actions run in order.
 // A message box shown on the display is a dialog with message_box_id.
 constexpr ULONG message_box_id = 0xFFFE;
+// The file dialog shown when no answer waits is a dialog with this id.
+constexpr ULONG file_dialog_id = 0xFFFD;
 void when_dialog(ULONG dialog_id, std::function<void(HWND dialog)> action);
 
 // User input, as PM messages.
