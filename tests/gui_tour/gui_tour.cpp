@@ -29,6 +29,8 @@ constexpr const char* relocated_marker = "ZARNO_TOUR_GERMAN";
 
 }  // namespace
 
+std::string program_dir() { return fs::read_symlink("/proc/self/exe").parent_path().string(); }
+
 int run_in_language(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s eng|deu picture-directory\n", argc > 0 ? argv[0] : "tour");
@@ -58,6 +60,12 @@ report::report(std::string program, int argc, char** argv)
     : program_(std::move(program)), language_(argc > 1 ? argv[1] : "eng"), dir_(argc > 2 ? argv[2] : ".") {}
 
 void report::fault(const std::string& what) { faults_.push_back(what); }
+
+void report::screen(const std::string& name) {
+  const std::string picture = dir_ + "/" + program_ + "_" + language_ + "_" + name + ".png";
+  if (!zpm::test::screenshot_screen(picture)) fault(name + ": no picture of the screen taken");
+  else pictures_.push_back(picture);
+}
 
 void report::texts(HWND window, const std::string& name) {
   for (const std::string& cut : zpm::test::cut_texts(window)) fault(name + ": text cut: " + cut);

@@ -17,6 +17,9 @@ namespace tour {
 // and returns its exit status. -1: go on in this process.
 int run_in_language(int argc, char** argv);
 
+// The directory this program runs from (with the libraries of its language).
+std::string program_dir();
+
 class report {
  public:
   // program names the pictures: <dir>/<program>_<language>_<name>.png.
@@ -30,6 +33,8 @@ class report {
   // turned up while the picture shows another).
   void texts(HWND window, const std::string& name);
   void fault(const std::string& what);
+  // The whole screen, for windows of other programs (a terminal).
+  void screen(const std::string& name);
   bool german() const { return language_ == "deu"; }
 
   // Prints the pictures and faults; 0 when there is no fault.

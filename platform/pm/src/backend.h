@@ -23,6 +23,8 @@ class backend {
   virtual bool wait(double seconds) = 0;
   virtual void released(window&) {}
   virtual bool screenshot(HWND, const std::string&) { return false; }
+  // The whole screen, other programs' windows included.
+  virtual bool screenshot_screen(const std::string&) { return false; }
   // A left mouse click in the middle of the control's widget, through the
   // display's own event dispatch; false when the control has no widget.
   virtual bool press(HWND) { return false; }

@@ -4,6 +4,7 @@
 #include <FL/x.H>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include "backend.h"
 #include "fltk_mirror.h"
 #include "os2base/codepage.h"
@@ -56,6 +57,7 @@ class fltk_backend final : public backend {
   void released(window& w) override { fltk::release(w); }
   bool is_display() const override { return true; }
   bool screenshot(HWND frame, const std::string& path) override;
+  bool screenshot_screen(const std::string& path) override;
   bool press(HWND control) override;
   std::string cut_text(HWND control) override { return fltk::cut_text(control); }
 
@@ -97,6 +99,28 @@ bool fltk_backend::screenshot(HWND frame, const std::string& path) {
   bool ok = write_png(path, rgb, w, h);
   delete[] rgb;
   return ok;
+}
+
+bool fltk_backend::screenshot_screen(const std::string& path) {
+  sync();
+  for (int i = 0; i < 5; ++i) Fl::wait(0.05);
+  Fl::flush();
+  XSync(fl_display, False);
+  const int w = Fl::w(), h = Fl::h();
+  XImage* image = XGetImage(fl_display, RootWindow(fl_display, fl_screen), 0, 0, static_cast<unsigned>(w),
+                            static_cast<unsigned>(h), AllPlanes, ZPixmap);
+  if (!image) return false;
+  std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned long px = XGetPixel(image, x, y);
+      unsigned char* out = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+      out[0] = static_cast<unsigned char>((px & image->red_mask) >> __builtin_ctzl(image->red_mask));
+      out[1] = static_cast<unsigned char>((px & image->green_mask) >> __builtin_ctzl(image->green_mask));
+      out[2] = static_cast<unsigned char>((px & image->blue_mask) >> __builtin_ctzl(image->blue_mask));
+    }
+  XDestroyImage(image);
+  return write_png(path, rgb.data(), w, h);
 }
 
 bool fltk_backend::press(HWND control) {

@@ -154,6 +154,8 @@ std::vector<std::string> cut_texts(HWND hwnd) {
   return cut;
 }
 
+bool screenshot_screen(const std::string& png_path) { return current_backend().screenshot_screen(png_path); }
+
 bool screenshot(HWND frame, const std::string& png_path) {
   return current_backend().screenshot(frame, png_path);
 }

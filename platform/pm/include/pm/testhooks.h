@@ -86,6 +86,10 @@ void close_window(HWND frame);                  // the close of the system menu
 
 std::vector<SWCNTRL> switch_entries();
 
+// Writes the whole screen (other programs' windows too) to a PNG file;
+// false headless.
+bool screenshot_screen(const std::string& png_path);
+
 // The controls in a window (and its pages) whose widget on the display is
 // too narrow for its text, one line each: "id 1214: ..."; empty when every
 // text is whole, and headless.
