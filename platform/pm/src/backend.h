@@ -23,6 +23,9 @@ class backend {
   virtual bool wait(double seconds) = 0;
   virtual void released(window&) {}
   virtual bool screenshot(HWND, const std::string&) { return false; }
+  // Where a top-level window lies on the screen, menu and title bar
+  // included, top-left origin; false when it is not shown.
+  virtual bool shown_area(HWND, int&, int&, int&, int&) { return false; }
   // The whole screen, other programs' windows included.
   virtual bool screenshot_screen(const std::string&) { return false; }
   // A left mouse click in the middle of the control's widget, through the

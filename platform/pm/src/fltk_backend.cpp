@@ -58,6 +58,15 @@ class fltk_backend final : public backend {
   bool is_display() const override { return true; }
   bool screenshot(HWND frame, const std::string& path) override;
   bool screenshot_screen(const std::string& path) override;
+  bool shown_area(HWND frame, int& x, int& y, int& w, int& h) override {
+    Fl_Window* win = fltk::top_window(frame);
+    if (!win || !win->shown()) return false;
+    x = win->x();
+    y = win->y() - (win->decorated_h() - win->h());
+    w = win->decorated_w();
+    h = win->decorated_h();
+    return true;
+  }
   bool press(HWND control) override;
   std::string cut_text(HWND control) override { return fltk::cut_text(control); }
 

@@ -154,6 +154,13 @@ std::vector<std::string> cut_texts(HWND hwnd) {
   return cut;
 }
 
+std::optional<screen_area> shown_area(HWND frame) {
+  current_backend().sync();
+  screen_area a;
+  if (!current_backend().shown_area(frame, a.x, a.y, a.width, a.height)) return std::nullopt;
+  return a;
+}
+
 bool screenshot_screen(const std::string& png_path) { return current_backend().screenshot_screen(png_path); }
 
 bool screenshot(HWND frame, const std::string& png_path) {

@@ -62,6 +62,19 @@ int main(int argc, char** argv) {
     WinPostMsg(main(), WM_SYSCOMMAND, MPFROMSHORT(sysmenu_about), MPFROM2SHORT(CMDSRC_MENU, FALSE));
   });
   zpm::test::when_dialog(0, [&](HWND) {
+    // Maximised, the window with its menu and title bar fills the screen
+    // and no more; restored, it comes back whole.
+    for (ULONG how : {SWP_MAXIMIZE, SWP_RESTORE}) {
+      WinSetWindowPos(main(), NULLHANDLE, 0, 0, 0, 0, how);
+      zpm::test::pump();
+      const auto area = zpm::test::shown_area(main());
+      const char* state = how == SWP_MAXIMIZE ? "maximised" : "restored";
+      if (!area) report.fault(std::string(state) + ": not shown");
+      else if (area->y < 0 || area->x < 0 || area->y + area->height > WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) ||
+               area->x + area->width > WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN))
+        report.fault(std::string(state) + ": off the screen at " + std::to_string(area->x) + "," +
+                     std::to_string(area->y) + " " + std::to_string(area->width) + "x" + std::to_string(area->height));
+    }
     zpm::test::when_dialog(zpm::test::message_box_id, [&](HWND box) {
       report.window(box, "quit_box", main());
       zpm::test::press(WinWindowFromID(box, MBID_YES));

@@ -86,6 +86,13 @@ void close_window(HWND frame);                  // the close of the system menu
 
 std::vector<SWCNTRL> switch_entries();
 
+// Where a top-level window lies on the display, its menu and title bar
+// included (pixels, top-left origin); nullopt headless or when not shown.
+struct screen_area {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+std::optional<screen_area> shown_area(HWND frame);
+
 // Writes the whole screen (other programs' windows too) to a PNG file;
 // false headless.
 bool screenshot_screen(const std::string& png_path);
