@@ -7,8 +7,6 @@
 #include <vector>
 #include "backend.h"
 #include "fltk_mirror.h"
-#include "os2base/codepage.h"
-#include "os2base/drives.h"
 #include "png_writer.h"
 
 namespace zpm {
