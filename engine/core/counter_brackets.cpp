@@ -6,3 +6,9 @@ counter_brackets written_brackets(const engine_settings& settings) {
   if (settings.bracket_right) brackets.right = settings.bracket_right;
   return brackets;
 }
+
+counter_brackets files_bbs_brackets(const engine_settings& settings) {
+  const counter_brackets brackets = written_brackets(settings);
+  if (brackets.left == brackets.right) return {};
+  return brackets;
+}

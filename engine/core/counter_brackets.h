@@ -10,3 +10,9 @@ struct counter_brackets {
 // The BRACKETS setting, with '[' and ']' for a character left empty: a NUL
 // would cut the line where the BBS or the reader meets it.
 counter_brackets written_brackets(const engine_settings& settings);
+
+// The brackets of files.bbs, which is read back: written_brackets, or '['
+// and ']' when both are the same character, since the reader would take
+// the first one as the closing one and the counter as 0 with its digits
+// as text.
+counter_brackets files_bbs_brackets(const engine_settings& settings);

@@ -74,7 +74,7 @@ void path_files_bbs_header(const std::string& path, std::uint64_t bytes) {
 }
 
 std::string format_file_line(const file_entry& entry, const engine_settings& settings) {
-  const counter_brackets brackets = written_brackets(settings);
+  const counter_brackets brackets = files_bbs_brackets(settings);
   std::string text = entry.name + " " + brackets.left + format("%03d", int(entry.downloads)) +
                      brackets.right + " ";
   std::size_t line_start = std::string::npos;  // start of a continuation text
