@@ -11,6 +11,11 @@
 
 namespace {
 
+// How much of one line is kept: room for any name and counter in front of
+// a whole description. A longer line is still one line; what lies beyond
+// this could never reach the table, so it is read past, not stored.
+constexpr std::size_t kept_line_length = 1 << 16;
+
 bool is_archive_of_a_list(const engine_settings& settings, const std::string& name) {
   return name == settings.FULLZIP || name == settings.NEWZIP || name == settings.SPECZIP;
 }
@@ -63,8 +68,9 @@ struct reader {
     entry.is_new = false;
     entry.size = size;
     if (status.exists) entry.date = status.mtime;
-    entry.description = std::move(parsed.description);
-    if (state.options.rescan_pictures) cut_resinfo(entry.description);
+    if (state.options.rescan_pictures) cut_resinfo(parsed.description);
+    // Cut where the description field ends; only that much is stored.
+    entry.description.assign(parsed.description, 0, max_description_length);
     area.area_bytes += size;
     ++area.file_count;
     dropping = false;
@@ -105,7 +111,7 @@ read_result read_list(const board_entry* board) {
   reader lines{state, board};
   const bool path_reader = board == nullptr;
   std::string line;
-  while (input.next(line)) {
+  while (input.next(line, kept_line_length)) {
     const std::size_t nul = line.find('\0');
     if (nul != std::string::npos) line.resize(nul);
     switch (classify_line(line, path_reader)) {

@@ -99,6 +99,18 @@ TEST_F(files_bbs_reader_test, a_nul_byte_ends_the_line_text) {
   EXPECT_EQ(entries_of("A.ZIP [1] a\0hidden\r\n b\r\n"s), "A.ZIP [1] a|b / 0\n");
 }
 
+TEST_F(files_bbs_reader_test, a_long_line_keeps_a_full_description_and_nothing_more) {
+  // 64 MB in one line: its description is cut where the field ends, its
+  // continuation line no longer fits, and the lines after it are whole.
+  std::string huge(64u << 20, 'd');
+  for (std::size_t i = 0; i < huge.size(); i += 1000) huge[i] = char('0' + i / 1000 % 10);
+  const std::string kept = huge.substr(0, 2899);
+  const std::string continuation = " " + std::string(5u << 20, 'c') + "\r\n";
+  EXPECT_EQ(entries_of("BIG.ZIP [7] " + huge + "\r\n more\r\n" + continuation +
+                       "NEXT.ZIP [1] next\r\n" + continuation + " line\r\n"),
+            "BIG.ZIP [7] " + kept + " / 0\nNEXT.ZIP [1] next|line / 0\n");
+}
+
 TEST_F(files_bbs_reader_test, extra_directory_reader_skips_star_lines) {
   EXPECT_EQ(entries_of(" ****\r\n * Pathname  : X\r\nA [1] a\r\n *skipped\r\n*B x\r\n kept\r\n",
                        true),

@@ -40,8 +40,8 @@ const round_trip_case round_trip_cases[] = {
     {"beyond the description field", '[', ']', '|', '>', 1,
      text_of(2000, 'x') + "|" + text_of(897, 'y') + "|" + text_of(10, 'z'), 1,
      text_of(2000, 'x') + "|" + text_of(897, 'y'), 1},
-    {"long first line kept whole", '[', ']', '|', '>', 1, text_of(3500, 'q'), 1,
-     text_of(3500, 'q'), 1},
+    {"long first line cut where the field ends", '[', ']', '|', '>', 1, text_of(3500, 'q'), 1,
+     text_of(2899, 'q'), 1},
     {"code page 850 bytes", '[', ']', '|', '>', 1, "\x81" "ber|Gr\xe1\xe1" "e", 1,
      "\x81" "ber|Gr\xe1\xe1" "e", 1},
 };

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <vector>
@@ -234,27 +235,39 @@ bool line_reader::open(std::string_view dos_path, share sharing) {
 
 bool line_reader::is_open() const { return p_->fd >= 0; }
 
-bool line_reader::next(std::string& line) {
+bool line_reader::next(std::string& line) { return next(line, std::string::npos); }
+
+bool line_reader::next(std::string& line, std::size_t limit) {
   line.clear();
   if (p_->fd < 0) return false;
-  std::size_t searched = p_->pos;
+  bool any = false;     // the line has at least one byte
+  char last = '\0';     // its last byte, kept or not
+  std::size_t whole = 0;
   for (;;) {
-    std::size_t lf = p_->buffer.find('\n', searched);
+    std::string& buffer = p_->buffer;
+    const std::size_t lf = buffer.find('\n', p_->pos);
+    const std::size_t end = lf == std::string::npos ? buffer.size() : lf;
+    if (end > p_->pos) {
+      any = true;
+      last = buffer[end - 1];
+      whole += end - p_->pos;
+      if (line.size() < limit) {
+        line.append(buffer, p_->pos, std::min(end - p_->pos, limit - line.size()));
+      }
+    }
     if (lf != std::string::npos) {
-      line.assign(p_->buffer, p_->pos, lf - p_->pos);
       p_->pos = lf + 1;
       break;
     }
-    searched = p_->buffer.size() - p_->pos;
+    // Everything buffered belongs to this line; fill() drops it.
+    p_->pos = buffer.size();
     if (!p_->fill()) {
-      if (p_->error || p_->pos >= p_->buffer.size()) return false;
-      line.assign(p_->buffer, p_->pos, std::string::npos);
-      p_->pos = p_->buffer.size();
+      if (p_->error || !any) return false;
       break;
     }
-    // fill() moved the unread part to the front of the buffer.
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  // The CR of a CR LF end is dropped where it was kept.
+  if (last == '\r' && line.size() == whole) line.pop_back();
   return true;
 }
 

@@ -76,6 +76,29 @@ TEST_F(text_files, long_lines_across_reads) {
   EXPECT_FALSE(reader.next(line));
 }
 
+TEST_F(text_files, bounded_lines_keep_their_start_and_skip_the_rest) {
+  const std::string a(300000, 'a');
+  write_raw(path("long.txt"), "head" + a + "\r\nabc\r\nxy\r\n\r\n" + a + "\r");
+  struct expected {
+    std::size_t limit;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {10, {"heada" + std::string(5, 'a'), "abc", "xy", "", std::string(10, 'a')}},
+      // A limit that ends just before the CR keeps the line without it.
+      {2, {"he", "ab", "xy", "", "aa"}},
+      {3, {"hea", "abc", "xy", "", "aaa"}},
+  };
+  for (const auto& r : rows) {
+    os2::line_reader reader;
+    ASSERT_TRUE(reader.open(path("long.txt")));
+    std::vector<std::string> got;
+    std::string line;
+    while (reader.next(line, r.limit)) got.push_back(line);
+    EXPECT_FALSE(reader.error());
+    EXPECT_EQ(got, r.lines) << "limit " << r.limit;
+  }
+}
+
 TEST_F(text_files, replace_without_commit_leaves_the_old_file) {
   write_raw(path("FILES.BBS"), "old\r\n");
   {

@@ -66,6 +66,10 @@ class line_reader {
   // Next line without its end. false at the end of the file or on an error
   // (then error() is true).
   bool next(std::string& line);
+  // The same, keeping at most `limit` bytes of the line: the rest is read
+  // past without being stored, so a line of any length costs no more
+  // memory than that.
+  bool next(std::string& line, std::size_t limit);
   bool error() const;
   void close();
 
