@@ -13,6 +13,7 @@
 #include "files_bbs_writer.h"
 #include "lists/lists.h"
 #include "new_file_adoption.h"
+#include "run_leftovers.h"
 #include "os2base/console.h"
 #include "path_names.h"
 #include "znd_ad.h"
@@ -68,6 +69,7 @@ void work_area(const board_entry& board) {
   if (settings.VERBOSE) show_area(board, settings, options);
 
   set_area_names(board, area);
+  remove_area_leftovers(area);
   area.file_count = 1;
   if (read_files_bbs(board) == read_result::unreadable) {
     // Rewriting it from the directory alone would lose every description.

@@ -22,6 +22,7 @@ struct engine_state {
   std::string run_start_text;             // 24 characters
   std::int64_t last_run = 0;              // LASTRUN, 0 when absent
   std::string instdir;                    // INSTDIR of the user profile
+  bool list_not_published = false;        // a packer failed: the run ends with 5
 };
 
 // The one state of this run.

@@ -14,6 +14,7 @@
 #include "os2base/console.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
+#include "run_leftovers.h"
 #include "znd_ad.h"
 
 namespace {
@@ -72,6 +73,7 @@ void work_path(const std::string& given) {
   area.area_path = directory;
   area.area_bytes = 0;
   area.file_count = 1;
+  remove_area_leftovers(area);
   if (read_path_files_bbs() == read_result::unreadable) {
     os2::console_write(2, "\nZarno: can't read " + area.files_bbs_path + ", directory left as it is\n");
     spin_erase();

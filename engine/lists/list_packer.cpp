@@ -3,6 +3,8 @@
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/process.h"
+#include "os2base/temp_twins.h"
+#include "os2base/tree_delete.h"
 
 namespace {
 
@@ -22,6 +24,23 @@ std::string literal_template(const std::string& text) {
   return out;
 }
 
+std::string file_name_of(const std::string& dos_path) {
+  const std::size_t at = dos_path.find_last_of("\\/:");
+  return at == std::string::npos ? dos_path : dos_path.substr(at + 1);
+}
+
+bool run_packer(const std::string& packer, const std::string& archive_path,
+                const std::string& text_path) {
+  const std::string archive_linux = os2::to_linux(archive_path);
+  const std::string text_linux = os2::to_linux(text_path);
+  if (archive_linux.empty() || text_linux.empty()) return false;
+  os2::run_options quiet;
+  quiet.discard_output = true;
+  const bool ok = os2::run_command(packer_command(packer, archive_linux, text_linux), quiet).ok();
+  os2::forget_cached_listings();  // the packer wrote behind our back
+  return ok;
+}
+
 }  // namespace
 
 void backup_previous_archive(const std::string& archive_path, const std::string& backup_path) {
@@ -33,30 +52,29 @@ std::string packer_command(const std::string& packer, const std::string& archive
   return os2::fill_command(literal_template(packer) + " %s %s", {archive_linux, text_linux});
 }
 
-bool pack_list(const std::string& packer, const std::string& archive_path,
-               const std::string& text_path) {
-  // Most packers add to an archive that exists, so the new one is made
-  // where none stands; the old one waits beside it.
-  const std::string aside = archive_path + "~";
+pack_result pack_list(const std::string& packer, const std::string& archive_path,
+                      const std::string& text_path) {
   const bool had_archive = is_file(archive_path);
-  // Resolved while the old archive stands, so the new one takes its spelling.
-  const std::string archive_linux = os2::to_linux(archive_path);
-  const std::string text_linux = os2::to_linux(text_path);
-  if (had_archive && !os2::move_file(archive_path, aside)) return false;
+  const pack_result failed = had_archive ? pack_result::previous_kept : pack_result::no_archive;
+  const std::string work_dir = os2::make_twin_dir(archive_path);
+  if (work_dir.empty()) return failed;
+  // Under the archive's own name, so that a packer that goes by the name
+  // (its extension) makes the same archive as in place.
+  const std::string fresh = work_dir + "\\" + file_name_of(archive_path);
+  const bool packed = run_packer(packer, fresh, text_path) && is_file(fresh) &&
+                      os2::move_file(fresh, archive_path);
+  os2::purge_tree(os2::to_linux(work_dir));
+  os2::forget_cached_listings();
+  return packed ? pack_result::packed : failed;
+}
 
-  bool packed = false;
-  if (!archive_linux.empty() && !text_linux.empty()) {
-    os2::run_options quiet;
-    quiet.discard_output = true;
-    packed = os2::run_command(packer_command(packer, archive_linux, text_linux), quiet).ok();
-    os2::forget_cached_listings();  // the packer wrote behind our back
-    packed = packed && is_file(archive_path);
-  }
-  if (packed) {
-    if (had_archive) os2::delete_file(aside);
-    return true;
-  }
-  os2::delete_file(archive_path);  // whatever a failed packer left
-  if (had_archive) os2::move_file(aside, archive_path);
-  return false;
+void clean_up_packing(const std::string& archive_path, const std::string& backup_path,
+                      const std::string& text_path) {
+  if (archive_path.empty()) return;
+  const std::string aside = archive_path + "~";
+  if (is_file(aside)) os2::move_file(aside, archive_path);
+  os2::remove_temp_twins(archive_path);
+  os2::remove_temp_twins(backup_path);
+  os2::remove_temp_twins(text_path);
+  if (!text_path.empty() && is_file(text_path)) os2::delete_file(text_path);
 }

@@ -1,5 +1,5 @@
-// Keeping the previous archive of a list and packing a finished list with
-// the configured packer.
+// Keeping the previous archive of a list, packing a finished list with the
+// configured packer, and putting right what a killed run left of both.
 #pragma once
 #include <string>
 
@@ -12,8 +12,24 @@ void backup_previous_archive(const std::string& archive_path, const std::string&
 std::string packer_command(const std::string& packer, const std::string& archive_linux,
                            const std::string& text_linux);
 
-// Packs the text list into a new archive at archive_path. The previous
-// archive is kept aside until the packer has made the new one, so a
-// failing packer leaves it in place. true when the new archive stands.
-bool pack_list(const std::string& packer, const std::string& archive_path,
-               const std::string& text_path);
+enum class pack_result {
+  packed,         // the new archive stands at archive_path
+  previous_kept,  // packing failed; the archive of an earlier run stays
+  no_archive,     // packing failed and there is no archive at all
+};
+
+// Packs the text list into a new archive at archive_path. The packer works
+// in a temporary twin directory beside the archive, where it finds no old
+// archive to add to and leaves its own scratch files; its archive takes
+// the old one's place only when it ended with success and the archive is
+// there. So archive_path always holds a complete archive or none.
+pack_result pack_list(const std::string& packer, const std::string& archive_path,
+                      const std::string& text_path);
+
+// At the start of a run: puts back an archive that an interrupted run had
+// moved aside as "<archive>~" (what stands in its place was never known to
+// be finished), and removes what a killed run left beside the archive, the
+// backup and the text list, and the text list itself, which after a
+// complete run exists only packed.
+void clean_up_packing(const std::string& archive_path, const std::string& backup_path,
+                      const std::string& text_path);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -47,45 +48,104 @@ class list_packer_test : public ::testing::Test {
     return bytes.str();
   }
   bool exists(const std::string& name) const { return fs::exists(linux_path(name)); }
+  std::set<std::string> names() const {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(root_)) found.insert(entry.path().filename());
+    return found;
+  }
 
   std::string root_;
 };
 
-TEST_F(list_packer_test, zip_replaces_the_previous_archive) {
-  write("FULL.ZIP", "old archive");
+TEST_F(list_packer_test, zip_makes_a_new_archive_in_place_of_the_previous_one) {
+  write("OTHER.TXT", "not of this list");
+  ASSERT_TRUE(os2::run_command("cd '" + root_ + "' && zip -q FULL.ZIP OTHER.TXT").ok());
   write("FULL.LST", "list\r\n");
-  EXPECT_TRUE(pack_list("zip -j -q", dos_path("full.zip"), dos_path("full.lst")));
-  EXPECT_EQ(read("FULL.ZIP").substr(0, 2), "PK");
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(root_)) names.insert(entry.path().filename());
-  EXPECT_EQ(names, (std::set<std::string>{"FULL.LST", "FULL.ZIP"}));
+  EXPECT_EQ(pack_list("zip -j -q", dos_path("full.zip"), dos_path("full.lst")),
+            pack_result::packed);
+  // Made anew, not added to: the old archive's member is gone.
+  const os2::run_result listed =
+      os2::run_command("unzip -Z1 '" + linux_path("FULL.ZIP") + "' > '" + linux_path("names") + "'");
+  ASSERT_TRUE(listed.ok());
+  EXPECT_EQ(read("names"), "FULL.LST\n");
+  fs::remove(linux_path("names"));
+  EXPECT_EQ(names(), (std::set<std::string>{"FULL.LST", "FULL.ZIP", "OTHER.TXT"}));
 }
 
-TEST_F(list_packer_test, a_failing_packer_keeps_the_previous_archive) {
+TEST_F(list_packer_test, a_failing_packer_keeps_the_previous_archive_and_leaves_nothing) {
+  // Each packer writes a scratch file beside the archive it was given.
+  const std::string scratch = "touch \"$(dirname \"$0\")/zi123456\"; ";
   const struct {
     const char* what;
-    const char* packer;
+    std::string packer;
     bool had_archive;
   } cases[] = {
-      {"packer exits with an error", "false", true},
-      {"packer leaves a broken archive", "sh -c 'echo broken > \"$0\"; exit 3'", true},
+      {"packer exits with an error", "sh -c '" + scratch + "exit 1'", true},
+      {"packer leaves a broken archive", "sh -c '" + scratch + "echo broken > \"$0\"; exit 3'", true},
       {"packer cannot be found", "no-such-packer-anywhere", true},
-      {"packer succeeds without an archive", "true", true},
-      {"no previous archive", "sh -c 'echo broken > \"$0\"; exit 3'", false},
+      {"packer succeeds without an archive", "sh -c '" + scratch + "'", true},
+      {"no previous archive", "sh -c '" + scratch + "echo broken > \"$0\"; exit 3'", false},
   };
   for (const auto& c : cases) {
     fs::remove_all(root_);
     fs::create_directories(root_);
     if (c.had_archive) write("FULL.ZIP", "previous archive");
     write("FULL.LST", "list\r\n");
-    EXPECT_FALSE(pack_list(c.packer, dos_path("FULL.ZIP"), dos_path("FULL.LST"))) << c.what;
+    EXPECT_EQ(pack_list(c.packer, dos_path("FULL.ZIP"), dos_path("FULL.LST")),
+              c.had_archive ? pack_result::previous_kept : pack_result::no_archive)
+        << c.what;
     if (c.had_archive) {
       EXPECT_EQ(read("FULL.ZIP"), "previous archive") << c.what;
+      EXPECT_EQ(names(), (std::set<std::string>{"FULL.LST", "FULL.ZIP"})) << c.what;
     } else {
-      EXPECT_FALSE(exists("FULL.ZIP")) << c.what;
+      EXPECT_EQ(names(), (std::set<std::string>{"FULL.LST"})) << c.what;
     }
-    EXPECT_FALSE(exists("FULL.ZIP~")) << c.what;
     EXPECT_EQ(read("FULL.LST"), "list\r\n") << c.what;
+  }
+}
+
+TEST_F(list_packer_test, the_archive_is_replaced_only_once_the_packer_is_done) {
+  // The packer looks for the archive under its final name while it works.
+  write("FULL.ZIP", "previous archive");
+  write("FULL.LST", "list\r\n");
+  const std::string packer = "sh -c 'cat \"" + linux_path("FULL.ZIP") +
+                             "\" > \"$0\"; echo \" new\" >> \"$0\"'";
+  EXPECT_EQ(pack_list(packer, dos_path("FULL.ZIP"), dos_path("FULL.LST")), pack_result::packed);
+  EXPECT_EQ(read("FULL.ZIP"), "previous archive new\n");
+}
+
+TEST_F(list_packer_test, clean_up_puts_back_what_a_killed_run_left) {
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> before;
+    std::map<std::string, std::string> after;
+  } cases[] = {
+      {"archive moved aside and missing",
+       {{"FULL.ZIP~", "good"}},
+       {{"FULL.ZIP", "good"}}},
+      {"archive moved aside, an unfinished one in its place",
+       {{"FULL.ZIP~", "good"}, {"FULL.ZIP", "half"}},
+       {{"FULL.ZIP", "good"}}},
+      {"text list not yet packed and twins of every file",
+       {{"FULL.ZIP", "good"}, {"FULL.LST", "list"}, {".FULL.LST.a1b2c3", "half list"},
+        {".FULL.ZIP.Q1w2E3/zi000001", "packer scratch"}, {"back/.FULL.ZIP.zzzzzz", "half copy"},
+        {"back/FULL.ZIP", "older"}},
+       {{"FULL.ZIP", "good"}, {"back/FULL.ZIP", "older"}}},
+      {"nothing left", {{"FULL.ZIP", "good"}}, {{"FULL.ZIP", "good"}}},
+      {"nothing at all", {}, {}},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(root_);
+    fs::create_directories(linux_path("back"));
+    for (const auto& [name, bytes] : c.before) write(name, bytes);
+    clean_up_packing(dos_path("FULL.ZIP"), dos_path("back\\FULL.ZIP"), dos_path("FULL.LST"));
+    std::map<std::string, std::string> after;
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+      if (entry.is_regular_file()) {
+        after[fs::relative(entry.path(), root_).string()] = read(fs::relative(entry.path(), root_));
+      }
+    }
+    EXPECT_EQ(after, c.after) << c.what;
   }
 }
 

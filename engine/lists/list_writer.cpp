@@ -9,6 +9,7 @@
 #include "lists/list_text.h"
 #include "os2base/console.h"
 #include "os2base/files.h"
+#include "znd_ad.h"
 
 namespace {
 
@@ -42,17 +43,21 @@ footer_counts counts_for(list_kind kind, const run_totals& t) {
   return {0, 0, 0};
 }
 
-void pack(const list_state& list, const engine_settings& settings) {
+void pack(const list_state& list, engine_state& state) {
+  const engine_settings& settings = state.settings;
   if (settings.VERBOSE) say(packing_note(list.kind));
-  if (pack_list(settings.LISTPACKER, list.archive_path, list.text_path)) {
+  const pack_result result = pack_list(settings.LISTPACKER, list.archive_path, list.text_path);
+  if (result == pack_result::packed) {
     os2::delete_file(list.text_path);
     if (settings.VERBOSE) say("done\n");
     return;
   }
-  // The list stays as text beside the archive of the previous run.
+  // The list stays as text, so the sysop still has it; the run finishes
+  // its other work and then tells by its exit code that a list is missing.
   if (settings.VERBOSE) say("failed\n");
-  os2::console_write(HF_STDERR, "\nZarno: packing '" + list.text_path +
-                                    "' failed, previous archive kept\n");
+  pack_err(list.text_path.c_str(), list.archive_path.c_str(),
+           result == pack_result::previous_kept ? 1 : 0);
+  state.list_not_published = true;
 }
 
 }  // namespace
@@ -109,7 +114,7 @@ void list_file_line(list_state& list, file_entry entry) {
 
 void list_footer(list_state& list) {
   if (!list.stream) return;
-  const engine_state& state = engine();
+  engine_state& state = engine();
   const footer_counts c = counts_for(list.kind, state.totals);
   list.stream->write(list_footer_text(list.kind, c.areas, c.files, c.bytes));
   // A list that could not be stored whole must not be packed over the
@@ -117,5 +122,5 @@ void list_footer(list_state& list) {
   const bool stored = list.stream->commit();
   list.stream.reset();
   if (!stored) cannot_generate(list);
-  if (list.kind != list_kind::alternative) pack(list, state.settings);
+  if (list.kind != list_kind::alternative) pack(list, state);
 }

@@ -64,6 +64,9 @@ uint32_t badcfg_msg(const char* file, int line);
 uint32_t noalt_msg(void);
 // Our own: LASTRUN could not be written into the settings profile.
 uint32_t lrun_error(const char* profile);
+// Our own: the packer left no new archive of a list; `previous_kept` tells whether
+// an archive of an earlier run stays in its place. The run goes on.
+uint32_t pack_err(const char* text_list, const char* archive, int previous_kept);
 
 // Run notes and flag lists (handle 1)
 /*  8 */ uint32_t piccom_off(void);

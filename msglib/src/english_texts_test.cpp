@@ -67,6 +67,12 @@ const std::vector<message_case> english_rows = {
            "\nZarno: FATAL ERROR:\nNo name for the alternative Fulllist: input ended\n"),
     ON_ERR("lrun_error", lrun_error, ("D:\\ZARNO\\ZARNO.INI"),
            "\nZarno: FATAL ERROR:\nCan't write LASTRUN into D:\\ZARNO\\ZARNO.INI !!\n"),
+    ON_ERR("pack_err_kept", pack_err, ("/l/FULL.LST", "/l/FULL.ZIP", 1),
+           "\nZarno: Packing '/l/FULL.LST' into '/l/FULL.ZIP' failed:\n"
+           "the previous archive stays, the list is left as text\n"),
+    ON_ERR("pack_err_none", pack_err, ("/l/NEW.LST", "/l/NEW.ZIP", 0),
+           "\nZarno: Packing '/l/NEW.LST' into '/l/NEW.ZIP' failed:\n"
+           "there is no archive, the list is left as text\n"),
 
     // Run notes
     ON_OUT("ver_msg", ver_msg, (2500, 1000),

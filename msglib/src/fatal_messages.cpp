@@ -70,4 +70,9 @@ uint32_t pathfile_error(const char* directory_list_file) {
 
 uint32_t ovwr_error(void) { return error_out(znd::texts.ovwr_error); }
 
+uint32_t pack_err(const char* text_list, const char* archive, int previous_kept) {
+  return error_out(znd::format(previous_kept ? znd::texts.pack_err_kept : znd::texts.pack_err_none,
+                               znd::shown(text_list).c_str(), znd::shown(archive).c_str()));
+}
+
 }  // extern "C"

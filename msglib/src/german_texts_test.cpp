@@ -69,6 +69,12 @@ const std::vector<message_case> german_rows = {
            "\nZarno: SYSTEMFEHLER:\nKein Name für die alternative Komplettliste: Eingabe beendet\n"),
     ON_ERR("lrun_error", lrun_error, ("D:\\ZARNO\\ZARNO.INI"),
            "\nZarno: SYSTEMFEHLER:\nKann LASTRUN nicht in D:\\ZARNO\\ZARNO.INI schreiben !!\n"),
+    ON_ERR("pack_err_kept", pack_err, ("/l/FULL.LST", "/l/FULL.ZIP", 1),
+           "\nZarno: Packen von '/l/FULL.LST' nach '/l/FULL.ZIP' fehlgeschlagen:\n"
+           "das bisherige Archiv bleibt, die Liste bleibt als Text\n"),
+    ON_ERR("pack_err_none", pack_err, ("/l/NEW.LST", "/l/NEW.ZIP", 0),
+           "\nZarno: Packen von '/l/NEW.LST' nach '/l/NEW.ZIP' fehlgeschlagen:\n"
+           "es gibt kein Archiv, die Liste bleibt als Text\n"),
 
     // Run notes
     ON_OUT("ver_msg", ver_msg, (2500, 1000),

@@ -42,6 +42,8 @@ struct message_texts {
   const char* ovwr_error;
   const char* noalt;
   const char* lrun_error;           // profile
+  const char* pack_err_kept;        // text list, archive
+  const char* pack_err_none;        // text list, archive
 
   // Run notes and flag lists
   const char* ver;                  // files per area, areas

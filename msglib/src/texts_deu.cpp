@@ -51,6 +51,10 @@ const message_texts texts = {
     .ovwr_error = "ZARNO WARNING: Schalter -J ist ohne Schalter -C ohne Funktion\n",
     .noalt = "Kein Name für die alternative Komplettliste: Eingabe beendet\n",
     .lrun_error = "Kann LASTRUN nicht in %s schreiben !!\n",
+    .pack_err_kept = "\nZarno: Packen von '%s' nach '%s' fehlgeschlagen:\n"
+                     "das bisherige Archiv bleibt, die Liste bleibt als Text\n",
+    .pack_err_none = "\nZarno: Packen von '%s' nach '%s' fehlgeschlagen:\n"
+                     "es gibt kein Archiv, die Liste bleibt als Text\n",
 
     .ver = "Version für bis zu %d Dateien pro Brett und %d Bretter\n"
            "(deutsche Version)\n\n",

@@ -50,6 +50,10 @@ const message_texts texts = {
     .ovwr_error = "ZARNO WARNING: Switch -J meaningless without switch -C\n",
     .noalt = "No name for the alternative Fulllist: input ended\n",
     .lrun_error = "Can't write LASTRUN into %s !!\n",
+    .pack_err_kept = "\nZarno: Packing '%s' into '%s' failed:\n"
+                     "the previous archive stays, the list is left as text\n",
+    .pack_err_none = "\nZarno: Packing '%s' into '%s' failed:\n"
+                     "there is no archive, the list is left as text\n",
 
     .ver = "Version for up to %d Files in each area and %d areas\n"
            "(english messages)\n\n",

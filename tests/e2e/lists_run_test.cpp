@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -180,17 +181,91 @@ TEST_F(ListsRun, PackingIsAnnouncedOnlyWhenVerbose) {
   }
 }
 
-TEST_F(ListsRun, FailingPackerKeepsThePreviousArchiveAndTheList) {
-  tree.settings.text("LISTPACKER", "false");
-  zt::write_bytes(lists("FULL.ZIP"), "archive of the last run");
-  const zt::run_output r = run({"-f"});
-  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
-  EXPECT_EQ(zt::read_bytes(lists("FULL.ZIP")), "archive of the last run");
+TEST_F(ListsRun, FailingPackerIsToldInTheChosenLanguageAndTheRunEndsWithFiveAfterItsWork) {
+  // The German build installed under the library's module name.
+  zt::temp_dir german;
+  namespace fs = std::filesystem;
+  fs::copy_file(fs::path(zt::built_program_dir()) / "zarno", german / "zarno");
+  fs::copy_file(fs::path(zt::built_program_dir()) / "libznd_deu.so", german / "libznd_ad.so");
+  const struct {
+    const char* what;
+    std::string program;
+    bool previous_archive;
+    std::string message;
+  } cases[] = {
+      {"English, an archive of the last run", tree.zarno_path(), true,
+       "\nZarno: Packing 'D:\\lists\\FULL.LST' into 'D:\\lists\\FULL.ZIP' failed:\n"
+       "the previous archive stays, the list is left as text\n"},
+      {"German, no archive yet", german / "zarno", false,
+       "\nZarno: Packen von 'D:\\lists\\FULL.LST' nach 'D:\\lists\\FULL.ZIP' fehlgeschlagen:\n"
+       "es gibt kein Archiv, die Liste bleibt als Text\n"},
+  };
+  // Only the full list fails to pack; the packer is zip for the others.
+  tree.settings.text("LISTPACKER",
+                     "sh -c 'case \"$1\" in *FULL*) exit 1;; esac; exec zip -j -q \"$0\" \"$1\"'");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"FULL.ZIP", "NEW.ZIP", "SPEC.ZIP", "ALT.LST", "FULL.LST"}) {
+      std::filesystem::remove(lists(name));
+    }
+    if (c.previous_archive) zt::write_bytes(lists("FULL.ZIP"), "archive of the last run");
+    tree.settings.erase("LASTRUN");
+    ASSERT_TRUE(tree.write());
+    zt::run_setup s = tree.setup();
+    s.env["ZARNO_FAKE_TIME"] = std::to_string(start);
+    s.env["TZ"] = "UTC";
+    const zt::run_output r =
+        zt::run_program({c.program, "-f", "-n", "7", "-S", "-A", "D:\\lists\\ALT.LST"}, s);
+    EXPECT_EQ(r.exit_code, 5) << r.out << r.err;
+    EXPECT_EQ(r.err, c.message);
+    if (c.previous_archive) {
+      EXPECT_EQ(zt::read_bytes(lists("FULL.ZIP")), "archive of the last run");
+    } else {
+      EXPECT_FALSE(zt::file_exists(lists("FULL.ZIP")));
+    }
+    EXPECT_EQ(zt::read_bytes(lists("FULL.LST")), crlf(full_list()));
+    // Every other list is published and the run was otherwise complete.
+    EXPECT_EQ(unzip_names(lists("NEW.ZIP")), "NEW.LST\n");
+    EXPECT_EQ(unzip_names(lists("SPEC.ZIP")), "SPEC.LST\n");
+    EXPECT_TRUE(zt::file_exists(lists("ALT.LST")));
+    EXPECT_NE(r.out.find("\nAll done\n"), std::string::npos);
+    std::string last_run;
+    ASSERT_TRUE(zt::read_profile_key(tree.ini_path(), "LASTRUN", last_run));
+    EXPECT_EQ(zt::le32(last_run), start);
+  }
+}
+
+TEST_F(ListsRun, ARunFirstPutsRightWhatAKilledRunLeft) {
+  // A run killed while packing with the archive moved aside, a list not yet
+  // packed, and temporary twins of the files it was replacing.
+  const std::string up = tree / "files/UP";
+  const std::map<std::string, std::string> left = {
+      {"lists/FULL.ZIP", "half an archive"},
+      {"lists/FULL.ZIP~", "archive of the last run"},
+      {"lists/FULL.LST", "list of the killed run"},
+      {"lists/.FULL.LST.a1b2c3", "half a list"},
+      {"lists/.FULL.ZIP.Xy12Zq/zi000001", "scratch of the packer"},
+      {"lists/back/.FULL.ZIP.q1w2e3", "half a backup"},
+      {"lists/.TOP.LST.x1y2z3", "half a statistic"},
+      {"files/UP/.files.bbs.AbC123", "half a files.bbs"},
+      {"files/UP/.files.bak.zz99zz", "half a backup"},
+  };
+  for (const auto& [name, bytes] : left) zt::write_bytes(tree / name, bytes);
+  // Not ours: kept.
+  zt::write_bytes(lists("NOTES.TXT"), "the sysop's");
+  zt::write_bytes(lists(".FULL.ZIP.toolong"), "the sysop's");
+
+  const zt::run_output r = run({"-f", "-t"});
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  // The backup got the last finished archive, never the half one.
   EXPECT_EQ(zt::read_bytes(lists("back/FULL.ZIP")), "archive of the last run");
-  EXPECT_EQ(zt::read_bytes(lists("FULL.LST")), crlf(full_list()));
-  EXPECT_NE(r.err.find("packing 'D:\\lists\\FULL.LST' failed, previous archive kept"),
-            std::string::npos)
-      << r.err;
+  EXPECT_EQ(unzip_names(lists("FULL.ZIP")), "FULL.LST\n");
+  EXPECT_EQ(names_in(tree / "lists"),
+            (std::vector<std::string>{".FULL.ZIP.toolong", "FULL.ZIP", "NOTES.TXT", "TOP.LST"}));
+  EXPECT_EQ(names_in(lists("back")), std::vector<std::string>{"FULL.ZIP"});
+  EXPECT_FALSE(std::filesystem::exists(lists(".FULL.ZIP.Xy12Zq")));
+  EXPECT_EQ(names_in(up), (std::vector<std::string>{"edge.txt", "files.bak", "files.bbs",
+                                                    "game.zip", "new.txt", "old.txt"}));
 }
 
 TEST_F(ListsRun, ListThatCannotBeCreatedEndsTheRunAndKeepsTheOldFiles) {

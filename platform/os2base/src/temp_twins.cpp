@@ -1,0 +1,100 @@
+#include "os2base/temp_twins.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "name_cache.h"
+#include "os2base/drives.h"
+#include "os2base/tree_delete.h"
+#include "sys_errors.h"
+
+namespace os2 {
+
+namespace {
+
+// The length of the part that mkstemp and mkdtemp fill in.
+constexpr std::size_t unique_part = 6;
+
+bool is_letter_or_digit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+std::size_t name_start(std::string_view path) {
+  const std::size_t at = path.find_last_of("\\/:");
+  return at == std::string_view::npos ? 0 : at + 1;
+}
+
+std::string linux_dir_of(const std::string& linux_path) {
+  std::string dir, name;
+  detail::split_linux_path(linux_path, dir, name);
+  return dir;
+}
+
+std::string linux_name_of(const std::string& linux_path) {
+  std::string dir, name;
+  detail::split_linux_path(linux_path, dir, name);
+  return name;
+}
+
+}  // namespace
+
+bool is_temp_twin(std::string_view name, std::string_view target_name) {
+  if (target_name.empty() || name.size() != target_name.size() + 2 + unique_part) return false;
+  if (name.front() != '.' || name[target_name.size() + 1] != '.') return false;
+  const std::string folded = detail::fold_case(std::string(name.substr(1, target_name.size())));
+  if (folded != detail::fold_case(std::string(target_name))) return false;
+  for (char c : name.substr(target_name.size() + 2)) {
+    if (!is_letter_or_digit(c)) return false;
+  }
+  return true;
+}
+
+std::string make_twin_dir(std::string_view dos_target) {
+  const std::string target =
+      name_start(dos_target) == dos_target.size() ? "" : to_linux(dos_target);
+  if (target.empty()) {
+    detail::set_file_error(ERROR_PATH_NOT_FOUND);
+    return "";
+  }
+  const std::string dir = linux_dir_of(target);
+  std::string pattern = (dir == "/" ? "/" : dir + "/") + "." + linux_name_of(target) + "." +
+                        std::string(unique_part, 'X');
+  if (mkdtemp(pattern.data()) == nullptr) {
+    detail::set_file_error_from_errno();
+    return "";
+  }
+  detail::note_created(pattern);
+  return std::string(dos_target.substr(0, name_start(dos_target))) + linux_name_of(pattern);
+}
+
+int remove_temp_twins(std::string_view dos_target) {
+  if (name_start(dos_target) == dos_target.size()) return 0;  // no file named
+  const std::string target = to_linux(dos_target);
+  if (target.empty()) return 0;
+  const std::string dir = linux_dir_of(target);
+  const std::string target_name = linux_name_of(target);
+  std::vector<std::string> twins;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      if (is_temp_twin(e->d_name, target_name)) twins.push_back(e->d_name);
+    }
+    closedir(d);
+  }
+  int removed = 0;
+  for (const std::string& twin : twins) {
+    const std::string path = (dir == "/" ? "/" : dir + "/") + twin;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) continue;
+    const bool gone = S_ISDIR(st.st_mode) ? purge_tree(path) == purge_result::deleted
+                                          : unlink(path.c_str()) == 0;
+    if (!gone) continue;
+    detail::note_removed(path);
+    ++removed;
+  }
+  return removed;
+}
+
+}  // namespace os2
