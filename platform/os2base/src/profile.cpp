@@ -19,6 +19,7 @@
 #include "os2base/drives.h"
 #include "profile_edit.h"
 #include "profile_format.h"
+#include "twin_removal.h"
 
 namespace os2 {
 
@@ -194,6 +195,9 @@ bool write_change(profile_file& file, bool create_dirs, const detail::profile_ch
       return false;
     }
   }
+  // Only the holder of the lock writes a twin, so any twin there now was
+  // left by a writer that was killed.
+  detail::remove_twins_of(file.path);
   std::string text;
   std::vector<detail::profile_line> lines;
   std::string why;

@@ -10,6 +10,7 @@
 #include "os2base/drives.h"
 #include "os2base/tree_delete.h"
 #include "sys_errors.h"
+#include "twin_removal.h"
 
 namespace os2 {
 
@@ -73,7 +74,10 @@ std::string make_twin_dir(std::string_view dos_target) {
 int remove_temp_twins(std::string_view dos_target) {
   if (name_start(dos_target) == dos_target.size()) return 0;  // no file named
   const std::string target = to_linux(dos_target);
-  if (target.empty()) return 0;
+  return target.empty() ? 0 : detail::remove_twins_of(target);
+}
+
+int detail::remove_twins_of(const std::string& target) {
   const std::string dir = linux_dir_of(target);
   const std::string target_name = linux_name_of(target);
   std::vector<std::string> twins;

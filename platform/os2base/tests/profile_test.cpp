@@ -256,6 +256,17 @@ TEST_F(profile, missing_file_reads_empty_and_is_made_on_write) {
   EXPECT_FALSE(PrfWriteProfileString(nodir, "A", "B", "C"));
 }
 
+TEST_F(profile, a_writer_removes_what_a_killed_writer_left) {
+  write_raw(ini, "[ZARNO]\nA = \"1\"\n");
+  write_raw(path(".zarno.ini.k1l2m3"), "half a profile");
+  write_raw(path(".zarno.ini.k1l2"), "not a twin");
+  HINI h = PrfOpenProfile(hab, ini.c_str());
+  ASSERT_NE(h, 0u);
+  ASSERT_TRUE(PrfWriteProfileString(h, "ZARNO", "B", "2"));
+  PrfCloseProfile(h);
+  EXPECT_EQ(names_in(root), (std::set<std::string>{"zarno.ini", ".zarno.ini.k1l2"}));
+}
+
 TEST_F(profile, corrupt_file_is_reported_and_kept) {
   const std::string broken = "[ZARNO]\nVERSION = \"3.50\"\nMAXDESC = 45\nmore\n";
   write_raw(ini, broken);

@@ -1,0 +1,12 @@
+// Removing the temporary twins of a file given by its Linux path, for the
+// modules of this layer that hold a file's lock while they clean up.
+#pragma once
+#include <string>
+
+namespace os2::detail {
+
+// Removes every temporary twin of `linux_target` beside it (see
+// os2base/temp_twins.h). The number removed.
+int remove_twins_of(const std::string& linux_target);
+
+}  // namespace os2::detail
