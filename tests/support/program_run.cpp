@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -46,7 +48,9 @@ int spawn(const std::vector<std::string>& argv, const run_setup& setup, const st
   arg_ptrs.push_back(nullptr);
 
   pid_t pid = fork();
+  if (pid > 0 && setup.own_process_group) setpgid(pid, pid);
   if (pid != 0) return pid < 0 ? -1 : pid;
+  if (setup.own_process_group) setpgid(0, 0);
   int in = input_fd >= 0 ? input_fd : open("/dev/null", O_RDONLY);
   int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -98,6 +102,9 @@ bool running_program::start(const std::vector<std::string>& argv, const run_setu
   int fds[2];
   if (pipe(fds) != 0) return false;
   fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+  // Processes of the group orphaned by a kill become ours, so that
+  // kill_group can wait for each of them.
+  if (setup.own_process_group) prctl(PR_SET_CHILD_SUBREAPER, 1);
   pid_ = spawn(argv, setup, scratch_, fds[0]);
   close(fds[0]);
   input_fd_ = fds[1];
@@ -112,6 +119,24 @@ bool running_program::send(const std::string& text) {
 }
 
 std::string running_program::output_so_far() const { return read_bytes(scratch_ + "/out"); }
+
+run_output running_program::kill_group() {
+  run_output result;
+  if (pid_ < 0) return result;
+  kill(-pid_, SIGKILL);
+  for (;;) {
+    int status = 0;
+    const pid_t gone = waitpid(-pid_, &status, 0);
+    if (gone < 0 && errno == EINTR) continue;
+    if (gone < 0) break;  // none of the group is left
+    if (gone == pid_ && WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  }
+  pid_ = -1;
+  result.out = read_bytes(scratch_ + "/out");
+  result.err = read_bytes(scratch_ + "/err");
+  finish();
+  return result;
+}
 
 run_output running_program::finish() {
   if (input_fd_ >= 0) close(input_fd_);

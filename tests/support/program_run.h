@@ -19,6 +19,9 @@ struct run_setup {
   // Variables to set (a value) or to remove (nullopt); the rest is inherited.
   std::map<std::string, std::optional<std::string>> env;
   std::string input;      // standard input; empty = /dev/null
+  // The program leads a process group of its own, which takes in the
+  // programs it starts (see running_program::kill_group).
+  bool own_process_group = false;
 };
 
 // argv[0] is the program's path. Waits for the end.
@@ -40,6 +43,10 @@ class running_program {
   std::string output_so_far() const;
   // Closes its standard input and waits for its end.
   run_output finish();
+  // Kills the program and every process of its group at once, as a service
+  // stop or a power cut does, and returns when all of them are gone.
+  // Needs setup.own_process_group.
+  run_output kill_group();
 
  private:
   int pid_ = -1;
