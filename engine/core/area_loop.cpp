@@ -7,9 +7,8 @@
 #include "board_list.h"
 #include "console_util.h"
 #include "engine_state.h"
-#include "entry_completion.h"
-#include "file_sort.h"
-#include "files_bbs_reader.h"
+#include "file_log.h"
+#include "files_bbs_update.h"
 #include "files_bbs_writer.h"
 #include "lists/lists.h"
 #include "new_file_adoption.h"
@@ -54,42 +53,25 @@ bool is_recent(const file_entry& entry, std::int64_t since) {
   return entry.size > 0 && (since < 0 || entry.date >= since);
 }
 
-void work_area(const board_entry& board) {
+// Hands one worked area, as its new files.bbs holds it, to the -L log, the
+// statistic, the run's totals and the lists.
+void publish_area(const board_entry& board, area_class kind) {
   engine_state& state = engine();
   const engine_settings& settings = state.settings;
   const run_options& options = state.options;
   run_totals& totals = state.totals;
   current_area& area = state.area;
-
-  const area_class kind = classify_area(board, settings);
   const bool listed = kind == area_class::listed;
   const bool special = kind == area_class::special;
-  if (listed) ++totals.listed_areas;
-  ++totals.areas_worked;
-  if (settings.VERBOSE) show_area(board, settings, options);
 
-  set_area_names(board, area);
-  remove_area_leftovers(area);
-  area.file_count = 1;
-  if (read_files_bbs(board) == read_result::unreadable) {
-    // Rewriting it from the directory alone would lose every description.
-    os2::console_write(2, "\nZarno: can't read " + area.files_bbs_path + ", area left as it is\n");
-    return;
+  for (const std::string& name : area.examined_names) file_log_line(name);
+  for (const read_counter& read : area.read_counters) {
+    top_collect(read.name, read.downloads, read.description, board);
   }
-  if (settings.AUTOADOPT == 0) scan_new_files();
   if (!is_left_out(board, settings)) {
     if (listed) totals.normal_bytes += area.area_bytes;
     if (special) loop_special_sums().bytes += area.area_bytes;
   }
-  if (area.file_count > 1) {
-    sort_files(area.file_table, static_cast<std::int32_t>(area.file_count - 1));
-    if (settings.KILLDUPES) {
-      area.file_count = kill_dupes(area.file_table, static_cast<std::int32_t>(area.file_count));
-    }
-  }
-  area.file_count -= 1;
-
-  files_bbs_header(board);
   if (options.alt_list && listed) alt_board(board);
   if (options.full_list && listed) full_board(board);
   if (options.special_list && special) spec_board(board);
@@ -98,9 +80,7 @@ void work_area(const board_entry& board) {
   if (special) loop_special_sums().files += static_cast<std::int32_t>(area.file_count);
 
   for (std::size_t slot = 1; slot <= area.file_count; ++slot) {
-    file_entry& entry = area.file_table[slot];
-    complete_entry(entry, board.path);
-    files_bbs_line(entry);
+    const file_entry& entry = area.file_table[slot];
     if (options.special_list && special) spec_file_line(entry);
     if (options.alt_list && listed) alt_file_line(entry);
     if (options.full_list && listed) full_file_line(entry);
@@ -109,7 +89,45 @@ void work_area(const board_entry& board) {
     }
   }
   if (options.new_days != 0 && listed) new_board_footer();
-  files_bbs_close();
+}
+
+void work_area(const board_entry& board) {
+  engine_state& state = engine();
+  const engine_settings& settings = state.settings;
+  run_totals& totals = state.totals;
+  current_area& area = state.area;
+
+  const area_class kind = classify_area(board, settings);
+  if (kind == area_class::listed) ++totals.listed_areas;
+  ++totals.areas_worked;
+  if (settings.VERBOSE) show_area(board, settings, state.options);
+
+  set_area_names(board, area);
+  remove_area_leftovers(area);
+  start_area_checks();
+  // The lists and the statistic get the area only once its files.bbs is
+  // stored, from the reading that was stored.
+  const files_bbs_steps steps{
+      [&] { return read_files_bbs(board); },
+      [&] {
+        if (settings.AUTOADOPT == 0) scan_new_files();
+      },
+      [&] { files_bbs_header(board); },
+      board.path,
+  };
+  switch (update_files_bbs(steps)) {
+    case update_result::stored:
+      break;
+    case update_result::unreadable:
+      // Rewriting it from the directory alone would lose every description.
+      os2::console_write(2, "\nZarno: can't read " + area.files_bbs_path +
+                                ", area left as it is\n");
+      return;
+    case update_result::kept_busy:
+      bbs_busy_msg(area.files_bbs_path.c_str());
+      break;
+  }
+  publish_area(board, kind);
 }
 
 }  // namespace

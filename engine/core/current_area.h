@@ -1,9 +1,21 @@
 // The area (or extra directory) being worked; reset for each one.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 #include "file_entry.h"
+#include "os2base/files.h"
+#include "os2base/text_files.h"
+
+// An entry as read from files.bbs, for the top-download statistic.
+struct read_counter {
+  std::string name;
+  std::int32_t downloads = 0;
+  std::string description;
+};
 
 struct current_area {
   std::string area_path;       // download directory, ends in '\'
@@ -15,4 +27,24 @@ struct current_area {
   std::size_t file_count = 1;  // next free slot while filling
   std::int32_t new_files = 0;  // per-area new-files list counters
   std::uint64_t new_bytes = 0;
+
+  // files.bbs as it was read (not there: exists == false), held with
+  // deny-write until the new one is stored, which replaces it only while
+  // it is still that file. Empty when it was not read.
+  std::optional<os2::file_identity> read_as;
+  std::unique_ptr<os2::line_reader> read_lock;
+
+  // What one reading of files.bbs gives for the statistic and the -L log,
+  // handed on only once the new files.bbs is stored, so that an area worked
+  // again after the BBS wrote its files.bbs counts nothing twice.
+  std::vector<read_counter> read_counters;
+  std::vector<std::string> examined_names;
+  // Names already checked in this area; working it again does not check
+  // them again (first_time).
+  std::set<std::string> virus_checked, tested_when_adopted, tested_when_completed;
 };
+
+// True the first time `name` is offered to `done` for the current area.
+inline bool first_time(std::set<std::string>& done, const std::string& name) {
+  return done.insert(name).second;
+}

@@ -10,7 +10,10 @@ void complete_entry(file_entry& entry, const std::string& directory) {
   const engine_settings& settings = state.settings;
   // A name that leads out of the area is text only; no tool gets to see it.
   if (!is_plain_file_name(entry.name)) return;
-  if (settings.ARCTEST && entry.is_new) test_archive(entry.name);
+  if (settings.ARCTEST && entry.is_new &&
+      first_time(state.area.tested_when_completed, entry.name)) {
+    test_archive(entry.name);
+  }
   if (settings.CHKID && get_description(entry.name, entry.is_new ? 1 : 0) == 0) {
     entry.description = extracted_desc.substr(0, max_description_length);
   }

@@ -6,9 +6,7 @@
 #include "archives/archives.h"
 #include "console_util.h"
 #include "engine_state.h"
-#include "entry_completion.h"
-#include "file_sort.h"
-#include "files_bbs_reader.h"
+#include "files_bbs_update.h"
 #include "files_bbs_writer.h"
 #include "new_file_adoption.h"
 #include "os2base/console.h"
@@ -49,14 +47,13 @@ void adopt_new_files(const std::string& given, const std::string& directory) {
     if (os2::is_directory(directory + upper)) continue;
     if (settings.VERBOSE) spin_step();
     if (is_in_table(upper)) continue;
-    if (settings.ARCTEST) test_archive(upper);
+    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
     adopt_file(upper, new_file_description(upper, settings), given);
   }
 }
 
 void work_path(const std::string& given) {
   engine_state& state = engine();
-  const engine_settings& settings = state.settings;
   current_area& area = state.area;
   run_totals& totals = state.totals;
 
@@ -71,33 +68,29 @@ void work_path(const std::string& given) {
   area.list_name = "FILES.BBS";
   area.backup_name = "FILES.BAK";
   area.area_path = directory;
-  area.area_bytes = 0;
-  area.file_count = 1;
   remove_area_leftovers(area);
-  if (read_path_files_bbs() == read_result::unreadable) {
-    os2::console_write(2, "\nZarno: can't read " + area.files_bbs_path + ", directory left as it is\n");
-    spin_erase();
-    say("\n");
-    return;
+  start_area_checks();
+  const files_bbs_steps steps{
+      [] { return read_path_files_bbs(); },
+      [&] { adopt_new_files(given, directory); },
+      [&] { path_files_bbs_header(given, area.area_bytes); },
+      directory,
+  };
+  switch (update_files_bbs(steps)) {
+    case update_result::stored:
+      break;
+    case update_result::unreadable:
+      os2::console_write(2, "\nZarno: can't read " + area.files_bbs_path +
+                                ", directory left as it is\n");
+      spin_erase();
+      say("\n");
+      return;
+    case update_result::kept_busy:
+      bbs_busy_msg(area.files_bbs_path.c_str());
+      break;
   }
-  adopt_new_files(given, directory);
-  if (area.file_count > 1) {
-    sort_files(area.file_table, static_cast<std::int32_t>(area.file_count - 1));
-    if (settings.KILLDUPES) {
-      area.file_count = kill_dupes(area.file_table, static_cast<std::int32_t>(area.file_count));
-    }
-  }
-  area.file_count -= 1;
   totals.path_files += static_cast<std::int32_t>(area.file_count);
   totals.path_bytes += area.area_bytes;
-
-  path_files_bbs_header(given, area.area_bytes);
-  for (std::size_t slot = 1; slot <= area.file_count; ++slot) {
-    file_entry& entry = area.file_table[slot];
-    complete_entry(entry, directory);
-    files_bbs_line(entry);
-  }
-  files_bbs_close();
   spin_erase();
   say("\n");
 }

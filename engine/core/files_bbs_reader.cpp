@@ -75,7 +75,7 @@ struct reader {
     ++area.file_count;
     dropping = false;
     if (board && state.options.top_list) {
-      top_collect(entry.name, entry.downloads, entry.description, *board);
+      area.read_counters.push_back({entry.name, entry.downloads, entry.description});
     }
   }
 
@@ -93,11 +93,18 @@ read_result read_list(const board_entry* board) {
   // A killed run may have left a list with several hard links half
   // written, with its complete content beside it.
   os2::finish_interrupted_replacement(area.files_bbs_path);
+  area.read_as.reset();
+  area.read_lock.reset();
+  area.read_counters.clear();
   const os2::file_status status = os2::query_file_info(area.files_bbs_path);
-  if (!status.exists) return read_result::missing;
+  if (!status.exists) {
+    area.read_as = os2::file_identity{};
+    return read_result::missing;
+  }
   if (status.is_dir) return read_result::unreadable;
 
-  os2::line_reader input;
+  auto held = std::make_unique<os2::line_reader>();
+  os2::line_reader& input = *held;
   if (!input.open(area.files_bbs_path, os2::share::deny_write)) return read_result::unreadable;
   // A failed copy does not stop the area: the new file is written
   // atomically, so the old one stays whole until it is replaced.
@@ -128,6 +135,8 @@ read_result read_list(const board_entry* board) {
     lines.check_table();
   }
   if (input.error()) return read_result::unreadable;
+  area.read_as = input.identity();
+  area.read_lock = std::move(held);
   return read_result::read;
 }
 

@@ -1,5 +1,7 @@
 // Reads the current area's files.bbs into the file table (slots from
-// file_count on) after copying it to its backup.
+// file_count on) after copying it to its backup. The file stays held with
+// deny-write, and what it was when read is noted (area.read_as), until the
+// writer has stored the new one.
 #pragma once
 #include <string>
 #include "board_entry.h"
@@ -14,7 +16,8 @@ enum class read_result {
 // then ".bak", in the same directory.
 std::string backup_path_for(const std::string& files_bbs_path);
 
-// For a BBS area: hands every stored entry to the top statistic with -t.
+// For a BBS area: with -t, notes every stored entry for the top statistic
+// (area.read_counters).
 read_result read_files_bbs(const board_entry& board);
 
 // For an extra directory: also skips lines with '*' in their first or

@@ -25,13 +25,17 @@ std::unique_ptr<open_list> current;
 }
 
 void create(const std::string& shown_path) {
+  const current_area& area = engine().area;
   current = std::make_unique<open_list>();
   current->shown_path = shown_path;
-  if (!current->writer.open(engine().area.files_bbs_path, os2::text_writer::mode::replace,
-                            os2::share::deny_read_write)) {
+  // Deny-write, as the reader holds the old file: the new one is written
+  // apart from it and is seen by no one before it is complete.
+  if (!current->writer.open(area.files_bbs_path, os2::text_writer::mode::replace,
+                            os2::share::deny_write)) {
     current.reset();
     cannot_create(shown_path);
   }
+  if (area.read_as) current->writer.only_if_unchanged(*area.read_as);
 }
 
 const std::string& star_rule() {
@@ -102,10 +106,16 @@ void files_bbs_line(const file_entry& entry) {
   if (current) current->writer.write(format_file_line(entry, engine().settings));
 }
 
-void files_bbs_close() {
-  if (!current) return;
+store_result files_bbs_close() {
+  if (!current) return store_result::stored;
   const bool done = current->writer.commit();
+  const bool changed = current->writer.changed_meanwhile();
   const std::string shown_path = current->shown_path;
   current.reset();
+  current_area& area = engine().area;
+  area.read_lock.reset();
+  area.read_as.reset();
+  if (changed) return store_result::changed_meanwhile;
   if (!done) cannot_create(shown_path);
+  return store_result::stored;
 }

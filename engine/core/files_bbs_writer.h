@@ -13,8 +13,16 @@ void files_bbs_header(const board_entry& board);
 // The header block of an extra directory `path` as the user gave it.
 void path_files_bbs_header(const std::string& path, std::uint64_t bytes);
 void files_bbs_line(const file_entry& entry);
-// Puts the new file in place; ends the run with 5 when it cannot be.
-void files_bbs_close();
+
+enum class store_result {
+  stored,             // the new files.bbs is in place
+  changed_meanwhile,  // another program wrote files.bbs after it was read:
+                      // the area must be worked again from what is there now
+};
+// Puts the new file in place, when files.bbs was read only while it is
+// still as it was read; lets go of the old one. Ends the run with 5 when
+// it cannot be stored.
+store_result files_bbs_close();
 
 // The text files_bbs_line writes for `entry`, lines ending in "\n". Empty
 // bracket and MULTISTART settings are written so that no NUL byte reaches

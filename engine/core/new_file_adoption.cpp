@@ -3,7 +3,6 @@
 #include "archives/archives.h"
 #include "console_util.h"
 #include "engine_state.h"
-#include "file_log.h"
 #include "files_bbs_syntax.h"
 #include "os2base/files.h"
 #include "znd_ad.h"
@@ -78,11 +77,11 @@ void scan_new_files() {
     if (!found.is_regular && !found.is_dir) continue;
     upcase_copy(found.name, upper);
     if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
-    file_log_line(upper);
+    area.examined_names.push_back(upper);
     if (settings.VERBOSE) spin_step();
     if (is_in_table(upper)) continue;
-    if (settings.VIRCHK) scan_archive(upper, 1);
-    if (settings.ARCTEST) test_archive(upper);
+    if (settings.VIRCHK && first_time(area.virus_checked, upper)) scan_archive(upper, 1);
+    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
     adopt_file(upper, new_file_description(upper, settings), area.area_path);
   }
 }

@@ -25,6 +25,8 @@ bool is_in_table(const std::string& name);
 void adopt_file(const std::string& upper_name, const std::string& description,
                 const std::string& shown_directory);
 
-// The area loop's scan: every name it examines goes to the -L log; ends
-// the run with 5 when the directory cannot be listed.
+// The area loop's scan: every name it examines is noted for the -L log
+// (area.examined_names); a name already checked for viruses or tested in
+// this area is not checked again. Ends the run with 5 when the directory
+// cannot be listed.
 void scan_new_files();

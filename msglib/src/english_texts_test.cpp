@@ -73,6 +73,9 @@ const std::vector<message_case> english_rows = {
     ON_ERR("pack_err_none", pack_err, ("/l/NEW.LST", "/l/NEW.ZIP", 0),
            "\nZarno: Packing '/l/NEW.LST' into '/l/NEW.ZIP' failed:\n"
            "there is no archive, the list is left as text\n"),
+    ON_ERR("bbs_busy_msg", bbs_busy_msg, ("D:\\UP\\FILES.BBS"),
+           "\nZarno: D:\\UP\\FILES.BBS was written by another program each time it was worked;\n"
+           "it stays as that program left it, new files are taken in by the next run\n"),
 
     // Run notes
     ON_OUT("ver_msg", ver_msg, (2500, 1000),

@@ -75,6 +75,9 @@ const std::vector<message_case> german_rows = {
     ON_ERR("pack_err_none", pack_err, ("/l/NEW.LST", "/l/NEW.ZIP", 0),
            "\nZarno: Packen von '/l/NEW.LST' nach '/l/NEW.ZIP' fehlgeschlagen:\n"
            "es gibt kein Archiv, die Liste bleibt als Text\n"),
+    ON_ERR("bbs_busy_msg", bbs_busy_msg, ("D:\\UP\\FILES.BBS"),
+           "\nZarno: D:\\UP\\FILES.BBS wurde bei jeder Bearbeitung von einem anderen Programm "
+           "geschrieben;\nsie bleibt, wie es sie hinterließ, neue Dateien nimmt der nächste Lauf auf\n"),
 
     // Run notes
     ON_OUT("ver_msg", ver_msg, (2500, 1000),

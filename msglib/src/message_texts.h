@@ -44,6 +44,7 @@ struct message_texts {
   const char* lrun_error;           // profile
   const char* pack_err_kept;        // text list, archive
   const char* pack_err_none;        // text list, archive
+  const char* bbs_busy;             // files.bbs
 
   // Run notes and flag lists
   const char* ver;                  // files per area, areas

@@ -55,6 +55,8 @@ const message_texts texts = {
                      "das bisherige Archiv bleibt, die Liste bleibt als Text\n",
     .pack_err_none = "\nZarno: Packen von '%s' nach '%s' fehlgeschlagen:\n"
                      "es gibt kein Archiv, die Liste bleibt als Text\n",
+    .bbs_busy = "\nZarno: %s wurde bei jeder Bearbeitung von einem anderen Programm geschrieben;\n"
+                "sie bleibt, wie es sie hinterließ, neue Dateien nimmt der nächste Lauf auf\n",
 
     .ver = "Version für bis zu %d Dateien pro Brett und %d Bretter\n"
            "(deutsche Version)\n\n",

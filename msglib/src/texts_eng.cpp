@@ -54,6 +54,8 @@ const message_texts texts = {
                      "the previous archive stays, the list is left as text\n",
     .pack_err_none = "\nZarno: Packing '%s' into '%s' failed:\n"
                      "there is no archive, the list is left as text\n",
+    .bbs_busy = "\nZarno: %s was written by another program each time it was worked;\n"
+                "it stays as that program left it, new files are taken in by the next run\n",
 
     .ver = "Version for up to %d Files in each area and %d areas\n"
            "(english messages)\n\n",

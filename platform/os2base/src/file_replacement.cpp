@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "change_guard.h"
 #include "file_io.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
@@ -165,6 +166,7 @@ temp_beside::~temp_beside() { drop(); }
 bool temp_beside::create(const std::string& target, durability how, mode_t mode_if_new) {
   drop();
   how_ = how;
+  changed_ = false;
   mode_if_new_ = mode_if_new;
   if (!follow_links(target, target_) || !may_replace(target_)) return false;
   std::string pattern = beside(target_, "XXXXXX");
@@ -184,6 +186,7 @@ bool temp_beside::adopt(const std::string& finished, const std::string& target,
                         durability how) {
   drop();
   how_ = how;
+  changed_ = false;
   if (!follow_links(target, target_) || !may_replace(target_)) return false;
   fd_ = open_regular(finished, O_RDWR);
   if (fd_ < 0) return false;
@@ -235,6 +238,14 @@ bool temp_beside::rename_into_place() {
     set_file_error_from_errno();
     ok = false;
   }
+  // Checked last, so that the time in which another program's write could
+  // still be missed is as short as a rename; what it appends to the old
+  // file even then is carried over below.
+  if (ok && guard_ && !guard_->before(target_)) {
+    changed_ = true;
+    set_file_error(ERROR_SHARING_VIOLATION);
+    ok = false;
+  }
   if (ok && rename(temp_.c_str(), target_.c_str()) != 0) {
     set_file_error_from_errno();
     ok = false;
@@ -246,6 +257,7 @@ bool temp_beside::rename_into_place() {
   note_removed(temp_);
   note_created(target_);
   temp_.clear();
+  if (guard_ && guard_->after(target_)) changed_ = true;
   // Complete content a killed run left for this file is superseded now.
   const std::string stale = ready_name(target_);
   if (unlink(stale.c_str()) == 0) note_removed(stale);
@@ -271,6 +283,18 @@ bool temp_beside::copy_into_place() {
   note_created(ready);
   temp_ = ready;
   if (synced) sync_directory_of(ready);
+  // Written in place, the file has no old copy to look at afterwards: it
+  // is checked only before.
+  if (guard_ && !guard_->before(target_)) {
+    changed_ = true;
+    set_file_error(ERROR_SHARING_VIOLATION);
+    close(fd_);
+    fd_ = -1;
+    unlink(temp_.c_str());
+    note_removed(temp_);
+    temp_.clear();
+    return false;
+  }
   const copy_outcome outcome = copy_content(fd_, target_, how_);
   close(fd_);
   fd_ = -1;

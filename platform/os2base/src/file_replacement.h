@@ -55,9 +55,17 @@ class temp_beside {
   int fd() const { return fd_; }
   // The file that is really replaced: `target` with its links followed.
   const std::string& target() const { return target_; }
+  // Makes finish() replace the target only while `guard` finds it as it
+  // was read (see change_guard.h). The guard must outlive finish().
+  void guard_with(class change_guard* guard) { guard_ = guard; }
   // Puts the finished content in the target's place. On any failure the
   // target is left as it was (see above for several hard links).
   bool finish();
+  // After finish() with a guard: the target was written by another program
+  // since it was read. finish() then left it as that program left it
+  // (false), or replaced it and carried over what that program appended
+  // to the old file meanwhile (true).
+  bool changed_meanwhile() const { return changed_; }
   // Removes the temporary file.
   void drop();
 
@@ -70,6 +78,8 @@ class temp_beside {
   mode_t mode_if_new_ = 0;
   std::string target_;
   std::string temp_;
+  class change_guard* guard_ = nullptr;
+  bool changed_ = false;
 };
 
 // The last file a chain of symbolic links starting at `path` leads to (the

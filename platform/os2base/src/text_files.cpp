@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <vector>
 
+#include "change_guard.h"
 #include "file_io.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
@@ -30,6 +31,7 @@ struct text_writer::impl {
   int fd = -1;               // append / truncate: the file itself
   int target_lock_fd = -1;   // replace: holds the sharing lock on the old file
   detail::temp_beside temp;  // replace: the file being written
+  std::unique_ptr<detail::change_guard> guard;
   std::string pending;
   bool failed = false;
   bool open = false;
@@ -114,6 +116,13 @@ bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
 
 bool text_writer::is_open() const { return p_->open; }
 
+void text_writer::only_if_unchanged(const file_identity& read) {
+  p_->guard = std::make_unique<detail::change_guard>(read);
+  p_->temp.guard_with(p_->guard.get());
+}
+
+bool text_writer::changed_meanwhile() const { return p_->temp.changed_meanwhile(); }
+
 bool text_writer::write(std::string_view text) {
   if (!p_->open) {
     set_file_error(ERROR_INVALID_HANDLE);
@@ -180,6 +189,7 @@ bool text_writer::failed() const { return p_->failed; }
 
 struct line_reader::impl {
   int fd = -1;
+  file_identity identity;
   std::string buffer;
   std::size_t pos = 0;
   bool eof = false;
@@ -230,10 +240,13 @@ bool line_reader::open(std::string_view dos_path, share sharing) {
     return false;
   }
   p_->fd = fd;
+  p_->identity = detail::identity_of(fd);
   return true;
 }
 
 bool line_reader::is_open() const { return p_->fd >= 0; }
+
+file_identity line_reader::identity() const { return p_->identity; }
 
 bool line_reader::next(std::string& line) { return next(line, std::string::npos); }
 

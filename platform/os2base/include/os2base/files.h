@@ -24,6 +24,16 @@ struct file_status {
   std::int64_t mtime = 0;   // last write, seconds since 1970 UTC
 };
 
+// What tells whether a file was written since it was looked at: the same
+// file (device and inode) with the same size, modification and change
+// times. A file that is not there has exists == false and nothing else.
+struct file_identity {
+  bool exists = false;
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t mtime_ns = 0, ctime_ns = 0;
+  bool operator==(const file_identity&) const = default;
+};
+
 // Status of a file or directory; exists == false when there is none.
 file_status query_file_info(std::string_view dos_path);
 

@@ -38,9 +38,20 @@ class text_writer {
   bool printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
   bool flush();
 
+  // replace: the target was read as `read` (line_reader::identity) and
+  // another program may write it meanwhile. commit() then puts the new
+  // file in its place only while it is still that file, and carries over
+  // what is appended to it in the very moment of the replacement.
+  void only_if_unchanged(const file_identity& read);
+
   // Ends the file: for replace, renames the finished temporary file over
   // the target. false when anything failed; the target is then untouched.
   bool commit();
+  // After commit() with only_if_unchanged: the target was written since it
+  // was read, so what was written here was made from an old reading. The
+  // target was left as the other program left it (commit() false) or was
+  // replaced with what it appended carried over (commit() true).
+  bool changed_meanwhile() const;
   // Ends without keeping what was written (replace) or just closes.
   void abandon();
 
@@ -63,6 +74,8 @@ class line_reader {
   // a device: ERROR_ACCESS_DENIED, never a wait or an endless read).
   bool open(std::string_view dos_path, share sharing = share::deny_write);
   bool is_open() const;
+  // The file as it was when it was opened (see text_writer::only_if_unchanged).
+  file_identity identity() const;
   // Next line without its end. false at the end of the file or on an error
   // (then error() is true).
   bool next(std::string& line);

@@ -1,0 +1,54 @@
+#include "files_bbs_update.h"
+
+#include "engine_state.h"
+#include "entry_completion.h"
+#include "file_sort.h"
+#include "files_bbs_writer.h"
+
+namespace {
+
+// The table in order, duplicates removed; file_count becomes the number of
+// entries.
+void order_table(current_area& area, const engine_settings& settings) {
+  if (area.file_count > 1) {
+    sort_files(area.file_table, static_cast<std::int32_t>(area.file_count - 1));
+    if (settings.KILLDUPES) {
+      area.file_count = kill_dupes(area.file_table, static_cast<std::int32_t>(area.file_count));
+    }
+  }
+  area.file_count -= 1;
+}
+
+}  // namespace
+
+void start_area_checks() {
+  current_area& area = engine().area;
+  area.virus_checked.clear();
+  area.tested_when_adopted.clear();
+  area.tested_when_completed.clear();
+}
+
+update_result update_files_bbs(const files_bbs_steps& steps) {
+  engine_state& state = engine();
+  current_area& area = state.area;
+  for (int reading = 1;; ++reading) {
+    area.area_bytes = 0;
+    area.file_count = 1;
+    area.examined_names.clear();
+    if (steps.read() == read_result::unreadable) {
+      area.read_lock.reset();
+      area.read_as.reset();
+      return update_result::unreadable;
+    }
+    steps.adopt();
+    order_table(area, state.settings);
+    steps.write_header();
+    for (std::size_t slot = 1; slot <= area.file_count; ++slot) {
+      file_entry& entry = area.file_table[slot];
+      complete_entry(entry, steps.directory);
+      files_bbs_line(entry);
+    }
+    if (files_bbs_close() == store_result::stored) return update_result::stored;
+    if (reading == files_bbs_readings) return update_result::kept_busy;
+  }
+}

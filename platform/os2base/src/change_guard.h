@@ -1,0 +1,37 @@
+// Replacing a file that was read, without losing what another program (the
+// BBS, which takes none of our locks) wrote to it meanwhile. The replacement
+// routine asks the guard just before and just after it puts the new file in
+// the old one's place.
+#pragma once
+#include <string>
+
+#include "os2base/files.h"
+
+namespace os2::detail {
+
+// The identity of an open file (see os2base/files.h).
+file_identity identity_of(int fd);
+
+class change_guard {
+ public:
+  explicit change_guard(const file_identity& read) : read_(read) {}
+  ~change_guard();
+  change_guard(const change_guard&) = delete;
+  change_guard& operator=(const change_guard&) = delete;
+
+  // Just before the replacement: true when `target` (a Linux path, links
+  // followed) is still the file that was read. Holds the old file open so
+  // that after() can look at it.
+  bool before(const std::string& target);
+  // Just after the replacement: what was appended to the old file after
+  // before(), also by a writer that had it open when it was replaced, is
+  // appended to the new `target` as well. True when the old file was
+  // written in that time.
+  bool after(const std::string& target);
+
+ private:
+  file_identity read_;
+  int old_fd_ = -1;
+};
+
+}  // namespace os2::detail

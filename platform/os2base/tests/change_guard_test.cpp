@@ -1,0 +1,134 @@
+// Replacing a file that another program writes meanwhile (the BBS adding
+// an upload to files.bbs): the new file takes the old one's place only
+// while the old one is as it was read, and what is appended in the very
+// moment of the replacement is carried over.
+#include "../src/change_guard.h"
+
+#include <stdio.h>
+
+#include <chrono>
+#include <thread>
+
+#include "os2base/text_files.h"
+#include "test_support.h"
+
+namespace {
+
+using os2_test::names_in;
+using os2_test::read_raw;
+using os2_test::write_raw;
+using mode = os2::text_writer::mode;
+
+class change_guard : public os2_test::scratch_dir {
+ protected:
+  // Reads the list as the engine does, lets `meanwhile` act, then writes
+  // "new\n" over it. commit()'s result and changed_meanwhile().
+  std::pair<bool, bool> replace_after(const std::function<void()>& meanwhile) {
+    os2::line_reader reader;
+    os2::file_identity read;
+    if (reader.open(path("files.bbs"))) read = reader.identity();
+    meanwhile();
+    os2::text_writer writer;
+    EXPECT_TRUE(writer.open(path("files.bbs"), mode::replace, os2::share::deny_write));
+    writer.only_if_unchanged(read);
+    writer.write("new\n");
+    const bool committed = writer.commit();
+    return {committed, writer.changed_meanwhile()};
+  }
+};
+
+TEST_F(change_guard, replaces_only_what_is_still_as_read) {
+  const struct {
+    const char* what;
+    bool existed;
+    std::function<void(const std::string&)> meanwhile;
+    bool committed, changed;
+    std::string after;
+  } cases[] = {
+      {"nothing happened", true, [](const std::string&) {}, true, false, "new\r\n"},
+      {"a line appended", true,
+       [](const std::string& p) { write_raw(p, "old\r\nUP.ZIP upload\r\n"); }, false, true,
+       "old\r\nUP.ZIP upload\r\n"},
+      // Written in place a moment later: only its time tells.
+      {"rewritten, same size", true,
+       [](const std::string& p) {
+         const auto read_at = std::filesystem::last_write_time(p);
+         write_raw(p, "OLD\r\n");
+         std::filesystem::last_write_time(p, read_at + std::chrono::seconds(1));
+       },
+       false, true, "OLD\r\n"},
+      {"replaced by another file", true,
+       [](const std::string& p) {
+         write_raw(p + ".other", "other\r\n");
+         rename((p + ".other").c_str(), p.c_str());
+       },
+       false, true, "other\r\n"},
+      {"removed", true, [](const std::string& p) { unlink(p.c_str()); }, false, true, "<none>"},
+      {"missing and still missing", false, [](const std::string&) {}, true, false, "new\r\n"},
+      {"missing, then created", false, [](const std::string& p) { write_raw(p, "first\r\n"); },
+       false, true, "first\r\n"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    if (c.existed) write_raw(path("files.bbs"), "old\r\n");
+    const auto [committed, changed] = replace_after([&] { c.meanwhile(path("files.bbs")); });
+    EXPECT_EQ(committed, c.committed) << c.what;
+    EXPECT_EQ(changed, c.changed) << c.what;
+    const std::string after =
+        os2_test::exists_raw(path("files.bbs")) ? read_raw(path("files.bbs")) : "<none>";
+    EXPECT_EQ(after, c.after) << c.what;
+    // No temporary file is left.
+    for (const std::string& name : names_in(root)) EXPECT_EQ(name, "files.bbs") << c.what;
+  }
+}
+
+TEST_F(change_guard, an_append_in_the_moment_of_the_replacement_is_carried_over) {
+  write_raw(path("files.bbs"), "old\r\n");
+  const os2::file_identity read = [&] {
+    os2::line_reader reader;
+    EXPECT_TRUE(reader.open(path("files.bbs")));
+    return reader.identity();
+  }();
+  os2::detail::change_guard guard(read);
+  ASSERT_TRUE(guard.before(path("files.bbs")));
+  // The BBS opened the old file before the new one took its place and
+  // writes after it.
+  FILE* bbs = fopen(path("files.bbs").c_str(), "ab");
+  ASSERT_NE(bbs, nullptr);
+  write_raw(path("new.tmp"), "new\r\n");
+  ASSERT_EQ(rename(path("new.tmp").c_str(), path("files.bbs").c_str()), 0);
+  fputs("LATE.ZIP just uploaded\r\n", bbs);
+  fclose(bbs);
+  EXPECT_TRUE(guard.after(path("files.bbs")));
+  EXPECT_EQ(read_raw(path("files.bbs")), "new\r\nLATE.ZIP just uploaded\r\n");
+
+  // A writer that still has the old file open writes a moment after the
+  // replacement: its line is waited for.
+  const os2::file_identity now = [&] {
+    os2::line_reader reader;
+    EXPECT_TRUE(reader.open(path("files.bbs")));
+    return reader.identity();
+  }();
+  os2::detail::change_guard late(now);
+  ASSERT_TRUE(late.before(path("files.bbs")));
+  FILE* slow = fopen(path("files.bbs").c_str(), "ab");
+  ASSERT_NE(slow, nullptr);
+  write_raw(path("new.tmp"), "newer\r\n");
+  ASSERT_EQ(rename(path("new.tmp").c_str(), path("files.bbs").c_str()), 0);
+  std::thread writer([slow] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    fputs("SLOW.ZIP written late\r\n", slow);
+    fclose(slow);
+  });
+  EXPECT_TRUE(late.after(path("files.bbs")));
+  writer.join();
+  EXPECT_EQ(read_raw(path("files.bbs")), "newer\r\nSLOW.ZIP written late\r\n");
+
+  // Untouched, the old file tells nothing.
+  os2::detail::change_guard quiet(os2::detail::identity_of(-1));
+  EXPECT_TRUE(quiet.before(path("missing")));
+  EXPECT_FALSE(quiet.after(path("missing")));
+}
+
+}  // namespace
