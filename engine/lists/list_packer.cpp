@@ -61,8 +61,10 @@ pack_result pack_list(const std::string& packer, const std::string& archive_path
   // Under the archive's own name, so that a packer that goes by the name
   // (its extension) makes the same archive as in place.
   const std::string fresh = work_dir + "\\" + file_name_of(archive_path);
+  // The finished archive takes the old one's place as every replaced file
+  // does, keeping its owner, mode and links.
   const bool packed = run_packer(packer, fresh, text_path) && is_file(fresh) &&
-                      os2::move_file(fresh, archive_path);
+                      os2::replace_file(fresh, archive_path);
   os2::purge_tree(os2::to_linux(work_dir));
   os2::forget_cached_listings();
   return packed ? pack_result::packed : failed;

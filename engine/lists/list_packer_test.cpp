@@ -60,6 +60,7 @@ class list_packer_test : public ::testing::Test {
 TEST_F(list_packer_test, zip_makes_a_new_archive_in_place_of_the_previous_one) {
   write("OTHER.TXT", "not of this list");
   ASSERT_TRUE(os2::run_command("cd '" + root_ + "' && zip -q FULL.ZIP OTHER.TXT").ok());
+  fs::permissions(linux_path("FULL.ZIP"), fs::perms(0640));
   write("FULL.LST", "list\r\n");
   EXPECT_EQ(pack_list("zip -j -q", dos_path("full.zip"), dos_path("full.lst")),
             pack_result::packed);
@@ -68,6 +69,8 @@ TEST_F(list_packer_test, zip_makes_a_new_archive_in_place_of_the_previous_one) {
       os2::run_command("unzip -Z1 '" + linux_path("FULL.ZIP") + "' > '" + linux_path("names") + "'");
   ASSERT_TRUE(listed.ok());
   EXPECT_EQ(read("names"), "FULL.LST\n");
+  // It keeps what the BBS set on the old one.
+  EXPECT_EQ(fs::status(linux_path("FULL.ZIP")).permissions(), fs::perms(0640));
   fs::remove(linux_path("names"));
   EXPECT_EQ(names(), (std::set<std::string>{"FULL.LST", "FULL.ZIP", "OTHER.TXT"}));
 }

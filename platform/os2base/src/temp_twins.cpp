@@ -6,8 +6,10 @@
 
 #include <vector>
 
+#include "file_replacement.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
+#include "os2base/files.h"
 #include "os2base/tree_delete.h"
 #include "sys_errors.h"
 #include "twin_removal.h"
@@ -15,13 +17,6 @@
 namespace os2 {
 
 namespace {
-
-// The length of the part that mkstemp and mkdtemp fill in.
-constexpr std::size_t unique_part = 6;
-
-bool is_letter_or_digit(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 std::size_t name_start(std::string_view path) {
   const std::size_t at = path.find_last_of("\\/:");
@@ -42,17 +37,6 @@ std::string linux_name_of(const std::string& linux_path) {
 
 }  // namespace
 
-bool is_temp_twin(std::string_view name, std::string_view target_name) {
-  if (target_name.empty() || name.size() != target_name.size() + 2 + unique_part) return false;
-  if (name.front() != '.' || name[target_name.size() + 1] != '.') return false;
-  const std::string folded = detail::fold_case(std::string(name.substr(1, target_name.size())));
-  if (folded != detail::fold_case(std::string(target_name))) return false;
-  for (char c : name.substr(target_name.size() + 2)) {
-    if (!is_letter_or_digit(c)) return false;
-  }
-  return true;
-}
-
 std::string make_twin_dir(std::string_view dos_target) {
   const std::string target =
       name_start(dos_target) == dos_target.size() ? "" : to_linux(dos_target);
@@ -61,8 +45,7 @@ std::string make_twin_dir(std::string_view dos_target) {
     return "";
   }
   const std::string dir = linux_dir_of(target);
-  std::string pattern = (dir == "/" ? "/" : dir + "/") + "." + linux_name_of(target) + "." +
-                        std::string(unique_part, 'X');
+  std::string pattern = (dir == "/" ? "/" : dir + "/") + "." + linux_name_of(target) + ".XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {
     detail::set_file_error_from_errno();
     return "";
@@ -73,17 +56,23 @@ std::string make_twin_dir(std::string_view dos_target) {
 
 int remove_temp_twins(std::string_view dos_target) {
   if (name_start(dos_target) == dos_target.size()) return 0;  // no file named
+  finish_interrupted_replacement(dos_target);
   const std::string target = to_linux(dos_target);
   return target.empty() ? 0 : detail::remove_twins_of(target);
 }
 
-int detail::remove_twins_of(const std::string& target) {
+int detail::remove_twins_of(const std::string& path) {
+  // Replacements are made beside the file a link leads to.
+  std::string target;
+  if (!follow_links(path, target)) return 0;
   const std::string dir = linux_dir_of(target);
   const std::string target_name = linux_name_of(target);
   std::vector<std::string> twins;
   if (DIR* d = opendir(dir.c_str())) {
     while (dirent* e = readdir(d)) {
-      if (is_temp_twin(e->d_name, target_name)) twins.push_back(e->d_name);
+      if (replacement_temporary_of(e->d_name, target_name) == replacement_temporary::unfinished) {
+        twins.push_back(e->d_name);
+      }
     }
     closedir(d);
   }

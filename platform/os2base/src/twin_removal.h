@@ -5,8 +5,9 @@
 
 namespace os2::detail {
 
-// Removes every temporary twin of `linux_target` beside it (see
-// os2base/temp_twins.h). The number removed.
+// Removes every unfinished replacement of `linux_target` (links followed)
+// beside it, as remove_temp_twins does (os2base/temp_twins.h), without
+// finishing a copy in place. The number removed.
 int remove_twins_of(const std::string& linux_target);
 
 }  // namespace os2::detail

@@ -16,19 +16,6 @@ using os2_test::write_raw;
 
 class temp_twins : public os2_test::scratch_dir {};
 
-TEST(temp_twin_names, only_the_exact_pattern_counts) {
-  const struct {
-    const char* name;
-    bool twin;
-  } rows[] = {
-      {".files.bbs.a1B2c3", true},   {".FILES.BBS.zzzzzz", true},  {".files.bbs.a1b2c", false},
-      {".files.bbs.a1b2c3d", false}, {".files.bbs.a1b2-3", false}, {"files.bbs.a1b2c3", false},
-      {".files.bak.a1b2c3", false},  {".files.bbsXa1b2c3", false}, {".files.bbs", false},
-  };
-  for (const auto& r : rows) EXPECT_EQ(os2::is_temp_twin(r.name, "files.bbs"), r.twin) << r.name;
-  EXPECT_FALSE(os2::is_temp_twin("..a1b2c3", ""));
-}
-
 TEST_F(temp_twins, what_a_killed_writer_leaves_is_removed_and_nothing_else) {
   write_raw(path("FILES.BBS"), "old\r\n");
   write_raw(path(".files.bak.q1w2e3"), "twin of another file");
@@ -55,12 +42,22 @@ TEST_F(temp_twins, what_a_killed_writer_leaves_is_removed_and_nothing_else) {
   EXPECT_EQ(os2::remove_temp_twins(path("files.bbs")), 0);
 }
 
+TEST_F(temp_twins, a_copy_in_place_left_unfinished_is_finished_not_removed) {
+  write_raw(path("files.bbs"), "half old, half new");
+  ASSERT_EQ(link(path("files.bbs").c_str(), path("other.bbs").c_str()), 0);
+  write_raw(path(".files.bbs.~ready"), "the whole new content");
+  EXPECT_EQ(os2::remove_temp_twins(path("files.bbs")), 0);
+  EXPECT_EQ(os2_test::read_raw(path("other.bbs")), "the whole new content");
+  EXPECT_EQ(names_in(root), (std::set<std::string>{"files.bbs", "other.bbs"}));
+}
+
 TEST_F(temp_twins, a_twin_directory_is_left_alone_by_name_lookups_of_its_target) {
   write_raw(path("full.zip"), "archive");
   const std::string dir = os2::make_twin_dir(path("FULL.ZIP"));
   ASSERT_FALSE(dir.empty());
   EXPECT_EQ(dir.substr(0, root.size() + 2), root + "/.");
-  EXPECT_TRUE(os2::is_temp_twin(dir.substr(root.size() + 1), "full.zip"));
+  EXPECT_EQ(os2::replacement_temporary_of(dir.substr(root.size() + 1), "FULL.ZIP"),
+            os2::replacement_temporary::unfinished);
   EXPECT_TRUE(os2::is_directory(dir));
   EXPECT_EQ(os2::to_linux(path("FULL.ZIP")), path("full.zip"));
   // A link inside is removed, its target kept.
