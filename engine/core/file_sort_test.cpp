@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(gap_boundaries, duplicate_survivor,
 
 TEST(sort_files, orders_bytes_unsigned_and_prefixes_first) {
   std::vector<file_entry> table(file_table_size);
-  const char* names[] = {"\x81" "BER.ZIP", "ZZ.ZIP", "A.ZIP", "A", "A.ZIP.OLD", "0.TXT", "_X"};
+  const char* names[] = {"\201BER.ZIP", "ZZ.ZIP", "A.ZIP", "A", "A.ZIP.OLD", "0.TXT", "_X"};
   for (int i = 0; i < 7; ++i) table[i + 1] = entry(names[i], i);
   sort_files(table, 7);
-  const char* sorted[] = {"0.TXT", "A", "A.ZIP", "A.ZIP.OLD", "ZZ.ZIP", "_X", "\x81" "BER.ZIP"};
+  const char* sorted[] = {"0.TXT", "A", "A.ZIP", "A.ZIP.OLD", "ZZ.ZIP", "_X", "\201BER.ZIP"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(table[i + 1].name, sorted[i]);
   EXPECT_EQ(table[0].name, "");  // slot 0 is never touched
 }
