@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include "backend.h"
 #include "controls.h"
 #include "fltk_notebook.h"
@@ -54,9 +55,11 @@ std::string plain_label(const std::string& cp850) {
 }
 
 Fl_RGB_Image* image_for(HPOINTER p) {
-  static std::map<HPOINTER, std::pair<std::vector<unsigned char>, Fl_RGB_Image*>> cache;
+  // The images live as long as the process; the cache owns them.
+  static std::map<HPOINTER, std::pair<std::vector<unsigned char>, std::unique_ptr<Fl_RGB_Image>>>
+      cache;
   auto it = cache.find(p);
-  if (it != cache.end()) return it->second.second;
+  if (it != cache.end()) return it->second.second.get();
   const zpm_image* img = pointer_image(p);
   if (!img || !img->pixels) return nullptr;
   std::vector<unsigned char> rgba;
@@ -67,8 +70,8 @@ Fl_RGB_Image* image_for(HPOINTER p) {
   }
   auto& slot = cache[p];
   slot.first = std::move(rgba);
-  slot.second = new Fl_RGB_Image(slot.first.data(), img->cx, img->cy, 4);
-  return slot.second;
+  slot.second = std::make_unique<Fl_RGB_Image>(slot.first.data(), img->cx, img->cy, 4);
+  return slot.second.get();
 }
 
 
