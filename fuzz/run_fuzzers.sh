@@ -5,8 +5,8 @@
 # Usage: fuzz/run_fuzzers.sh [seconds per harness] [build dir] [parallel]
 #   build dir: configured with -DZARNO_FUZZ=ON (CC=clang CXX=clang++)
 #   parallel: harnesses run at the same time (default: the number of cores)
-# Extra libFuzzer options can be given in FUZZ_OPTIONS (e.g. "-jobs=4
-# -workers=4" for longer runs). The corpora grow in <build dir>/fuzz-corpus;
+# Extra libFuzzer options can be given in FUZZ_OPTIONS (e.g. "-fork=2
+# -ignore_crashes=1" for long runs that go on past a crash). The corpora grow in <build dir>/fuzz-corpus;
 # a crash input lands in <build dir>/fuzz-crashes/<harness>/ and ends the
 # script with status 1: keep it in fuzz/regressions/<harness>/ with its fix.
 set -euo pipefail
@@ -52,8 +52,10 @@ for pid in "${pids[@]}"; do wait "$pid" || true; done
 # names them tells where the run ended.
 for harness in "${harnesses[@]}"; do
   log="$logs/$harness.log"
-  runs=$(grep -ho 'stat::number_of_executed_units: *[0-9]*' "$log" | awk '{s += $2} END {print s + 0}')
   last=$(grep -hE '^#[0-9]+.*cov: ' "$log" | tail -1 || true)
+  runs=$(grep -ho 'stat::number_of_executed_units: *[0-9]*' "$log" | awk '{s += $2} END {print s + 0}')
+  # -fork=N prints no statistics; its progress lines count every run.
+  [ "$runs" -gt 0 ] || runs=$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$last")
   cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
   ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
   found=$(find "$crashes/$harness" -type f | wc -l)

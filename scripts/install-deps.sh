@@ -3,7 +3,7 @@
 # but only those that are missing, so a second call costs nothing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libtiff-dev libgif-dev
   libfltk1.3-dev libpng-dev xvfb xauth xterm

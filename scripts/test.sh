@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Builds everything from scratch and runs every test.
+# Builds everything once with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report ends the program), runs every test
+# in that build, then runs each fuzz harness for a short time; the harnesses
+# link the same build's libraries. CI runs exactly this.
+#   BUILD_DIR     build directory (default build-ci; "build" stays the
+#                 plain build of demo.sh and of everyday work)
+#   FUZZ_SECONDS  time per harness (default 15; 0 leaves the fuzzers out)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -DZARNO_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+build=${BUILD_DIR:-build-ci}
+fuzz_seconds=${FUZZ_SECONDS:-15}
+jobs=$(nproc)
+CC=clang CXX=clang++ cmake -S . -B "$build" -DZARNO_WERROR=ON -DZARNO_FUZZ=ON >/dev/null
+cmake --build "$build" -j"$jobs"
+source scripts/sanitizers/env.sh
+if [ "$fuzz_seconds" -gt 0 ]; then
+  bash fuzz/run_fuzzers.sh "$fuzz_seconds" "$build" "$jobs"
+fi
 cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure -j"$jobs"
