@@ -138,6 +138,25 @@ TEST_F(files_bbs_writer_test, writes_the_directory_header) {
             " " + stars + "\r\n\r\n");
 }
 
+// Without a MULTISTART character a continuation line would begin with the
+// text itself, and a directory's reader skips lines whose second character
+// is '*'.
+TEST_F(files_bbs_writer_test, a_directory_reads_back_lines_beginning_with_a_star) {
+  engine().settings.MULTISTART = '\0';
+  use_area("dir");
+  path_files_bbs_header("D:\\UPLOAD", 0);
+  file_entry entry;
+  entry.name = "A.ZIP";
+  entry.description = "one|*two|**three|>four";
+  files_bbs_line(entry);
+  files_bbs_close();
+
+  use_area("dir");
+  ASSERT_EQ(read_path_files_bbs(), read_result::read);
+  ASSERT_EQ(engine().area.file_count, 2u);
+  EXPECT_EQ(engine().area.file_table[1].description, "one|*two|**three|>four");
+}
+
 TEST_F(files_bbs_writer_test, leaves_the_old_file_until_it_is_closed) {
   use_area("area");
   write("area/files.bbs", "OLD.ZIP [001] old\r\n");

@@ -85,8 +85,10 @@ std::string format_file_line(const file_entry& entry, const engine_settings& set
   for (char c : entry.description) {
     if (c != settings.DESCSEP) {
       // Without a MULTISTART character the reader drops a leading '>' of a
-      // continuation text; a '>' in front keeps the text's own.
-      if (settings.MULTILINE && !settings.MULTISTART && text.size() == line_start && c == '>') {
+      // continuation text, and a directory's reader skips a line beginning
+      // " *": a '>' in front keeps the text's own first character.
+      if (settings.MULTILINE && !settings.MULTISTART && text.size() == line_start &&
+          (c == '>' || c == '*')) {
         text += '>';
       }
       text += c;
