@@ -53,7 +53,7 @@ for pid in "${pids[@]}"; do wait "$pid" || true; done
 for harness in "${harnesses[@]}"; do
   log="$logs/$harness.log"
   last=$(grep -hE '^#[0-9]+.*cov: ' "$log" | tail -1 || true)
-  runs=$(grep -ho 'stat::number_of_executed_units: *[0-9]*' "$log" | awk '{s += $2} END {print s + 0}')
+  runs=$( (grep -ho 'stat::number_of_executed_units: *[0-9]*' "$log" || true) | awk '{s += $2} END {print s + 0}')
   # -fork=N prints no statistics; its progress lines count every run.
   [ "$runs" -gt 0 ] || runs=$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$last")
   cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
