@@ -49,9 +49,10 @@ class area_test : public ::testing::Test {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
     if (mtime) {
+      // Exactly that second: an offset from the clock's current reading
+      // would be a second late whenever the clock ticks in between.
       std::filesystem::last_write_time(
-          path, std::filesystem::file_time_type::clock::now() -
-                    std::chrono::seconds(std::time(nullptr) - mtime));
+          path, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(mtime)));
     }
     os2::forget_cached_listings();
   }
