@@ -21,6 +21,11 @@ if(ZARNO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+  # The sanitizers' checks confuse gcc's flow analysis: it then warns about
+  # values inside the standard library (std::regex) that are set.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 
 # Shared libraries are linked with every symbol resolved, except where clang
