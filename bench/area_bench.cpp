@@ -20,7 +20,7 @@ namespace {
 constexpr int full_area = 2498;
 
 std::string name_of(int i) {
-  char name[16];
+  char name[24];  // room for any int
   std::snprintf(name, sizeof name, "file%05d.zip", i);
   return name;
 }
