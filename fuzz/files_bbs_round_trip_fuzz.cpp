@@ -21,19 +21,11 @@
 
 namespace {
 
-// Two equal bracket characters do not read back yet: the first one closes
-// the counter. Set to false once the writer handles such a pair.
-constexpr bool skip_equal_brackets = true;
-
 constexpr std::size_t longest_read_back = max_description_length - 1;
 
 bool usable_bracket(unsigned char c) {
   return c == 0 || (c > 0x20 && c != 0x7F && !(c >= '0' && c <= '9'));
 }
-
-// The character written for a bracket setting; an empty one is written as
-// '[' or ']', which the reader takes in any case.
-char written_bracket(char setting, char instead) { return setting ? setting : instead; }
 
 bool usable_name(const std::string& name, bool extra_directory) {
   if (name.empty() || name == "FILES.BBS" || name == "FILES.BAK" || name == "DESCRIPT.ION") {
@@ -98,10 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool extra_directory = switches & 2;
 
   if (!usable_bracket(settings.bracket_left) || !usable_bracket(settings.bracket_right)) return 0;
-  if (skip_equal_brackets &&
-      written_bracket(settings.bracket_left, '[') == written_bracket(settings.bracket_right, ']')) {
-    return 0;
-  }
   if (settings.DESCSEP == '\n' || settings.MULTISTART == '\n' || settings.MULTISTART == '\r') {
     return 0;
   }

@@ -12,7 +12,8 @@ struct counter_brackets {
 counter_brackets written_brackets(const engine_settings& settings);
 
 // The brackets of files.bbs, which is read back: written_brackets, or '['
-// and ']' when both are the same character, since the reader would take
-// the first one as the closing one and the counter as 0 with its digits
-// as text.
+// and ']' (with a right BRACKETS character '[': '(' and ')') when the
+// reader would take the opening one for the closing one and read the
+// counter as 0 with its digits as text: two equal characters, or an empty
+// left one beside a right '['.
 counter_brackets files_bbs_brackets(const engine_settings& settings);

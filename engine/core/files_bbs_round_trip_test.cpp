@@ -30,6 +30,8 @@ const round_trip_case round_trip_cases[] = {
     {"long counter", '[', ']', '|', '>', 1, "x", 123456, "x", 123456},
     {"equal brackets", '|', '|', '/', '>', 1, "x", 12, "x", 12},
     {"equal after an empty right one", ']', '\0', '|', '>', 1, "x", 12, "x", 12},
+    {"equal opening brackets", '[', '[', '|', '>', 1, "x", 12, "x", 12},
+    {"empty left one and an opening right one", '\0', '[', '|', '>', 1, "x", 12, "x", 12},
     {"blanks as brackets", ' ', '\t', '|', '>', 1, "x", 12, "x", 12},
     {"closing characters swapped", ')', '(', '|', '>', 1, "x", 12, "x", 12},
     {"continuation starting with >", '[', ']', '|', '>', 1, "a|>b", 1, "a|>b", 1},
