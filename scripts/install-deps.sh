@@ -8,6 +8,7 @@ packages=(
   libtiff-dev libgif-dev
   libfltk1.3-dev libpng-dev xvfb xauth xterm
   zip unzip arj lhasa p7zip-full
+  time
 )
 missing=()
 for p in "${packages[@]}"; do
