@@ -122,6 +122,23 @@ TEST_F(area_loop_test, adopts_uploads_whatever_their_letter_case) {
   EXPECT_EQ(read("up/files.bbs"), second);
 }
 
+TEST_F(area_loop_test, a_name_met_twice_in_one_scan_is_adopted_once) {
+  // Linux keeps names that differ only in case apart; the upper-case name
+  // adopted first is known when its twin comes up.
+  add_area(1, "up");
+  engine().settings.NODESC = "new";
+  write("up/files.bbs", "LISTED.ZIP [4] listed\r\n");
+  write("up/listed.zip", "1");
+  write("up/Listed.Zip", "1");
+  write("up/twin.zip", "22");
+  write("up/TWIN.ZIP", "22");
+  write("up/Twin.Zip", "22");
+  work_areas();
+  EXPECT_EQ(lines_of("up"), "LISTED.ZIP [004] listed\r\nTWIN.ZIP [000] new\r\n");
+  EXPECT_NE(read("up/files.bbs").find("Number of Files:   2\r\n * Total bytes: 3\r\n"),
+            std::string::npos);
+}
+
 TEST_F(area_loop_test, odd_directory_names_are_kept_or_passed_over_safely) {
   add_area(1, "up");
   write("up/a_very_long_name_of_an_upload.zip", "1");

@@ -38,6 +38,7 @@ void adopt_new_files(const std::string& given, const std::string& directory) {
     dir_err(directory.c_str());
     terminate_run(5);
   }
+  table_names known(area);
   std::string upper;
   for (const os2::dir_entry& found : listing) {
     upcase_copy(found.name, upper);
@@ -46,9 +47,9 @@ void adopt_new_files(const std::string& given, const std::string& directory) {
     if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
     if (os2::is_directory(directory + upper)) continue;
     if (settings.VERBOSE) spin_step();
-    if (is_in_table(upper)) continue;
+    if (known.contains(upper)) continue;
     if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
-    adopt_file(upper, new_file_description(upper, settings), given);
+    adopt_file(upper, new_file_description(upper, settings), given, known);
   }
 }
 

@@ -31,16 +31,8 @@ std::string new_file_description(const std::string& name, const engine_settings&
   return settings.NODESC;
 }
 
-bool is_in_table(const std::string& name) {
-  const current_area& area = engine().area;
-  for (std::size_t slot = 1; slot < area.file_count; ++slot) {
-    if (area.file_table[slot].name == name) return true;
-  }
-  return false;
-}
-
 void adopt_file(const std::string& upper_name, const std::string& description,
-                const std::string& shown_directory) {
+                const std::string& shown_directory, table_names& known) {
   current_area& area = engine().area;
   file_entry& entry = area.file_table[area.file_count];
   entry.name = upper_name;
@@ -53,6 +45,7 @@ void adopt_file(const std::string& upper_name, const std::string& description,
   entry.size = status.exists ? status.size : 0;
   if (status.exists) entry.date = status.mtime;
   area.area_bytes += entry.size;
+  known.add(upper_name);
   ++area.file_count;
   if (area.file_count >= file_table_size) {
     files_err(static_cast<int>(file_table_size), shown_directory.c_str());
@@ -69,6 +62,7 @@ void scan_new_files() {
     dir_err(area.area_path.c_str());
     terminate_run(5);
   }
+  table_names known(area);
   std::string upper;
   for (const os2::dir_entry& found : listing) {
     if (found.name == "." || found.name == "..") continue;
@@ -79,9 +73,9 @@ void scan_new_files() {
     if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
     area.examined_names.push_back(upper);
     if (settings.VERBOSE) spin_step();
-    if (is_in_table(upper)) continue;
+    if (known.contains(upper)) continue;
     if (settings.VIRCHK && first_time(area.virus_checked, upper)) scan_archive(upper, 1);
     if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
-    adopt_file(upper, new_file_description(upper, settings), area.area_path);
+    adopt_file(upper, new_file_description(upper, settings), area.area_path, known);
   }
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include "engine_settings.h"
 #include "file_entry.h"
+#include "table_names.h"
 
 // Names of the directory that are never files of the area: files.bbs and
 // its backup (`list_name`, `backup_name`, upper case), DESCRIPT.ION,
@@ -17,13 +18,11 @@ bool is_area_own_file(std::string_view upper_name, const std::string& list_name,
 // MODDESC for a module (".MOD" after the first '.') with ADOPTID, else NODESC.
 std::string new_file_description(const std::string& name, const engine_settings& settings);
 
-// True when `name` is in slots 1 to file_count - 1 of the current area.
-bool is_in_table(const std::string& name);
-
 // Takes the new file `upper_name` into slot file_count with size and date
-// from `area_path`; ends the run with 5 when the table is full.
+// from `area_path` and adds its name to `known`; ends the run with 5 when
+// the table is full.
 void adopt_file(const std::string& upper_name, const std::string& description,
-                const std::string& shown_directory);
+                const std::string& shown_directory, table_names& known);
 
 // The area loop's scan: every name it examines is noted for the -L log
 // (area.examined_names); a name already checked for viruses or tested in
