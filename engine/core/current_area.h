@@ -42,9 +42,23 @@ struct current_area {
   // Names already checked in this area; working it again does not check
   // them again (first_time).
   std::set<std::string> virus_checked, tested_when_adopted, tested_when_completed;
+
+  // The directory of area_path, listed afresh for every reading of
+  // files.bbs and forgotten when the area is done: the reader and the scan
+  // take each file's size and date from it.
+  os2::directory_snapshot listing;
 };
 
 // True the first time `name` is offered to `done` for the current area.
 inline bool first_time(std::set<std::string>& done, const std::string& name) {
   return done.insert(name).second;
+}
+
+// The status of the area's file `name`: from the area's listing when it
+// was taken of area_path, else queried by its path.
+inline os2::file_status area_file_status(const current_area& area, const std::string& name) {
+  if (area.listing.listed() && area.listing.dir() == area.area_path) {
+    return area.listing.status_of(name);
+  }
+  return os2::query_file_info(area.area_path + name);
 }

@@ -33,23 +33,24 @@ void adopt_new_files(const std::string& given, const std::string& directory) {
   engine_state& state = engine();
   const engine_settings& settings = state.settings;
   current_area& area = state.area;
-  std::vector<os2::dir_entry> listing;
-  if (!os2::list_directory(directory, listing)) {
-    dir_err(directory.c_str());
-    terminate_run(5);
+  if (area.listing.dir() != directory || !area.listing.listed()) {
+    if (!area.listing.take(directory)) {
+      dir_err(directory.c_str());
+      terminate_run(5);
+    }
   }
   table_names known(area);
   std::string upper;
-  for (const os2::dir_entry& found : listing) {
+  for (const os2::dir_entry& found : area.listing.entries()) {
     upcase_copy(found.name, upper);
     if (found.name == "." || found.name == "..") continue;
     if (!found.is_regular && !found.is_dir) continue;  // a FIFO or a device
     if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
-    if (os2::is_directory(directory + upper)) continue;
+    if (area_file_status(area, upper).is_dir) continue;
     if (settings.VERBOSE) spin_step();
     if (known.contains(upper)) continue;
     if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
-    adopt_file(upper, new_file_description(upper, settings), given, known);
+    adopt_file(upper, new_file_description(upper, settings), given, known, settings.ARCTEST);
   }
 }
 

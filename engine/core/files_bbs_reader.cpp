@@ -51,9 +51,7 @@ struct reader {
     // A name that would lead out of the area is never looked up; no file of
     // the area has it, so it counts as missing like any other.
     os2::file_status status;
-    if (is_plain_file_name(parsed.name)) {
-      status = os2::query_file_info(area.area_path + parsed.name);
-    }
+    if (is_plain_file_name(parsed.name)) status = area_file_status(area, parsed.name);
     const std::uint64_t size = status.exists ? status.size : 0;
     if (settings.AUTOKILL && size == 0 && !is_archive_of_a_list(settings, parsed.name)) {
       keep = false;

@@ -28,13 +28,19 @@ void start_area_checks() {
   area.tested_when_completed.clear();
 }
 
-update_result update_files_bbs(const files_bbs_steps& steps) {
+namespace {
+
+update_result work_readings(const files_bbs_steps& steps) {
   engine_state& state = engine();
   current_area& area = state.area;
   for (int reading = 1;; ++reading) {
     area.area_bytes = 0;
     area.file_count = 1;
     area.examined_names.clear();
+    // Listed with AUTOADOPT too, when it can be: name lookups in the
+    // directory list it all the same. When it fails the reader asks by
+    // path and the scan reports it.
+    area.listing.take(area.area_path);
     if (steps.read() == read_result::unreadable) {
       area.read_lock.reset();
       area.read_as.reset();
@@ -51,4 +57,13 @@ update_result update_files_bbs(const files_bbs_steps& steps) {
     if (files_bbs_close() == store_result::stored) return update_result::stored;
     if (reading == files_bbs_readings) return update_result::kept_busy;
   }
+}
+
+}  // namespace
+
+update_result update_files_bbs(const files_bbs_steps& steps) {
+  const update_result result = work_readings(steps);
+  // Memory stays the same however many areas a run works.
+  engine().area.listing.forget();
+  return result;
 }

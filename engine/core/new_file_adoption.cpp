@@ -32,7 +32,7 @@ std::string new_file_description(const std::string& name, const engine_settings&
 }
 
 void adopt_file(const std::string& upper_name, const std::string& description,
-                const std::string& shown_directory, table_names& known) {
+                const std::string& shown_directory, table_names& known, bool checked) {
   current_area& area = engine().area;
   file_entry& entry = area.file_table[area.file_count];
   entry.name = upper_name;
@@ -40,8 +40,9 @@ void adopt_file(const std::string& upper_name, const std::string& description,
   entry.downloads = 0;
   entry.description = description;
   // Taken after the virus check and the archive test, which may have
-  // removed the file.
-  const os2::file_status status = os2::query_file_info(area.area_path + upper_name);
+  // removed the file; the listing still holds it.
+  const os2::file_status status = checked ? os2::query_file_info(area.area_path + upper_name)
+                                          : area_file_status(area, upper_name);
   entry.size = status.exists ? status.size : 0;
   if (status.exists) entry.date = status.mtime;
   area.area_bytes += entry.size;
@@ -57,14 +58,15 @@ void scan_new_files() {
   engine_state& state = engine();
   const engine_settings& settings = state.settings;
   current_area& area = state.area;
-  std::vector<os2::dir_entry> listing;
-  if (!os2::list_directory(area.area_path, listing)) {
-    dir_err(area.area_path.c_str());
-    terminate_run(5);
+  if (area.listing.dir() != area.area_path || !area.listing.listed()) {
+    if (!area.listing.take(area.area_path)) {
+      dir_err(area.area_path.c_str());
+      terminate_run(5);
+    }
   }
   table_names known(area);
   std::string upper;
-  for (const os2::dir_entry& found : listing) {
+  for (const os2::dir_entry& found : area.listing.entries()) {
     if (found.name == "." || found.name == "..") continue;
     // A FIFO, socket or device (or a link to one or to nothing) is no file
     // of the area: reading it would hang or never end.
@@ -76,6 +78,7 @@ void scan_new_files() {
     if (known.contains(upper)) continue;
     if (settings.VIRCHK && first_time(area.virus_checked, upper)) scan_archive(upper, 1);
     if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
-    adopt_file(upper, new_file_description(upper, settings), area.area_path, known);
+    adopt_file(upper, new_file_description(upper, settings), area.area_path, known,
+               settings.VIRCHK || settings.ARCTEST);
   }
 }

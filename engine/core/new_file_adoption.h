@@ -20,11 +20,13 @@ std::string new_file_description(const std::string& name, const engine_settings&
 
 // Takes the new file `upper_name` into slot file_count with size and date
 // from `area_path` and adds its name to `known`; ends the run with 5 when
-// the table is full.
+// the table is full. `checked`: a virus check or archive test has run on
+// it, so its status is queried afresh rather than taken from the listing.
 void adopt_file(const std::string& upper_name, const std::string& description,
-                const std::string& shown_directory, table_names& known);
+                const std::string& shown_directory, table_names& known, bool checked);
 
-// The area loop's scan: every name it examines is noted for the -L log
+// The area loop's scan over the area's listing (taken here when the area
+// has none): every name it examines is noted for the -L log
 // (area.examined_names); a name already checked for viruses or tested in
 // this area is not checked again. Ends the run with 5 when the directory
 // cannot be listed.

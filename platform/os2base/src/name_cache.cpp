@@ -141,6 +141,11 @@ void note_removed(const std::string& linux_path) {
   }
 }
 
+void forget_listing(const std::string& dir) {
+  std::lock_guard<std::mutex> hold(cache_mutex);
+  cache.erase(dir);
+}
+
 void forget_all_listings() {
   std::lock_guard<std::mutex> hold(cache_mutex);
   cache.clear();

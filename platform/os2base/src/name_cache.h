@@ -25,6 +25,8 @@ void note_created(const std::string& linux_path);
 void note_removed(const std::string& linux_path);
 
 void forget_all_listings();
+// Drops the cached listing of one directory (its subdirectories' stay).
+void forget_listing(const std::string& dir);
 
 // Splits a Linux path into its directory ("/" for top-level names) and name.
 void split_linux_path(const std::string& path, std::string& dir, std::string& name);

@@ -80,6 +80,53 @@ TEST_F(files, listing_order_ignores_case_and_creation_order) {
   }
 }
 
+TEST_F(files, snapshot_answers_as_a_query_by_path_would) {
+  write_raw(path("dir/Plain.TXT"), "abc");
+  write_raw(path("dir/plain.txt"), "other spelling");
+  write_raw(path("dir/Gone.txt"), "12");
+  std::filesystem::create_directories(path("dir/Sub"));
+  std::filesystem::create_symlink("nowhere", path("dir/Dangling"));
+  std::filesystem::create_symlink("Plain.TXT", path("dir/Linked"));
+  ASSERT_TRUE(os2::set_file_time(path("dir/Plain.TXT"), 1000000000));
+
+  os2::directory_snapshot snapshot;
+  ASSERT_TRUE(snapshot.take(path("DIR") + "\\"));
+  EXPECT_EQ(snapshot.entries().size(), 6u);
+  // Changes after the listing, made through the layer and outside it.
+  ASSERT_TRUE(os2::copy_file(path("dir/Plain.TXT"), path("dir/Copy.TXT")));
+  ASSERT_TRUE(os2::delete_file(path("dir/GONE.TXT")));
+  write_raw(path("dir/LATER.TXT"), "1234");
+
+  for (const char* name : {"Plain.TXT", "plain.txt", "PLAIN.TXT", "SUB", "Dangling", "LINKED",
+                           "COPY.TXT", "Gone.txt", "LATER.TXT", "missing", "sub/x", ".", ".."}) {
+    SCOPED_TRACE(name);
+    const os2::file_status listed = snapshot.status_of(name);
+    const os2::file_status queried = os2::query_file_info(path("DIR") + "\\" + name);
+    EXPECT_EQ(listed.exists, queried.exists);
+    EXPECT_EQ(listed.is_dir, queried.is_dir);
+    EXPECT_EQ(listed.is_regular, queried.is_regular);
+    EXPECT_EQ(listed.size, queried.size);
+    EXPECT_EQ(listed.mtime, queried.mtime);
+  }
+  EXPECT_EQ(snapshot.status_of("PLAIN.TXT").mtime, 1000000000);
+
+  os2::directory_snapshot none;
+  EXPECT_FALSE(none.take(path("missing\\")));
+  EXPECT_FALSE(none.listed());
+}
+
+TEST_F(files, forgetting_a_snapshot_lets_lookups_see_what_others_did) {
+  write_raw(path("area/a.zip"), "1");
+  os2::directory_snapshot snapshot;
+  ASSERT_TRUE(snapshot.take(path("AREA")));
+  write_raw(path("area/Upload.zip"), "22");  // by another program
+  EXPECT_FALSE(os2::query_file_info(path("AREA/UPLOAD.ZIP")).exists);
+  snapshot.forget();
+  EXPECT_EQ(snapshot.dir(), "");
+  EXPECT_TRUE(snapshot.entries().empty());
+  EXPECT_EQ(os2::query_file_info(path("AREA/UPLOAD.ZIP")).size, 2u);
+}
+
 TEST_F(files, copy_keeps_time_and_replaces_atomically) {
   write_raw(path("src.bbs"), "new contents\r\n");
   write_raw(path("Old.BAK"), "old");
