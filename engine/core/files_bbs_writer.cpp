@@ -16,6 +16,7 @@ namespace {
 struct open_list {
   os2::text_writer writer;
   std::string shown_path;  // named in the error message
+  std::string line;        // the line being built, reused for every entry
 };
 std::unique_ptr<open_list> current;
 
@@ -77,35 +78,48 @@ void path_files_bbs_header(const std::string& path, std::uint64_t bytes) {
   current->writer.write(text);
 }
 
-std::string format_file_line(const file_entry& entry, const engine_settings& settings) {
+void append_file_line(std::string& text, const file_entry& entry,
+                      const engine_settings& settings) {
   const counter_brackets brackets = files_bbs_brackets(settings);
-  std::string text = entry.name + " " + brackets.left + format("%03d", int(entry.downloads)) +
-                     brackets.right + " ";
-  std::size_t line_start = std::string::npos;  // start of a continuation text
-  for (char c : entry.description) {
-    if (c != settings.DESCSEP) {
-      // Without a MULTISTART character the reader drops a leading '>' of a
-      // continuation text, and a directory's reader skips a line beginning
-      // " *": a '>' in front keeps the text's own first character.
-      if (settings.MULTILINE && !settings.MULTISTART && text.size() == line_start &&
-          (c == '>' || c == '*')) {
-        text += '>';
-      }
-      text += c;
-    } else if (settings.MULTILINE) {
+  char counter[16];
+  const int digits = std::snprintf(counter, sizeof counter, "%03d", int(entry.downloads));
+  text += entry.name;
+  text += ' ';
+  text += brackets.left;
+  text.append(counter, static_cast<std::size_t>(digits));
+  text += brackets.right;
+  text += ' ';
+  std::string_view rest = entry.description;
+  bool continuation = false;  // the piece begins a continuation line
+  for (;;) {
+    const std::size_t separator = rest.find(settings.DESCSEP);
+    const std::string_view piece = rest.substr(0, separator);
+    // Without a MULTISTART character the reader drops a leading '>' of a
+    // continuation text, and a directory's reader skips a line beginning
+    // " *": a '>' in front keeps the text's own first character.
+    if (continuation && !settings.MULTISTART && !piece.empty() &&
+        (piece[0] == '>' || piece[0] == '*')) {
+      text += '>';
+    }
+    text.append(piece);
+    if (separator == std::string_view::npos) break;
+    rest.remove_prefix(separator + 1);
+    continuation = settings.MULTILINE != 0;
+    if (continuation) {
       text += "\n ";
       if (settings.MULTISTART) text += settings.MULTISTART;
-      line_start = text.size();
     } else {
       text += ' ';
     }
   }
   text += '\n';
-  return text;
 }
 
 void files_bbs_line(const file_entry& entry) {
-  if (current) current->writer.write(format_file_line(entry, engine().settings));
+  if (!current) return;
+  current->line.clear();
+  append_file_line(current->line, entry, engine().settings);
+  current->writer.write(current->line);
 }
 
 store_result files_bbs_close() {

@@ -24,7 +24,8 @@ enum class store_result {
 // it cannot be stored.
 store_result files_bbs_close();
 
-// The text files_bbs_line writes for `entry`, lines ending in "\n". Empty
-// bracket and MULTISTART settings are written so that no NUL byte reaches
-// the file and the line reads back the same.
-std::string format_file_line(const file_entry& entry, const engine_settings& settings);
+// Appends the text files_bbs_line writes for `entry` to `text`, lines
+// ending in "\n". Empty bracket and MULTISTART settings are written so that
+// no NUL byte reaches the file and the line reads back the same.
+void append_file_line(std::string& text, const file_entry& entry,
+                      const engine_settings& settings);

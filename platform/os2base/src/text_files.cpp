@@ -129,11 +129,15 @@ bool text_writer::write(std::string_view text) {
     return false;
   }
   if (p_->failed) return false;
-  for (char c : text) {
-    if (c == '\n') p_->pending += '\r';
-    p_->pending += c;
+  std::string& out = p_->pending;
+  while (!text.empty()) {
+    const std::size_t lf = text.find('\n');
+    out.append(text.substr(0, lf));
+    if (lf == std::string_view::npos) break;
+    out.append("\r\n", 2);
+    text.remove_prefix(lf + 1);
   }
-  if (p_->pending.size() >= buffer_limit) return p_->drain();
+  if (out.size() >= buffer_limit) return p_->drain();
   return true;
 }
 
