@@ -50,6 +50,20 @@ std::string format(const char* pattern, auto... values) {
   return buffer;
 }
 
+// "%03d" without the cost of a printf call for every line.
+void append_counter(std::string& text, std::int32_t downloads) {
+  if (downloads < 0) {
+    text += format("%03d", int(downloads));
+    return;
+  }
+  char digits[10];
+  int count = 0;
+  for (std::uint32_t rest = static_cast<std::uint32_t>(downloads); rest != 0 || count < 3; rest /= 10) {
+    digits[count++] = static_cast<char>('0' + rest % 10);
+  }
+  while (count > 0) text += digits[--count];
+}
+
 }  // namespace
 
 void files_bbs_header(const board_entry& board) {
@@ -81,12 +95,10 @@ void path_files_bbs_header(const std::string& path, std::uint64_t bytes) {
 void append_file_line(std::string& text, const file_entry& entry,
                       const engine_settings& settings) {
   const counter_brackets brackets = files_bbs_brackets(settings);
-  char counter[16];
-  const int digits = std::snprintf(counter, sizeof counter, "%03d", int(entry.downloads));
   text += entry.name;
   text += ' ';
   text += brackets.left;
-  text.append(counter, static_cast<std::size_t>(digits));
+  append_counter(text, entry.downloads);
   text += brackets.right;
   text += ' ';
   std::string_view rest = entry.description;
