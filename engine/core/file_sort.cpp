@@ -2,21 +2,50 @@
 
 #include <utility>
 
+namespace {
+
+// Puts the entry of slot order[k] into slot k for every k from 1 to n,
+// moving each entry once along the cycles of the permutation.
+void apply_order(std::vector<file_entry>& table, std::vector<std::int32_t>& order, std::int32_t n) {
+  for (std::int32_t start = 1; start <= n; ++start) {
+    if (order[start] == start) continue;
+    file_entry first = std::move(table[start]);
+    std::int32_t slot = start;
+    while (order[slot] != start) {
+      const std::int32_t from = order[slot];
+      table[slot] = std::move(table[from]);
+      order[slot] = slot;
+      slot = from;
+    }
+    table[slot] = std::move(first);
+    order[slot] = slot;
+  }
+}
+
+}  // namespace
+
 void sort_files(std::vector<file_entry>& table, std::int32_t n) {
+  // The procedure runs on slot numbers, and the entries move once at the
+  // end: the same order, without moving whole entries at every step.
+  static std::vector<std::int32_t> order;
+  order.resize(static_cast<std::size_t>(n) + 1);
+  for (std::int32_t slot = 0; slot <= n; ++slot) order[slot] = slot;
   std::int32_t gap = 1;
   while (gap <= n / 9) gap = 3 * gap + 1;
   for (; gap > 0; gap /= 3) {
     for (std::int32_t i = gap + 1; i <= n; ++i) {
-      file_entry taken = std::move(table[i]);
+      const std::int32_t taken = order[i];
+      const std::string& name = table[taken].name;
       std::int32_t j = i;
       // std::string compares bytes as unsigned char, shorter prefix first.
-      while (j > gap && table[j - gap].name > taken.name) {
-        table[j] = std::move(table[j - gap]);
+      while (j > gap && table[order[j - gap]].name > name) {
+        order[j] = order[j - gap];
         j -= gap;
       }
-      table[j] = std::move(taken);
+      order[j] = taken;
     }
   }
+  apply_order(table, order, n);
 }
 
 std::int32_t kill_dupes(std::vector<file_entry>& table, std::int32_t count) {

@@ -71,6 +71,38 @@ TEST(sort_files, orders_bytes_unsigned_and_prefixes_first) {
   EXPECT_EQ(table[0].name, "");  // slot 0 is never touched
 }
 
+// Many equal names in every table size class: each entry, told apart by
+// its counter, lands where the textbook procedure (whole entries moved at
+// every step) puts it.
+TEST(sort_files, places_equal_names_as_the_step_by_step_procedure_does) {
+  const auto step_by_step = [](std::vector<file_entry>& table, std::int32_t n) {
+    std::int32_t gap = 1;
+    while (gap <= n / 9) gap = 3 * gap + 1;
+    for (; gap > 0; gap /= 3) {
+      for (std::int32_t i = gap + 1; i <= n; ++i) {
+        file_entry taken = table[i];
+        std::int32_t j = i;
+        for (; j > gap && table[j - gap].name > taken.name; j -= gap) table[j] = table[j - gap];
+        table[j] = taken;
+      }
+    }
+  };
+  std::uint32_t seed = 12345;
+  for (std::int32_t n : {2, 8, 9, 35, 117, 360, 1089, 2498}) {
+    std::vector<file_entry> table(file_table_size);
+    for (std::int32_t slot = 1; slot <= n; ++slot) {
+      seed = seed * 1103515245u + 12345u;
+      table[slot] = entry(std::string(1, static_cast<char>('A' + (seed >> 16) % 7)), slot);
+    }
+    std::vector<file_entry> expected = table;
+    step_by_step(expected, n);
+    sort_files(table, n);
+    for (std::int32_t slot = 1; slot <= n; ++slot) {
+      ASSERT_EQ(table[slot].downloads, expected[slot].downloads) << n << " entries, slot " << slot;
+    }
+  }
+}
+
 TEST(kill_dupes, keeps_the_first_of_every_run) {
   std::vector<file_entry> table(file_table_size);
   const std::pair<const char*, int> rows[] = {{"A", 1}, {"A", 2}, {"A", 3}, {"B", 4},
