@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "counter_brackets.h"
+#include "decimal_text.h"
 #include "engine_state.h"
 #include "version_info.h"
 #include "os2base/text_files.h"
@@ -50,20 +51,6 @@ std::string format(const char* pattern, auto... values) {
   return buffer;
 }
 
-// "%03d" without the cost of a printf call for every line.
-void append_counter(std::string& text, std::int32_t downloads) {
-  if (downloads < 0) {
-    text += format("%03d", int(downloads));
-    return;
-  }
-  char digits[10];
-  int count = 0;
-  for (std::uint32_t rest = static_cast<std::uint32_t>(downloads); rest != 0 || count < 3; rest /= 10) {
-    digits[count++] = static_cast<char>('0' + rest % 10);
-  }
-  while (count > 0) text += digits[--count];
-}
-
 }  // namespace
 
 void files_bbs_header(const board_entry& board) {
@@ -98,7 +85,7 @@ void append_file_line(std::string& text, const file_entry& entry,
   text += entry.name;
   text += ' ';
   text += brackets.left;
-  append_counter(text, entry.downloads);
+  append_zero_padded(text, entry.downloads, 3);
   text += brackets.right;
   text += ' ';
   std::string_view rest = entry.description;

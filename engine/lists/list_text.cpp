@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "core/decimal_text.h"
 #include "core/version_info.h"
 
 namespace {
@@ -80,35 +81,57 @@ std::string list_board_text(list_kind kind, const board_entry& board, std::int32
   return text + star_rule + "\n\n";
 }
 
-std::string list_date_text(std::int64_t time) {
+void append_list_date_text(std::string& text, std::int64_t time) {
   const civil_date d = utc_date(time);
   // Two digits keep the column: 2026 is "26", as 1996 is "96".
   const int year = static_cast<int>((d.year % 100 + 100) % 100);
-  return format("%2d.%02d.%02d ", d.day, d.month, year);
+  append_decimal(text, static_cast<std::uint64_t>(d.day), 2, ' ');
+  text += '.';
+  append_decimal(text, static_cast<std::uint64_t>(d.month), 2, '0');
+  text += '.';
+  append_decimal(text, static_cast<std::uint64_t>(year), 2, '0');
+  text += ' ';
 }
 
-std::string list_file_text(list_kind kind, const file_entry& entry, const list_line_style& style) {
-  std::string text = entry.name;
-  if (text.size() < name_width) text.resize(name_width, ' ');
+std::string list_date_text(std::int64_t time) {
+  std::string text;
+  append_list_date_text(text, time);
+  return text;
+}
+
+void append_list_file_text(std::string& text, list_kind kind, const file_entry& entry,
+                           const list_line_style& style) {
+  const std::size_t start = text.size();
+  text += entry.name;
+  if (text.size() - start < name_width) text.resize(start + name_width, ' ');
   if (kind == list_kind::new_files || entry.size > 0) {
-    text += format("%10" PRIu64 " ", entry.size) + list_date_text(entry.date);
+    append_decimal(text, entry.size, 10, ' ');
+    text += ' ';
+    append_list_date_text(text, entry.date);
   } else {
     text += "  Momentan offline  ";
   }
   // Built by hand: a bracket may be any byte, NUL included.
   text += style.bracket_left;
-  text += format("%03d", int(entry.downloads));
+  append_zero_padded(text, entry.downloads, 3);
   text += style.bracket_right;
   text += ' ';
-  const std::string indent(description_column, ' ');
-  for (char c : entry.description) {
-    if (c == style.description_separator) {
-      text += "\n" + indent;
-    } else {
-      text += c;
-    }
+  std::string_view rest = entry.description;
+  for (;;) {
+    const std::size_t separator = rest.find(style.description_separator);
+    text.append(rest.substr(0, separator));
+    if (separator == std::string_view::npos) break;
+    text += '\n';
+    text.append(description_column, ' ');
+    rest.remove_prefix(separator + 1);
   }
-  return text + "\n";
+  text += '\n';
+}
+
+std::string list_file_text(list_kind kind, const file_entry& entry, const list_line_style& style) {
+  std::string text;
+  append_list_file_text(text, kind, entry, style);
+  return text;
 }
 
 std::string list_footer_text(list_kind kind, std::int32_t areas, std::int32_t files,

@@ -25,6 +25,9 @@ std::string list_header_text(list_kind kind, const list_header_values& values);
 std::string list_board_text(list_kind kind, const board_entry& board, std::int32_t file_count,
                             std::uint64_t area_bytes);
 std::string list_file_text(list_kind kind, const file_entry& entry, const list_line_style& style);
+// The same appended to `text`, for a writer that reuses one buffer.
+void append_list_file_text(std::string& text, list_kind kind, const file_entry& entry,
+                           const list_line_style& style);
 // The last-write time as UTC "dd.mm.yy " with a two-digit year.
 std::string list_date_text(std::int64_t time);
 std::string list_footer_text(list_kind kind, std::int32_t areas, std::int32_t files,

@@ -109,7 +109,10 @@ void list_file_line(list_state& list, file_entry entry) {
   }
   const counter_brackets brackets = written_brackets(state.settings);
   const list_line_style style{brackets.left, brackets.right, state.settings.DESCSEP};
-  list.stream->write(list_file_text(list.kind, entry, style));
+  static std::string line;  // reused for every line of every list
+  line.clear();
+  append_list_file_text(line, list.kind, entry, style);
+  list.stream->write(line);
 }
 
 void list_footer(list_state& list) {
