@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "file_entry.h"
+#include "os2base/directory_snapshot.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
 

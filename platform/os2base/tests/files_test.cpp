@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "os2base/directory_snapshot.h"
 #include "os2base/text_files.h"
 #include "test_support.h"
 
