@@ -126,7 +126,7 @@ static void full_file_line(const struct entry* e) {
     struct tm parts;
     gmtime_r(&t, &parts);
     putf(b, "%10llu %2d.%02d.%02d ", (unsigned long long)e->size, parts.tm_mday, parts.tm_mon + 1,
-         parts.tm_year);
+         (parts.tm_year % 100 + 100) % 100);
   } else {
     puts_text(b, "  Momentan offline  ");
   }
