@@ -4,9 +4,11 @@
 // any other letter X: is reachable when ZARNO_DRIVE_X names a directory.
 // '\' and '/' both separate. Every component is resolved case-insensitively
 // (an exact match first, else the case-insensitive match that a listing
-// shows first, see list_directory), so "FILES.BBS" reaches "files.bbs". Directory listings are cached
-// for the life of the process; the file functions of this layer keep the
-// cache current for what they create, rename and delete themselves.
+// shows first, see list_directory), so "FILES.BBS" reaches "files.bbs".
+// Directory listings are cached until they are forgotten
+// (forget_cached_listings, or a directory_snapshot of the directory); the
+// file functions of this layer keep the cache current for what they
+// create, rename and delete themselves.
 #pragma once
 #include <string>
 #include <string_view>
