@@ -10,8 +10,8 @@
 # The floor's files.bbs (and full list) must equal the engine's, byte for
 # byte, or the script stops. Printed per size and variant: the median wall
 # times of floor and engine, their ratio, the engine's peak memory, its time
-# per file, and what one fsync of a files.bbs costs per area here (the floor
-# with and without it).
+# per file, and what one fsync of a files.bbs costs per area here (the plain
+# floor with and without it).
 #
 # Options:
 #   -r RUNS      runs of each program per size and variant (default 3)
@@ -93,7 +93,7 @@ collect() {
   fi
 }
 
-printf '%-10s %-7s %9s %9s %6s %10s %9s %11s\n' tree variant floor_s engine_s ratio peak_MiB us/file fsync_ms/area
+printf '%-10s %-7s %9s %9s %6s %10s %9s %13s\n' tree variant floor_s engine_s ratio peak_MiB us/file fsync_ms/area
 for size in "${sizes[@]}"; do
   areas=${size%x*}
   files=${size#*x}
@@ -131,19 +131,28 @@ for size in "${sizes[@]}"; do
         }
       fi
     done
-    # The floor once more without syncing each files.bbs: the difference is
-    # the price of the crash-safe replacement.
-    "$bin/scale_tree" restore "$root" && sync
-    run_timed "$root/t" "$bin/scale_floor" ${floor_options#-s} "$tree"
-    unsynced=$(cut -d' ' -f1 "$root/t")
-
     engine_s=$(cut -d' ' -f1 "$root/engine.times" | median)
     floor_s=$(cut -d' ' -f1 "$root/floor.times" | median)
     peak_kib=$(cut -d' ' -f2 "$root/engine.times" | sort -n | tail -1)
+    # The plain floor once more without syncing each files.bbs: the
+    # difference is the price of the crash-safe replacement. (With -f the
+    # packer's time varies more than that.)
+    sync_cost="-"
+    if [ "$variant" = plain ]; then
+      : >"$root/unsynced.times"
+      for run in $(seq "$runs"); do
+        "$bin/scale_tree" restore "$root" && sync
+        run_timed "$root/t" "$bin/scale_floor" "$tree"
+        cat "$root/t" >>"$root/unsynced.times"
+      done
+      unsynced=$(cut -d' ' -f1 "$root/unsynced.times" | median)
+      sync_cost=$(awk -v f="$floor_s" -v u="$unsynced" -v a="$areas" \
+        'BEGIN { printf "%.2f", (f - u) * 1000 / a }')
+    fi
     awk -v t="$size" -v v="$variant" -v f="$floor_s" -v e="$engine_s" -v p="$peak_kib" \
-      -v n="$((areas * files))" -v u="$unsynced" -v a="$areas" 'BEGIN {
-        printf "%-10s %-7s %9.2f %9.2f %6.2f %10.1f %9.2f %11.2f\n",
-               t, v, f, e, e / f, p / 1024, e * 1e6 / n, (f - u) * 1000 / a }'
+      -v n="$((areas * files))" -v c="$sync_cost" 'BEGIN {
+        printf "%-10s %-7s %9.2f %9.2f %6.2f %10.1f %9.2f %13s\n",
+               t, v, f, e, e / f, p / 1024, e * 1e6 / n, c }'
 
     reference_name=$size.$variant
     if [ -n "$save_ref" ]; then
