@@ -186,6 +186,22 @@ TEST_F(area_loop_test, an_unreadable_files_bbs_leaves_the_area_alone) {
   EXPECT_TRUE(std::filesystem::is_directory(linux_path("up/files.bbs")));
 }
 
+TEST_F(area_loop_test, a_worked_area_leaves_no_listing_behind) {
+  // Kept listings would make memory grow with every area of the run, and
+  // hide what other programs did in the directory since.
+  add_area(1, "one");
+  add_area(2, "two");
+  write("one/a.zip", "1");
+  std::filesystem::create_directories(linux_path("two/files.bbs"));  // the area is left early
+  testing::internal::CaptureStderr();
+  work_areas();
+  testing::internal::GetCapturedStderr();
+  for (const std::string dir : {"one", "two"}) {
+    std::ofstream(linux_path(dir + "/Later.zip")) << "22";
+    EXPECT_EQ(os2::query_file_info(dos_path(dir) + "\\LATER.ZIP").size, 2u) << dir;
+  }
+}
+
 TEST_F(area_loop_test, list_path_names_the_files_and_the_backup_skipped) {
   board_entry& board = add_area(1, "up");
   board.listpath = board.path + "FILES.LST";
