@@ -103,6 +103,9 @@ void work_area(const board_entry& board) {
   if (settings.VERBOSE) show_area(board, settings, state.options);
 
   set_area_names(board, area);
+  // Listed before the leftovers are looked for, whose name lookups then
+  // use this listing instead of reading the directory once more.
+  area.listing.take(area.area_path);
   remove_area_leftovers(area);
   start_area_checks();
   // The lists and the statistic get the area only once its files.bbs is

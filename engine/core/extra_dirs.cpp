@@ -70,6 +70,7 @@ void work_path(const std::string& given) {
   area.list_name = "FILES.BBS";
   area.backup_name = "FILES.BAK";
   area.area_path = directory;
+  area.listing.take(directory);  // before the leftovers, as for an area
   remove_area_leftovers(area);
   start_area_checks();
   const files_bbs_steps steps{

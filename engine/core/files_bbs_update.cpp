@@ -39,8 +39,12 @@ update_result work_readings(const files_bbs_steps& steps) {
     area.examined_names.clear();
     // Listed with AUTOADOPT too, when it can be: name lookups in the
     // directory list it all the same. When it fails the reader asks by
-    // path and the scan reports it.
-    area.listing.take(area.area_path);
+    // path and the scan reports it. The first reading uses the listing the
+    // area was started with; a later one, after the BBS wrote files.bbs,
+    // lists the directory afresh.
+    if (reading > 1 || !area.listing.listed() || area.listing.dir() != area.area_path) {
+      area.listing.take(area.area_path);
+    }
     if (steps.read() == read_result::unreadable) {
       area.read_lock.reset();
       area.read_as.reset();
