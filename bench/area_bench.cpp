@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/file_entry.h"
-#include "core/file_sort.h"
+#include "file_entry.h"
+#include "file_sort.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/engine_state.h"
-#include "core/files_bbs_reader.h"
+#include "engine_state.h"
+#include "files_bbs_reader.h"
 #include "os2base/drives.h"
 
 namespace {

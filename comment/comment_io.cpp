@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "cmt_res.h"
-#include "core/version_info.h"
+#include "version_info.h"
 #include "main_dialog_fields.h"
-#include "media/byte_stream.h"
-#include "media/jpeg_comment_reader.h"
+#include "byte_stream.h"
+#include "jpeg_comment_reader.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "pmsupport/pm_program.h"

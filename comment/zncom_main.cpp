@@ -7,7 +7,7 @@
 #include "cmt_res.h"
 #include "comment_dialog.h"
 #include "comment_settings.h"
-#include "core/version_info.h"
+#include "version_info.h"
 #include "pmsupport/logo_about.h"
 #include "pmsupport/pm_help.h"
 #include "pmsupport/pm_program.h"

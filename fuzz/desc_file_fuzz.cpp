@@ -1,6 +1,6 @@
 // Any file_id.diz or desc.sdi read into a description, line by line as the
 // description finder reads it, under any DESCSEP.
-#include "archives/desc_text.h"
+#include "desc_text.h"
 #include "os2base/text_files.h"
 #include "support/byte_source.h"
 #include "support/fuzz_support.h"

@@ -2,8 +2,8 @@
 // BRACKETS, DESCSEP and MULTISTART settings, with or without -r and -N.
 #include <algorithm>
 
-#include "core/engine_state.h"
-#include "core/files_bbs_reader.h"
+#include "engine_state.h"
+#include "files_bbs_reader.h"
 #include "support/byte_source.h"
 #include "support/fuzz_support.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/engine_state.h"
-#include "core/files_bbs_reader.h"
-#include "core/files_bbs_writer.h"
+#include "engine_state.h"
+#include "files_bbs_reader.h"
+#include "files_bbs_writer.h"
 #include "support/byte_source.h"
 #include "support/fuzz_support.h"
 

@@ -2,8 +2,8 @@
 // editor's reader: a rewrite that succeeds on a file the reader takes gives
 // a file the reader takes, and rewriting the result with the same text
 // gives the same bytes.
-#include "media/jpeg_comment_reader.h"
-#include "media/jpeg_comment_rewrite.h"
+#include "jpeg_comment_reader.h"
+#include "jpeg_comment_rewrite.h"
 #include "os2base/files.h"
 #include "support/byte_source.h"
 #include "support/fuzz_support.h"

@@ -1,7 +1,7 @@
 // Any list file of -P @file: every line a directory, '#' lines comments,
 // long lines taken in pieces.
-#include "core/engine_state.h"
-#include "core/extra_dirs.h"
+#include "engine_state.h"
+#include "extra_dirs.h"
 #include "support/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

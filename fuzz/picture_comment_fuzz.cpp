@@ -3,9 +3,9 @@
 // out, and the work copy is gone afterwards.
 #include <array>
 
-#include "archives/archives.h"
-#include "archives/work_dir.h"
-#include "media/picture_comments.h"
+#include "archives.h"
+#include "work_dir.h"
+#include "picture_comments.h"
 #include "os2base/files.h"
 #include "support/byte_source.h"
 #include "support/engine_scratch.h"

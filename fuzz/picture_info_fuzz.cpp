@@ -3,7 +3,7 @@
 // picks it): BMP, RLE, PCX, IFF/LBM, WAV, TGA, MOD, GIF, TIFF and JPEG.
 #include <array>
 
-#include "media/media.h"
+#include "media.h"
 #include "support/byte_source.h"
 #include "support/engine_scratch.h"
 

@@ -2,10 +2,10 @@
 // SYSDIR, and every area sorted into the lists.
 #include <algorithm>
 
-#include "areafile/area_record.h"
-#include "core/area_classes.h"
-#include "core/board_table.h"
-#include "core/engine_state.h"
+#include "area_record.h"
+#include "area_classes.h"
+#include "board_table.h"
+#include "engine_state.h"
 #include "support/byte_source.h"
 #include "support/fuzz_support.h"
 

@@ -1,11 +1,11 @@
 // Integrity test of a newly adopted archive; a broken one leaves its area
 // for BAD_DEST.
-#include "archives/archive_types.h"
-#include "archives/archives.h"
-#include "archives/tool_command.h"
-#include "archives/work_dir.h"
-#include "core/console_util.h"
-#include "core/engine_state.h"
+#include "archive_types.h"
+#include "archives.h"
+#include "tool_command.h"
+#include "work_dir.h"
+#include "console_util.h"
+#include "engine_state.h"
 #include "os2base/codepage.h"
 #include "os2base/console.h"
 #include "os2base/drives.h"

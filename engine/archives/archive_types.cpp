@@ -1,6 +1,6 @@
-#include "archives/archive_types.h"
+#include "archive_types.h"
 
-#include "core/console_util.h"
+#include "console_util.h"
 
 namespace {
 

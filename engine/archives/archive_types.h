@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine_settings.h"
+#include "engine_settings.h"
 
 enum class archive_kind { none, zip, ha, rar, uc2, hyp, hpk, arj, arc, zoo, lha, jpg, gif, tif };
 

@@ -1,4 +1,4 @@
-#include "archives/archive_types.h"
+#include "archive_types.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "archives/desc_text.h"
+#include "desc_text.h"
 
 bool desc_text_builder::add_line(std::string_view line) {
   // The text is handled as a C string would be: it ends at a NUL.

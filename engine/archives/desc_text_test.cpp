@@ -1,4 +1,4 @@
-#include "archives/desc_text.h"
+#include "desc_text.h"
 
 #include <gtest/gtest.h>
 

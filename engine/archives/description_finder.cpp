@@ -2,14 +2,14 @@
 // from inside an archive, or the comment stored in a picture.
 #include <filesystem>
 
-#include "archives/archive_types.h"
-#include "archives/archives.h"
-#include "archives/desc_text.h"
-#include "archives/tool_command.h"
-#include "archives/work_dir.h"
-#include "core/console_util.h"
-#include "core/engine_state.h"
-#include "media/picture_comments.h"
+#include "archive_types.h"
+#include "archives.h"
+#include "desc_text.h"
+#include "tool_command.h"
+#include "work_dir.h"
+#include "console_util.h"
+#include "engine_state.h"
+#include "picture_comments.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"

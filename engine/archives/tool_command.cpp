@@ -1,4 +1,4 @@
-#include "archives/tool_command.h"
+#include "tool_command.h"
 
 #include "os2base/drives.h"
 #include "os2base/process.h"

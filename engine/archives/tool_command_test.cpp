@@ -1,4 +1,4 @@
-#include "archives/tool_command.h"
+#include "tool_command.h"
 
 #include <gtest/gtest.h>
 

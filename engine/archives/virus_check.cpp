@@ -1,13 +1,13 @@
 // Virus check of a newly adopted archive: unpacked whole into the work
 // directory, the scanner run over it, a find logged and, with VIRKILL,
 // the archive deleted.
-#include "archives/archive_types.h"
-#include "archives/archives.h"
-#include "archives/tool_command.h"
-#include "archives/work_dir.h"
-#include "core/console_util.h"
-#include "core/engine_state.h"
-#include "core/run_log.h"
+#include "archive_types.h"
+#include "archives.h"
+#include "tool_command.h"
+#include "work_dir.h"
+#include "console_util.h"
+#include "engine_state.h"
+#include "run_log.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 

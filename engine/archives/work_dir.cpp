@@ -1,13 +1,13 @@
-#include "archives/work_dir.h"
+#include "work_dir.h"
 
 #include <filesystem>
 #include <vector>
 
-#include "archives/archives.h"
-#include "archives/tool_command.h"
-#include "core/console_util.h"
-#include "core/engine_state.h"
-#include "core/path_names.h"
+#include "archives.h"
+#include "tool_command.h"
+#include "console_util.h"
+#include "engine_state.h"
+#include "path_names.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/modules.h"

@@ -1,10 +1,10 @@
-#include "archives/work_dir.h"
+#include "work_dir.h"
 
 #include <filesystem>
 #include <vector>
 
-#include "archives/archives.h"
-#include "core/area_test_support.h"
+#include "archives.h"
+#include "area_test_support.h"
 
 namespace fs = std::filesystem;
 

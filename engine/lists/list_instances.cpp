@@ -1,9 +1,9 @@
 // The four lists of a run and the entry points run control and the area
 // loop call them through.
-#include "core/engine_state.h"
-#include "lists/list_state.h"
-#include "lists/list_text.h"
-#include "lists/lists.h"
+#include "engine_state.h"
+#include "list_state.h"
+#include "list_text.h"
+#include "lists.h"
 
 namespace {
 

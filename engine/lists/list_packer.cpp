@@ -1,4 +1,4 @@
-#include "lists/list_packer.h"
+#include "list_packer.h"
 
 #include "os2base/drives.h"
 #include "os2base/files.h"

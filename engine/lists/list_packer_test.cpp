@@ -1,4 +1,4 @@
-#include "lists/list_packer.h"
+#include "list_packer.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -2,8 +2,8 @@
 #pragma once
 #include <memory>
 #include <string>
-#include "core/board_entry.h"
-#include "core/file_entry.h"
+#include "board_entry.h"
+#include "file_entry.h"
 #include "os2base/text_files.h"
 
 enum class list_kind { full, new_files, special, alternative };

@@ -1,10 +1,10 @@
-#include "lists/list_text.h"
+#include "list_text.h"
 
 #include <cinttypes>
 #include <cstdio>
 
-#include "core/decimal_text.h"
-#include "core/version_info.h"
+#include "decimal_text.h"
+#include "version_info.h"
 
 namespace {
 

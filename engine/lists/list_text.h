@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include "core/board_entry.h"
-#include "core/file_entry.h"
-#include "lists/list_state.h"
+#include "board_entry.h"
+#include "file_entry.h"
+#include "list_state.h"
 
 // What the header shows besides the kind's title.
 struct list_header_values {

@@ -1,4 +1,4 @@
-#include "lists/list_text.h"
+#include "list_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // decided by the callers in list_instances.cpp.
 #include <cstdint>
 
-#include "core/counter_brackets.h"
-#include "core/engine_state.h"
-#include "lists/list_packer.h"
-#include "lists/list_state.h"
-#include "lists/list_text.h"
+#include "counter_brackets.h"
+#include "engine_state.h"
+#include "list_packer.h"
+#include "list_state.h"
+#include "list_text.h"
 #include "os2base/console.h"
 #include "os2base/files.h"
 #include "znd_ad.h"

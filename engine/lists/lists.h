@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include "core/board_entry.h"
-#include "core/file_entry.h"
+#include "board_entry.h"
+#include "file_entry.h"
 
 void full_header();
 void new_header();

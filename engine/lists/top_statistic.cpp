@@ -1,9 +1,9 @@
 // The run's top-download table: filled while files.bbs is read, written to
 // TOPDOWN at the end of the run.
-#include "core/area_classes.h"
-#include "core/engine_state.h"
-#include "lists/lists.h"
-#include "lists/top_table.h"
+#include "area_classes.h"
+#include "engine_state.h"
+#include "lists.h"
+#include "top_table.h"
 #include "os2base/console.h"
 #include "os2base/text_files.h"
 

@@ -1,8 +1,8 @@
-#include "lists/top_table.h"
+#include "top_table.h"
 
 #include <cstdio>
 
-#include "core/version_info.h"
+#include "version_info.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lists/top_table.h"
+#include "top_table.h"
 
 #include <gtest/gtest.h>
 

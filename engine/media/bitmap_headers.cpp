@@ -3,9 +3,9 @@
 // gives a text, its missing bytes read as 0xFF.
 #include <cstdint>
 
-#include "media/byte_stream.h"
-#include "media/header_readers.h"
-#include "media/resinfo.h"
+#include "byte_stream.h"
+#include "header_readers.h"
+#include "resinfo.h"
 
 int bmp_info(const std::string& path) {
   byte_stream in;

@@ -1,4 +1,4 @@
-#include "media/byte_stream.h"
+#include "byte_stream.h"
 
 #include "os2base/files.h"
 

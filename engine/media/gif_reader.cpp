@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "archives/archives.h"
+#include "archives.h"
 #include "engine_state.h"
-#include "media/gif_tiff_readers.h"
-#include "media/resinfo.h"
+#include "gif_tiff_readers.h"
+#include "resinfo.h"
 #include "os2base/drives.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "media/gif_tiff_readers.h"
+#include "gif_tiff_readers.h"
 
 #include <gtest/gtest.h>
 
-#include "archives/archives.h"
-#include "core/area_test_support.h"
-#include "media/jpeg_scan.h"
-#include "media/media.h"
-#include "media/media_test_fixtures.h"
-#include "media/media_tiff_fixture.h"
+#include "archives.h"
+#include "area_test_support.h"
+#include "jpeg_scan.h"
+#include "media.h"
+#include "media_test_fixtures.h"
+#include "media_tiff_fixture.h"
 
 using namespace media_fixture;
 

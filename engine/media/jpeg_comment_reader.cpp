@@ -1,6 +1,6 @@
-#include "media/jpeg_comment_reader.h"
+#include "jpeg_comment_reader.h"
 
-#include "media/byte_stream.h"
+#include "byte_stream.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "media/jpeg_comment_rewrite.h"
+#include "jpeg_comment_rewrite.h"
 
 // The editor's comment buffer holds at most this many characters.
 inline constexpr std::size_t editor_comment_limit = 2499;

@@ -1,8 +1,8 @@
-#include "media/jpeg_comment_rewrite.h"
+#include "jpeg_comment_rewrite.h"
 
 #include <cstdio>
 
-#include "media/byte_stream.h"
+#include "byte_stream.h"
 #include "os2base/files.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The -C step: a file's description becomes its JPEG comment.
-#include "archives/work_dir.h"
+#include "work_dir.h"
 #include "engine_state.h"
-#include "media/byte_stream.h"
-#include "media/jpeg_comment_rewrite.h"
-#include "media/jpeg_desc_text.h"
-#include "media/media.h"
-#include "media/picture_comments.h"
+#include "byte_stream.h"
+#include "jpeg_comment_rewrite.h"
+#include "jpeg_desc_text.h"
+#include "media.h"
+#include "picture_comments.h"
 #include "os2base/console.h"
 #include "os2base/files.h"
 

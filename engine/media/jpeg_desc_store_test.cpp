@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "media/jpeg_desc_text.h"
-#include "media/media.h"
-#include "media/media_test_fixtures.h"
-#include "media/media_work_dir_test_support.h"
+#include "jpeg_desc_text.h"
+#include "media.h"
+#include "media_test_fixtures.h"
+#include "media_work_dir_test_support.h"
 #include "os2base/files.h"
 
 using namespace media_fixture;

@@ -1,4 +1,4 @@
-#include "media/jpeg_desc_text.h"
+#include "jpeg_desc_text.h"
 
 std::string jpeg_comment_from_description(const std::string& description, char descsep) {
   std::string text = description.substr(0, description.find("[ Resinfo"));

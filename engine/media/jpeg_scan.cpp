@@ -1,4 +1,4 @@
-#include "media/jpeg_scan.h"
+#include "jpeg_scan.h"
 
 std::string comment_text;
 

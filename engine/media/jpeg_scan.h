@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "media/byte_stream.h"
+#include "byte_stream.h"
 
 struct jpeg_info {
   byte_stream stream;           // opened and closed by the caller

@@ -1,9 +1,9 @@
-#include "media/jpeg_scan.h"
+#include "jpeg_scan.h"
 
 #include <gtest/gtest.h>
 
-#include "core/area_test_support.h"
-#include "media/media_test_fixtures.h"
+#include "area_test_support.h"
+#include "media_test_fixtures.h"
 
 using namespace media_fixture;
 

@@ -1,7 +1,7 @@
 // The area test state plus a work directory, as the picture-comment steps
 // and the -C step need it.
 #pragma once
-#include "core/area_test_support.h"
+#include "area_test_support.h"
 #include "os2base/drives.h"
 
 class work_dir_test : public area_test {

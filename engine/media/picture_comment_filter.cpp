@@ -1,4 +1,4 @@
-#include "media/gif_tiff_readers.h"
+#include "gif_tiff_readers.h"
 
 std::string filter_picture_comment(const std::string& text, char descsep) {
   std::string out;

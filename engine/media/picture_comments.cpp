@@ -1,10 +1,10 @@
-#include "media/picture_comments.h"
+#include "picture_comments.h"
 
-#include "archives/archives.h"
-#include "archives/work_dir.h"
+#include "archives.h"
+#include "work_dir.h"
 #include "engine_state.h"
-#include "media/gif_tiff_readers.h"
-#include "media/jpeg_scan.h"
+#include "gif_tiff_readers.h"
+#include "jpeg_scan.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "media/picture_comments.h"
+#include "picture_comments.h"
 
 #include <gtest/gtest.h>
 
-#include "archives/archives.h"
-#include "media/media_test_fixtures.h"
-#include "media/media_tiff_fixture.h"
-#include "media/media_work_dir_test_support.h"
+#include "archives.h"
+#include "media_test_fixtures.h"
+#include "media_tiff_fixture.h"
+#include "media_work_dir_test_support.h"
 
 using namespace media_fixture;
 

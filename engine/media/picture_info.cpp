@@ -1,10 +1,10 @@
 #include "console_util.h"
 #include "engine_state.h"
-#include "media/gif_tiff_readers.h"
-#include "media/header_readers.h"
-#include "media/jpeg_scan.h"
-#include "media/media.h"
-#include "media/resinfo.h"
+#include "gif_tiff_readers.h"
+#include "header_readers.h"
+#include "jpeg_scan.h"
+#include "media.h"
+#include "resinfo.h"
 #include "os2base/files.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "media/resinfo.h"
+#include "resinfo.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
 #include "engine_state.h"
-#include "media/media.h"
+#include "media.h"
 
 std::string resinfo_text;
 

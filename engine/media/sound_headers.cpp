@@ -1,9 +1,9 @@
 // RIFF WAVE and music modules.
 #include <cstdint>
 
-#include "media/byte_stream.h"
-#include "media/header_readers.h"
-#include "media/resinfo.h"
+#include "byte_stream.h"
+#include "header_readers.h"
+#include "resinfo.h"
 
 static bool read_tag(byte_stream& in, const char* expected) {
   char tag[4];

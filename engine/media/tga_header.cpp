@@ -1,10 +1,10 @@
 // TGA: no signature, only the 18-byte header.
 #include <cstdint>
 
-#include "media/byte_stream.h"
-#include "media/header_readers.h"
-#include "media/resinfo.h"
-#include "media/tga_header.h"
+#include "byte_stream.h"
+#include "header_readers.h"
+#include "resinfo.h"
+#include "tga_header.h"
 
 bool tga_read_header(byte_stream& in, tga_header& header) {
   std::uint8_t raw[18];

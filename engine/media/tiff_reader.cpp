@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "archives/archives.h"
+#include "archives.h"
 #include "engine_state.h"
-#include "media/gif_tiff_readers.h"
-#include "media/jpeg_scan.h"
-#include "media/resinfo.h"
+#include "gif_tiff_readers.h"
+#include "jpeg_scan.h"
+#include "resinfo.h"
 #include "os2base/drives.h"
 
 namespace {

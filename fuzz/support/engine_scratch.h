@@ -1,7 +1,7 @@
 // The engine's current area and work directory both in the scratch
 // directory, for harnesses of readers that work there.
 #pragma once
-#include "core/engine_state.h"
+#include "engine_state.h"
 #include "os2base/drives.h"
 #include "support/fuzz_support.h"
 

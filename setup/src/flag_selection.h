@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/engine_settings.h"
+#include "engine_settings.h"
 #include "pm/os2pm.h"
 
 struct flag_choice {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/engine_settings.h"
+#include "engine_settings.h"
 #include "profilekeys/access_levels.h"
 
 // The twelve names in ascending level order, as the level list shows them.

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "core/engine_settings.h"
+#include "engine_settings.h"
 #include "pm/os2pm.h"
 
 enum class field_kind {

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "core/engine_settings.h"
+#include "engine_settings.h"
 #include "profilekeys/profile_key_table.h"
 
 // For a data key exactly its size in bytes (numbers little-endian, SYSDIR

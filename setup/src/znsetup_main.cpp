@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/version_info.h"
+#include "version_info.h"
 #include "editor_state.h"
 #include "main_window.h"
 #include "pmsupport/logo_about.h"

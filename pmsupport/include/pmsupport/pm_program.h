@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "core/engine_settings.h"
+#include "engine_settings.h"
 #include "pm/os2pm.h"
 #include "profilekeys/profile_key_table.h"
 

@@ -10,7 +10,7 @@
 #include "file_log.h"
 #include "files_bbs_update.h"
 #include "files_bbs_writer.h"
-#include "lists/lists.h"
+#include "lists.h"
 #include "new_file_adoption.h"
 #include "run_leftovers.h"
 #include "os2base/console.h"

@@ -14,7 +14,7 @@
 #include "extra_dirs.h"
 #include "file_log.h"
 #include "last_run.h"
-#include "lists/lists.h"
+#include "lists.h"
 #include "minimum_delay.h"
 #include "option_parser.h"
 #include "os2base/anchor.h"

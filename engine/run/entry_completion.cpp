@@ -1,9 +1,9 @@
 #include "entry_completion.h"
 
-#include "archives/archives.h"
+#include "archives.h"
 #include "engine_state.h"
 #include "files_bbs_syntax.h"
-#include "media/media.h"
+#include "media.h"
 
 void complete_entry(file_entry& entry, const std::string& directory) {
   engine_state& state = engine();

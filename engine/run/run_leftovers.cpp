@@ -1,7 +1,7 @@
 #include "run_leftovers.h"
 
 #include "files_bbs_reader.h"
-#include "lists/list_packer.h"
+#include "list_packer.h"
 #include "os2base/temp_twins.h"
 
 void remove_run_leftovers(const engine_state& state) {

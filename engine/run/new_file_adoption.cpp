@@ -1,6 +1,6 @@
 #include "new_file_adoption.h"
 
-#include "archives/archives.h"
+#include "archives.h"
 #include "console_util.h"
 #include "engine_state.h"
 #include "files_bbs_syntax.h"

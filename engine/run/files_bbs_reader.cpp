@@ -3,7 +3,7 @@
 #include "console_util.h"
 #include "engine_state.h"
 #include "files_bbs_syntax.h"
-#include "lists/lists.h"
+#include "lists.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
 #include "path_names.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "archives/archives.h"
+#include "archives.h"
 #include "console_util.h"
 #include "engine_state.h"
 #include "files_bbs_update.h"
