@@ -28,6 +28,13 @@ struct engine_state {
 // The one state of this run.
 engine_state& engine();
 
-// Ends the run with `code`: closes the -L log, releases the lock file and
-// ends the process. Every fatal path calls it with 5 after its message.
+// Ends the run with `code`: does the run's closing step (see below),
+// flushes standard output and ends the process. Every fatal path calls it
+// with 5 after its message.
 [[noreturn]] void terminate_run(int code);
+
+// The closing step of terminate_run. Run control, which owns what has to be
+// closed (the -L log, the run log, the lock file), sets it at the start of
+// the run; the lists and other pieces below it end the run without knowing
+// what that is.
+void set_run_closing(void (*closing)());

@@ -1,8 +1,6 @@
 #include "run_control.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -148,19 +146,19 @@ void run_phases(engine_state& state) {
   terminate_run(state.list_not_published ? 5 : 0);
 }
 
+// What every end of the run closes, through terminate_run.
+void close_run() {
+  file_log_close();
+  run_log_close();
+  unlock_run();
+}
+
 }  // namespace
 
 HAB anchor_block() { return hab; }
 
-[[noreturn]] void terminate_run(int code) {
-  file_log_close();
-  run_log_close();
-  unlock_run();
-  std::fflush(stdout);
-  std::exit(code);
-}
-
 [[noreturn]] void run_engine(int argc, char** argv) {
+  set_run_closing(close_run);
   engine_state& state = engine();
   start_up(state);
   take_options(state, argc, argv);
