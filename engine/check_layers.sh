@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The engine's layers, checked on the sources: a file includes headers of its
+# own folder and of the folders below it, by bare name, never one of a folder
+# above and never by a path into another folder. The build enforces the same
+# through the include directories; this names the offending line.
+set -euo pipefail
+engine=$(cd "$(dirname "$0")" && pwd)
+
+# What each folder may include from.
+declare -A allowed=(
+  [areafile]="areafile"
+  [base]="base areafile"
+  [lists]="lists base areafile"
+  [media]="media archives base areafile"
+  [archives]="archives media base areafile"
+  [run]="run lists media archives base areafile"
+)
+
+faults=0
+for folder in "${!allowed[@]}"; do
+  for file in "$engine/$folder"/*.h "$engine/$folder"/*.cpp; do
+    [ -e "$file" ] || continue
+    while IFS=: read -r line header; do
+      where="engine/$folder/$(basename "$file"):$line"
+      case $header in
+        ../* | */../* | ./*)
+          echo "$where: \"$header\" climbs out of its folder"; faults=$((faults + 1)); continue ;;
+        */*)
+          if [ -n "${allowed[${header%%/*}]+set}" ]; then
+            echo "$where: \"$header\": engine headers are included by bare name"
+            faults=$((faults + 1))
+          fi
+          continue ;;
+      esac
+      for owner in "${!allowed[@]}"; do
+        [ -e "$engine/$owner/$header" ] || continue
+        if [[ " ${allowed[$folder]} " != *" $owner "* ]]; then
+          echo "$where: \"$header\" belongs to $owner/, which $folder/ does not build on"
+          faults=$((faults + 1))
+        fi
+      done
+    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
+             sed -E 's/^([0-9]+):[^"]*"([^"]*)".*/\1:\2/' || true)
+  done
+done
+
+if [ "$faults" -gt 0 ]; then
+  echo "$faults include(s) against the engine's layers"
+  exit 1
+fi
+echo "engine layers: every include goes down"
