@@ -18,6 +18,7 @@
 #include "files_bbs_writer.h"
 #include "support/byte_source.h"
 #include "support/fuzz_support.h"
+#include "support/line_settings.h"
 
 namespace {
 
@@ -78,13 +79,8 @@ std::string joined_by_blanks(std::string text, char descsep) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::byte_source in(data, size);
-  engine_state& state = engine();
-  state = engine_state{};
+  engine_state& state = fuzz::engine_with_line_settings(in);
   engine_settings& settings = state.settings;
-  settings.bracket_left = static_cast<char>(in.byte());
-  settings.bracket_right = static_cast<char>(in.byte());
-  settings.DESCSEP = static_cast<char>(in.byte());
-  settings.MULTISTART = static_cast<char>(in.byte());
   const std::uint8_t switches = in.byte();
   settings.MULTILINE = switches & 1;
   const bool extra_directory = switches & 2;
