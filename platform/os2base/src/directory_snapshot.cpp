@@ -1,10 +1,12 @@
 // One listing of a directory asked about many names.
 #include "os2base/directory_snapshot.h"
 
-#include <optional>
+#include <algorithm>
 
+#include "directory_listing.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
+#include "sys_errors.h"
 
 namespace os2 {
 
@@ -12,20 +14,26 @@ bool directory_snapshot::take(std::string_view dos_dir) {
   forget();
   dos_dir_ = dos_dir;
   linux_dir_ = to_linux(dos_dir);
-  listed_ = !linux_dir_.empty() && list_directory(dos_dir, entries_);
-  if (!listed_) return false;
-  by_name_.reserve(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) by_name_.emplace(entries_[i].name, i);
-  return true;
+  if (linux_dir_.empty()) {
+    detail::set_file_error(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  entries_ = detail::read_listing(linux_dir_);
+  listed_ = entries_ != nullptr;
+  return listed_;
 }
 
 void directory_snapshot::forget() {
   if (!linux_dir_.empty()) detail::forget_listing(linux_dir_);
   dos_dir_.clear();
   linux_dir_.clear();
-  entries_.clear();
-  by_name_.clear();
+  entries_.reset();
   listed_ = false;
+}
+
+const std::vector<dir_entry>& directory_snapshot::entries() const {
+  static const std::vector<dir_entry> none;
+  return entries_ ? *entries_ : none;
 }
 
 file_status directory_snapshot::status_of(std::string_view name) const {
@@ -33,17 +41,24 @@ file_status directory_snapshot::status_of(std::string_view name) const {
                       name.find_first_of("\\/") == std::string_view::npos;
   if (listed_ && single) {
     // The spelling a path lookup would reach, found as it would find it.
-    const std::optional<std::string> spelled = detail::find_entry(linux_dir_, std::string(name));
-    if (!spelled) return file_status{};
-    const auto found = by_name_.find(*spelled);
-    if (found != by_name_.end() && entries_[found->second].resolved) {
-      const dir_entry& entry = entries_[found->second];
+    const detail::found_entry found = detail::find_listed_entry(linux_dir_, name, entries_.get());
+    if (!found.spelled) return file_status{};
+    const dir_entry* entry = found.listed;
+    if (entry == nullptr && !found.same_reading) {
+      // The lookups have read the directory again since (after another
+      // program wrote there): the answer is still the one of take().
+      const auto at = std::lower_bound(
+          entries_->begin(), entries_->end(), *found.spelled,
+          [](const dir_entry& e, const std::string& wanted) { return listed_before(e.name, wanted); });
+      if (at != entries_->end() && at->name == *found.spelled) entry = &*at;
+    }
+    if (entry != nullptr && entry->resolved) {
       file_status status;
       status.exists = true;
-      status.is_dir = entry.is_dir;
-      status.is_regular = entry.is_regular;
-      status.size = entry.size;
-      status.mtime = entry.mtime;
+      status.is_dir = entry->is_dir;
+      status.is_regular = entry->is_regular;
+      status.size = entry->size;
+      status.mtime = entry->mtime;
       return status;
     }
   }

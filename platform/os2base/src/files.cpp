@@ -1,15 +1,14 @@
 // Files and directories by DOS-form path.
 #include "os2base/files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <vector>
 
+#include "directory_listing.h"
 #include "file_io.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
@@ -82,37 +81,9 @@ bool list_directory(std::string_view dos_dir, std::vector<dir_entry>& entries) {
   entries.clear();
   std::string path = mapped(dos_dir);
   if (path.empty()) return false;
-  DIR* d = opendir(path.c_str());
-  if (d == nullptr) {
-    set_file_error_from_errno();
-    return false;
-  }
-  std::vector<std::string> names;
-  int dfd = dirfd(d);
-  while (dirent* e = readdir(d)) {
-    std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    names.push_back(name);
-    dir_entry entry;
-    entry.name = name;
-    entry.hidden = name[0] == '.';
-    struct stat st;
-    entry.resolved = fstatat(dfd, name.c_str(), &st, 0) == 0;
-    if (entry.resolved) {
-      entry.is_dir = S_ISDIR(st.st_mode);
-      entry.is_regular = S_ISREG(st.st_mode);
-      entry.size = entry.is_dir ? 0 : static_cast<std::uint64_t>(st.st_size);
-      entry.mtime = seconds(st.st_mtim);
-    } else if (fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-      entry.mtime = seconds(st.st_mtim);  // a link to nothing
-    }
-    entries.push_back(std::move(entry));
-  }
-  closedir(d);
-  std::sort(entries.begin(), entries.end(),
-            [](const dir_entry& a, const dir_entry& b) { return listed_before(a.name, b.name); });
-  // The listing is fresh: let name lookups in this directory use it.
-  detail::remember_listing(path, names);
+  const detail::listed_entries read = detail::read_listing(path);
+  if (read == nullptr) return false;
+  entries = *read;
   return true;
 }
 

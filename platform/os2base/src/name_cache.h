@@ -1,11 +1,20 @@
 // The per-process cache of directory listings behind case-insensitive name
 // resolution: one listing per directory, however many names are looked up.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "os2base/files.h"
+
 namespace os2::detail {
+
+// A directory's entries as one reading found them, in listing order
+// (os2::listed_before). Never changed once read: the cache and any
+// directory_snapshot of the directory share one copy.
+using listed_entries = std::shared_ptr<const std::vector<dir_entry>>;
 
 // ASCII letters folded to lower case; other bytes (code page 850 or UTF-8)
 // are compared as they are.
@@ -17,8 +26,20 @@ std::string fold_case(const std::string& name);
 // nothing when neither exists.
 std::optional<std::string> find_entry(const std::string& dir, const std::string& name);
 
-// Replaces the cached listing of `dir` with entries just read (in order).
-void remember_listing(const std::string& dir, const std::vector<std::string>& names);
+// find_entry, and whether the cached listing of `dir` is the reading
+// `read`; if so, the entry of `read` the spelling found is, unless this
+// layer has made or removed that name since (else null).
+struct found_entry {
+  std::optional<std::string> spelled;
+  bool same_reading = false;
+  const dir_entry* listed = nullptr;
+};
+found_entry find_listed_entry(const std::string& dir, std::string_view name,
+                              const std::vector<dir_entry>* read);
+
+// Makes `read`, just read from the Linux directory `dir`, its cached
+// listing.
+void remember_listing(const std::string& dir, listed_entries read);
 
 // Bookkeeping for what this layer itself creates and removes.
 void note_created(const std::string& linux_path);

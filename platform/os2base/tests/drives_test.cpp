@@ -154,6 +154,22 @@ TEST_F(drives, listings_are_cached_and_kept_current_by_our_own_changes) {
   EXPECT_EQ(os2::to_linux("D:\\other\\OUTSIDE.TXT"), path("Other/Outside.txt"));
 }
 
+// Listed names this layer renames or removes, and makes again, are looked
+// up as they are now, not as they were listed.
+TEST_F(drives, listed_names_changed_by_the_layer_are_looked_up_as_they_are_now) {
+  write_raw(path("Case/a.zip"), "a");
+  write_raw(path("Case/b.zip"), "b");
+  EXPECT_EQ(os2::to_linux("D:\\case\\A.ZIP"), path("Case/a.zip"));  // listed now
+
+  ASSERT_TRUE(os2::move_file("D:\\case\\a.zip", "D:\\case\\A.ZIP"));  // the case only
+  EXPECT_EQ(os2::to_linux("D:\\case\\a.zip"), path("Case/A.ZIP"));
+  ASSERT_TRUE(os2::delete_file("D:\\case\\B.ZIP"));
+  EXPECT_EQ(os2::to_linux("D:\\case\\B.ZIP"), path("Case/B.ZIP"));  // missing: as written
+  ASSERT_TRUE(os2::write_file("D:\\case\\b.zip", "new"));
+  EXPECT_EQ(os2::to_linux("D:\\case\\B.ZIP"), path("Case/b.zip"));
+  EXPECT_EQ(names_in(path("Case")), (std::set<std::string>{"A.ZIP", "b.zip"}));
+}
+
 TEST_F(drives, writing_a_name_in_another_case_replaces_the_existing_file) {
   struct row {
     const char* name;

@@ -85,6 +85,8 @@ TEST_F(files, snapshot_answers_as_a_query_by_path_would) {
   write_raw(path("dir/Plain.TXT"), "abc");
   write_raw(path("dir/plain.txt"), "other spelling");
   write_raw(path("dir/Gone.txt"), "12");
+  write_raw(path("dir/Replaced.txt"), "old");
+  write_raw(path("dir/Again.txt"), "old");
   std::filesystem::create_directories(path("dir/Sub"));
   std::filesystem::create_symlink("nowhere", path("dir/Dangling"));
   std::filesystem::create_symlink("Plain.TXT", path("dir/Linked"));
@@ -92,14 +94,18 @@ TEST_F(files, snapshot_answers_as_a_query_by_path_would) {
 
   os2::directory_snapshot snapshot;
   ASSERT_TRUE(snapshot.take(path("DIR") + "\\"));
-  EXPECT_EQ(snapshot.entries().size(), 6u);
+  EXPECT_EQ(snapshot.entries().size(), 8u);
   // Changes after the listing, made through the layer and outside it.
   ASSERT_TRUE(os2::copy_file(path("dir/Plain.TXT"), path("dir/Copy.TXT")));
   ASSERT_TRUE(os2::delete_file(path("dir/GONE.TXT")));
   write_raw(path("dir/LATER.TXT"), "1234");
+  ASSERT_TRUE(os2::write_file(path("dir/REPLACED.TXT"), "new and longer"));
+  ASSERT_TRUE(os2::delete_file(path("dir/Again.txt")));
+  ASSERT_TRUE(os2::write_file(path("dir/Again.txt"), "made anew"));
 
   for (const char* name : {"Plain.TXT", "plain.txt", "PLAIN.TXT", "SUB", "Dangling", "LINKED",
-                           "COPY.TXT", "Gone.txt", "LATER.TXT", "missing", "sub/x", ".", ".."}) {
+                           "COPY.TXT", "Gone.txt", "LATER.TXT", "Replaced.txt", "AGAIN.TXT",
+                           "missing", "sub/x", ".", ".."}) {
     SCOPED_TRACE(name);
     const os2::file_status listed = snapshot.status_of(name);
     const os2::file_status queried = os2::query_file_info(path("DIR") + "\\" + name);

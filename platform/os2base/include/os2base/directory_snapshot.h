@@ -1,9 +1,8 @@
 // A directory listed once, with each entry's status, for many lookups by name.
 #pragma once
-#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 #include "os2base/files.h"
 
@@ -13,7 +12,9 @@ namespace os2 {
 // many names: a directory of thousands of files costs one status query per
 // entry instead of one per name and path. The answers are those of the
 // moment of take(); what this layer itself creates, renames or deletes
-// there afterwards, and names the listing lacks, are queried afresh.
+// there afterwards, and names the listing lacks, are queried afresh. The
+// listing is also the one that name lookups in the directory use (see
+// drives.h), not a second copy of it.
 class directory_snapshot {
  public:
   // Lists `dos_dir` as list_directory does. false when it cannot be listed.
@@ -25,15 +26,15 @@ class directory_snapshot {
   bool listed() const { return listed_; }
   // The directory given to take(), "" after forget().
   const std::string& dir() const { return dos_dir_; }
-  const std::vector<dir_entry>& entries() const { return entries_; }
+  // In listing order (see list_directory).
+  const std::vector<dir_entry>& entries() const;
   // query_file_info(dir() + name) for a name without separators.
   file_status status_of(std::string_view name) const;
 
  private:
   std::string dos_dir_;
   std::string linux_dir_;
-  std::vector<dir_entry> entries_;
-  std::unordered_map<std::string, std::size_t> by_name_;  // on-disk name -> entry
+  std::shared_ptr<const std::vector<dir_entry>> entries_;
   bool listed_ = false;
 };
 
