@@ -15,6 +15,9 @@ void remove_run_leftovers(const engine_state& state) {
 }
 
 void remove_area_leftovers(const current_area& area) {
-  os2::remove_temp_twins(area.files_bbs_path);
-  os2::remove_temp_twins(backup_path_for(area.files_bbs_path));
+  // The area's listing was taken under the run lock, after anything a
+  // killed run left: it serves instead of two more readings of the
+  // directory.
+  os2::remove_temp_twins(area.files_bbs_path, area.listing);
+  os2::remove_temp_twins(backup_path_for(area.files_bbs_path), area.listing);
 }

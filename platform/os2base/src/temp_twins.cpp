@@ -8,6 +8,7 @@
 
 #include "file_replacement.h"
 #include "name_cache.h"
+#include "os2base/directory_snapshot.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/tree_delete.h"
@@ -54,25 +55,41 @@ std::string make_twin_dir(std::string_view dos_target) {
   return std::string(dos_target.substr(0, name_start(dos_target))) + linux_name_of(pattern);
 }
 
-int remove_temp_twins(std::string_view dos_target) {
+namespace {
+
+int remove_twins(std::string_view dos_target, const directory_snapshot* listing) {
   if (name_start(dos_target) == dos_target.size()) return 0;  // no file named
   finish_interrupted_replacement(dos_target);
   const std::string target = to_linux(dos_target);
-  return target.empty() ? 0 : detail::remove_twins_of(target);
+  return target.empty() ? 0 : detail::remove_twins_of(target, listing);
 }
 
-int detail::remove_twins_of(const std::string& path) {
+bool is_twin(std::string_view name, const std::string& target_name) {
+  return replacement_temporary_of(name, target_name) == replacement_temporary::unfinished;
+}
+
+}  // namespace
+
+int remove_temp_twins(std::string_view dos_target) { return remove_twins(dos_target, nullptr); }
+
+int remove_temp_twins(std::string_view dos_target, const directory_snapshot& listing) {
+  return remove_twins(dos_target, &listing);
+}
+
+int detail::remove_twins_of(const std::string& path, const directory_snapshot* listing) {
   // Replacements are made beside the file a link leads to.
   std::string target;
   if (!follow_links(path, target)) return 0;
   const std::string dir = linux_dir_of(target);
   const std::string target_name = linux_name_of(target);
   std::vector<std::string> twins;
-  if (DIR* d = opendir(dir.c_str())) {
+  if (listing != nullptr && listing->listed() && to_linux(listing->dir()) == dir) {
+    for (const dir_entry& entry : listing->entries()) {
+      if (is_twin(entry.name, target_name)) twins.push_back(entry.name);
+    }
+  } else if (DIR* d = opendir(dir.c_str())) {
     while (dirent* e = readdir(d)) {
-      if (replacement_temporary_of(e->d_name, target_name) == replacement_temporary::unfinished) {
-        twins.push_back(e->d_name);
-      }
+      if (is_twin(e->d_name, target_name)) twins.push_back(e->d_name);
     }
     closedir(d);
   }

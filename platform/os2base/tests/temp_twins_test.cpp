@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include "os2base/directory_snapshot.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
@@ -66,6 +67,55 @@ TEST_F(temp_twins, a_twin_directory_is_left_alone_by_name_lookups_of_its_target)
   EXPECT_EQ(os2::remove_temp_twins(path("FULL.ZIP")), 1);
   EXPECT_FALSE(exists_raw(os2::to_linux(dir)));
   EXPECT_TRUE(exists_raw(path("keep.txt")));
+}
+
+// With the directory's listing at hand the same leftovers go as when the
+// directory is read again; a listing of another directory than the one the
+// replacements are made in (a list that is a link elsewhere) is not used.
+TEST_F(temp_twins, a_listing_finds_what_reading_the_directory_finds) {
+  struct row {
+    const char* label;
+    bool list_is_a_link;   // area/files.bbs leads to lists/real.bbs
+    const char* listed;    // the directory listed beforehand, "" for none
+  } rows[] = {
+      {"listing of the area", false, "area"},
+      {"listing of another directory", false, "lists"},
+      {"no listing", false, ""},
+      {"link, listing of the link's directory", true, "area"},
+      {"link, listing of its target's directory", true, "lists"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.label);
+    std::filesystem::remove_all(path("area"));
+    std::filesystem::remove_all(path("lists"));
+    std::filesystem::create_directories(path("area"));
+    std::filesystem::create_directories(path("lists"));
+    os2::forget_cached_listings();
+    const std::string replaced_in = r.list_is_a_link ? "lists" : "area";
+    const std::string name = r.list_is_a_link ? "real.bbs" : "files.bbs";
+    write_raw(path(replaced_in + "/" + name), "old");
+    if (r.list_is_a_link) {
+      ASSERT_EQ(symlink("../lists/real.bbs", path("area/files.bbs").c_str()), 0);
+    }
+    write_raw(path(replaced_in + "/." + name + ".a1B2c3"), "half");
+    write_raw(path(replaced_in + "/." + name + ".q9w8e7/inside"), "scratch");
+    write_raw(path(replaced_in + "/." + name + ".x"), "not a twin");
+    write_raw(path("area/.files.bak.z1z2z3"), "twin of another file");
+    std::set<std::string> area_before = names_in(path("area"));
+    std::set<std::string> lists_before = names_in(path("lists"));
+
+    os2::directory_snapshot listing;
+    if (*r.listed != '\0') {
+      ASSERT_TRUE(listing.take(path(r.listed) + "\\"));
+    }
+    EXPECT_EQ(os2::remove_temp_twins(path("area\\FILES.BBS"), listing), 2);
+    std::set<std::string>& changed = r.list_is_a_link ? lists_before : area_before;
+    changed.erase("." + name + ".a1B2c3");
+    changed.erase("." + name + ".q9w8e7");
+    EXPECT_EQ(names_in(path("area")), area_before);
+    EXPECT_EQ(names_in(path("lists")), lists_before);
+    listing.forget();
+  }
 }
 
 }  // namespace

@@ -20,4 +20,12 @@ std::string make_twin_dir(std::string_view dos_target);
 // are removed (links are removed, never followed). The number removed.
 int remove_temp_twins(std::string_view dos_target);
 
+class directory_snapshot;
+// The same, taking the names to look at from `listing` instead of reading
+// the directory once more when `listing` is of the directory the
+// replacements of `dos_target` are made in (its links followed). It must
+// have been taken after a killed run could have left anything there: by a
+// run that holds the run lock.
+int remove_temp_twins(std::string_view dos_target, const directory_snapshot& listing);
+
 }  // namespace os2
