@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <mutex>
 
@@ -13,10 +14,14 @@ namespace os2::detail {
 
 namespace {
 
-char upper(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
-}
+// ASCII letters upper-cased, every other byte as it is.
+constexpr std::array<unsigned char, 256> upper_bytes = [] {
+  std::array<unsigned char, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table[byte] = static_cast<unsigned char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+  }
+  return table;
+}();
 
 // The first part of listed_before's order: ASCII letters compared
 // upper-cased, every byte as unsigned, then the shorter name first. Zero
@@ -24,12 +29,26 @@ char upper(char c) {
 int compare_ignoring_case(std::string_view a, std::string_view b) {
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
-    const auto x = static_cast<unsigned char>(upper(a[i]));
-    const auto y = static_cast<unsigned char>(upper(b[i]));
+    const unsigned char x = upper_bytes[static_cast<unsigned char>(a[i])];
+    const unsigned char y = upper_bytes[static_cast<unsigned char>(b[i])];
     if (x != y) return x < y ? -1 : 1;
   }
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   return 0;
+}
+
+// The items of `sorted` (in listing order) whose names equal `name` but
+// for letter case: they lie side by side.
+template <class Item>
+std::pair<typename std::vector<Item>::const_iterator, typename std::vector<Item>::const_iterator>
+same_but_for_case(const std::vector<Item>& sorted, std::string_view name) {
+  auto first = std::lower_bound(sorted.begin(), sorted.end(), name,
+                                [](const Item& item, std::string_view wanted) {
+                                  return compare_ignoring_case(item.name, wanted) < 0;
+                                });
+  auto last = first;
+  while (last != sorted.end() && compare_ignoring_case(last->name, name) == 0) ++last;
+  return {first, last};
 }
 
 // A name this layer made or removed in a directory after its listing was
@@ -40,61 +59,55 @@ struct change {
 };
 
 // One directory: what a reading found, and what this layer did there since.
-// Both in listing order, so that the spellings of a name that differ only
-// in letter case lie side by side.
+// Both in listing order.
 class listing {
  public:
   explicit listing(listed_entries read) : read_(std::move(read)) {}
 
   const std::vector<dir_entry>* read() const { return read_.get(); }
 
-  // The entry of the reading with exactly this name, also when it has
-  // changed since.
-  const dir_entry* read_entry(std::string_view name) const {
-    const auto at = std::lower_bound(
-        read_->begin(), read_->end(), name,
-        [](const dir_entry& entry, std::string_view wanted) { return listed_before(entry.name, wanted); });
-    return at != read_->end() && at->name == name ? &*at : nullptr;
-  }
-
-  // The name as this layer made or removed it since the reading, if it did.
-  const change* changed(std::string_view name) const {
-    const auto at = change_at(name);
-    return at != changes_.end() && at->name == name ? &*at : nullptr;
-  }
-
-  // The spelling equal to `name` but for letter case that comes first in
-  // listing order, and its entry of the reading when it is unchanged since.
+  // What a lookup of `name` reaches: the exact name when it is there, else
+  // the spelling equal to it but for letter case that comes first in
+  // listing order; with its entry of the reading when it is unchanged since.
   struct spelling {
     std::string_view name;
     const dir_entry* read = nullptr;
   };
-  std::optional<spelling> first_ignoring_case(std::string_view name) const {
+  std::optional<spelling> look_up(std::string_view name) const {
+    const auto [made, made_end] = same_but_for_case(changes_, name);
+    const auto [listed, listed_end] = same_but_for_case(*read_, name);
+    const auto change_of = [&, made = made, made_end = made_end](std::string_view spelled) {
+      for (auto c = made; c != made_end; ++c) {
+        if (c->name == spelled) return &*c;
+      }
+      return static_cast<const change*>(nullptr);
+    };
+    if (const change* exact = change_of(name)) {
+      if (exact->present) return spelling{exact->name};
+    } else {
+      for (auto entry = listed; entry != listed_end; ++entry) {
+        if (entry->name == name) return spelling{entry->name, &*entry};
+      }
+    }
     std::optional<spelling> first;
-    auto entry = std::lower_bound(read_->begin(), read_->end(), name,
-                                  [](const dir_entry& e, std::string_view wanted) {
-                                    return compare_ignoring_case(e.name, wanted) < 0;
-                                  });
-    for (; entry != read_->end() && compare_ignoring_case(entry->name, name) == 0; ++entry) {
-      if (changed(entry->name) == nullptr) {
+    for (auto entry = listed; entry != listed_end; ++entry) {
+      if (change_of(entry->name) == nullptr) {
         first = spelling{entry->name, &*entry};
         break;
       }
     }
-    auto made = std::lower_bound(changes_.begin(), changes_.end(), name,
-                                 [](const change& c, std::string_view wanted) {
-                                   return compare_ignoring_case(c.name, wanted) < 0;
-                                 });
-    for (; made != changes_.end() && compare_ignoring_case(made->name, name) == 0; ++made) {
-      if (!made->present) continue;
-      if (!first || listed_before(made->name, first->name)) first = spelling{made->name};
+    for (auto c = made; c != made_end; ++c) {
+      if (!c->present) continue;
+      if (!first || listed_before(c->name, first->name)) first = spelling{c->name};
       break;
     }
     return first;
   }
 
   void set(const std::string& name, bool present) {
-    const auto at = change_at(name);
+    const auto at = std::lower_bound(
+        changes_.begin(), changes_.end(), name,
+        [](const change& c, const std::string& wanted) { return listed_before(c.name, wanted); });
     if (at != changes_.end() && at->name == name) {
       at->present = present;
     } else {
@@ -103,14 +116,6 @@ class listing {
   }
 
  private:
-  std::vector<change>::iterator change_at(std::string_view name) {
-    return std::lower_bound(changes_.begin(), changes_.end(), name,
-                            [](const change& c, std::string_view wanted) { return listed_before(c.name, wanted); });
-  }
-  std::vector<change>::const_iterator change_at(std::string_view name) const {
-    return const_cast<listing*>(this)->change_at(name);
-  }
-
   listed_entries read_;
   std::vector<change> changes_;
 };
@@ -147,6 +152,12 @@ listing* load_listing(const std::string& dir) {
 
 }  // namespace
 
+std::string listing_key(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(upper_bytes[static_cast<unsigned char>(c)]);
+  return key;
+}
+
 std::string fold_case(const std::string& name) {
   std::string folded = name;
   for (char& c : folded) {
@@ -162,20 +173,9 @@ found_entry find_listed_entry(const std::string& dir, std::string_view name,
   listing* l = load_listing(dir);
   if (l != nullptr) {
     found.same_reading = read != nullptr && l->read() == read;
-    // The exact name first.
-    if (const change* made = l->changed(name)) {
-      if (made->present) {
-        found.spelled = std::string(name);
-        return found;
-      }
-    } else if (const dir_entry* entry = l->read_entry(name)) {
-      found.spelled = std::string(name);
-      if (found.same_reading) found.listed = entry;
-      return found;
-    }
-    if (const auto first = l->first_ignoring_case(name)) {
-      found.spelled = std::string(first->name);
-      if (found.same_reading) found.listed = first->read;
+    if (const auto spelled = l->look_up(name)) {
+      found.spelled = std::string(spelled->name);
+      if (found.same_reading) found.listed = spelled->read;
       return found;
     }
   }
