@@ -38,7 +38,8 @@ const std::vector<dir_entry>& directory_snapshot::entries() const {
 
 file_status directory_snapshot::status_of(std::string_view name) const {
   const bool single = !name.empty() && name != "." && name != ".." &&
-                      name.find_first_of("\\/") == std::string_view::npos;
+                      std::none_of(name.begin(), name.end(),
+                                   [](char c) { return c == '\\' || c == '/'; });
   if (listed_ && single) {
     // The spelling a path lookup would reach, found as it would find it.
     const detail::found_entry found = detail::find_listed_entry(linux_dir_, name, entries_.get());

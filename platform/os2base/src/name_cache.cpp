@@ -123,6 +123,10 @@ class listing {
 std::mutex cache_mutex;
 // Ordered so that a removed directory's cached subdirectories can be found.
 std::map<std::string, listing, std::less<>> cache;
+// The listing looked up last: the lookups of an area's files, one after
+// another in one directory, need not search the map each time. Reset
+// whenever a listing is dropped.
+auto last_used = cache.end();
 
 std::string join(const std::string& dir, std::string_view name) {
   std::string path = dir == "/" ? "/" : dir + "/";
@@ -132,8 +136,12 @@ std::string join(const std::string& dir, std::string_view name) {
 
 // The names in `dir`, for lookups only (no status).
 listing* load_listing(const std::string& dir) {
+  if (last_used != cache.end() && last_used->first == dir) return &last_used->second;
   auto it = cache.find(dir);
-  if (it != cache.end()) return &it->second;
+  if (it != cache.end()) {
+    last_used = it;
+    return &it->second;
+  }
   DIR* d = opendir(dir.c_str());
   if (d == nullptr) return nullptr;
   std::vector<dir_entry> names;
@@ -147,7 +155,8 @@ listing* load_listing(const std::string& dir) {
   std::sort(names.begin(), names.end(),
             [](const dir_entry& a, const dir_entry& b) { return listed_before(a.name, b.name); });
   auto read = std::make_shared<const std::vector<dir_entry>>(std::move(names));
-  return &cache.insert_or_assign(dir, listing(std::move(read))).first->second;
+  last_used = cache.insert_or_assign(dir, listing(std::move(read))).first;
+  return &last_used->second;
 }
 
 }  // namespace
@@ -228,6 +237,7 @@ void note_removed(const std::string& linux_path) {
   if (it != cache.end()) it->second.set(name, false);
   // A removed or renamed directory takes its cached subtree with it.
   std::string prefix = linux_path + "/";
+  last_used = cache.end();
   cache.erase(linux_path);
   for (auto sub = cache.lower_bound(prefix);
        sub != cache.end() && sub->first.compare(0, prefix.size(), prefix) == 0;) {
@@ -237,11 +247,13 @@ void note_removed(const std::string& linux_path) {
 
 void forget_listing(const std::string& dir) {
   std::lock_guard<std::mutex> hold(cache_mutex);
+  last_used = cache.end();
   cache.erase(dir);
 }
 
 void forget_all_listings() {
   std::lock_guard<std::mutex> hold(cache_mutex);
+  last_used = cache.end();
   cache.clear();
 }
 
