@@ -1,5 +1,7 @@
 #include "files_bbs_syntax.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -105,10 +107,14 @@ void cut_resinfo(std::string& description) {
 }
 
 bool is_plain_file_name(std::string_view name) {
+  // One look-up per character: every file of every area is checked.
+  static constexpr std::array<bool, 256> barred = [] {
+    std::array<bool, 256> table{};
+    for (int byte = 0; byte < 0x20; ++byte) table[byte] = true;
+    for (const unsigned char byte : {'\\', '/', ':', '\x7F'}) table[byte] = true;
+    return table;
+  }();
   if (name.empty() || name == "." || name == "..") return false;
-  for (char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\\' || c == '/' || c == ':' || byte < 0x20 || byte == 0x7F) return false;
-  }
-  return true;
+  return std::none_of(name.begin(), name.end(),
+                      [](char c) { return barred[static_cast<unsigned char>(c)]; });
 }

@@ -88,10 +88,10 @@ TEST(resinfo_cut, removes_the_information_and_what_separates_it) {
 }
 
 TEST(file_names, only_plain_names_reach_the_area) {
-  for (const char* good : {"GAME.ZIP", "A", ".HIDDEN", "\x81" "BER.ZIP", "A B"}) {
+  for (const char* good : {"GAME.ZIP", "A", ".HIDDEN", "\x81" "BER.ZIP", "A B", "A~", "\xFF"}) {
     EXPECT_TRUE(is_plain_file_name(good)) << good;
   }
-  for (const char* bad : {"", ".", "..", "..\\..\\X.JPG", "A/B", "C:X", "A\x01"}) {
+  for (const char* bad : {"", ".", "..", "..\\..\\X.JPG", "A/B", "C:X", "A\x01", "A\x1F", "A\x7F"}) {
     EXPECT_FALSE(is_plain_file_name(bad)) << bad;
   }
 }
