@@ -56,13 +56,14 @@ TEST_F(area_loop_test, work_and_ignore_lists) {
       {{6, 8}, {8}, "a6 a8 "},
   };
   for (const auto& c : cases) {
+    // A fresh tree per case; the fixture's own tear-down removes the last.
+    TearDown();
     SetUp();
     for (int n : {6, 7, 8}) add_area(static_cast<std::int16_t>(n), "a" + std::to_string(n));
     engine().options.work_list = c.work;
     engine().options.ignore_list = c.ignore;
     work_areas();
     EXPECT_EQ(worked_dirs({"a6", "a7", "a8"}), c.worked);
-    TearDown();
   }
 }
 
