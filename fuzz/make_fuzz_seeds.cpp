@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "expected_files_bbs.h"
 #include "media_test_fixtures.h"
 #include "media_tiff_fixture.h"
 #include "sysfile_records.h"
@@ -28,10 +29,7 @@ std::string settings(const char* brackets, char descsep, char multistart, int sw
 }
 
 void files_bbs_seeds() {
-  const std::string header =
-      " " + std::string(69, '*') + "\r\n * Filelist created by ZARNO (for Quenda BBS) V3.50\r\n"
-      " * Boardname  : Games\r\n * Boardnumber:   7      Number of Files:   3\r\n"
-      " * Total bytes: 1234\r\n " + std::string(69, '*') + "\r\n\r\n";
+  const std::string header = zt::expected_area_header("Games", 7, 3, 1234);
   const std::string lines =
       "NAME.ZIP [007] Line one\r\n >Line two\r\n +Line three\r\n"
       "pic.gif (12) Nice picture |[ Resinfo: 640 x 480 x 256 ]\r\n"
