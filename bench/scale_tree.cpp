@@ -22,8 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "expected_files_bbs.h"
 #include "settings_profile.h"
 #include "sysfile_records.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -117,28 +119,15 @@ std::string files_bbs_text(int area, std::vector<generated_file> files) {
   });
   std::uint64_t bytes = 0;
   for (const auto& f : files) bytes += f.size;
-  const std::string rule = " " + std::string(69, '*');
+  std::string text = zt::expected_area_header("Area " + std::to_string(area), area,
+                                              static_cast<int>(files.size()), bytes);
   char line[160];
-  std::string text = rule + "\r\n * Filelist created by ZARNO (for Quenda BBS) V3.50\r\n";
-  std::snprintf(line, sizeof line, " * Boardname  : Area %d\r\n", area);
-  text += line;
-  std::snprintf(line, sizeof line, " * Boardnumber: %3d      Number of Files: %3d\r\n", area,
-                static_cast<int>(files.size()));
-  text += line;
-  std::snprintf(line, sizeof line, " * Total bytes: %llu\r\n", static_cast<unsigned long long>(bytes));
-  text += line + rule + "\r\n\r\n";
   for (const auto& f : files) {
     std::snprintf(line, sizeof line, "%s [%03d] ", upper(f.name).c_str(), f.downloads);
     text += line + f.description[0] + "\r\n";
     for (std::size_t i = 1; i < f.description.size(); ++i) text += " +" + f.description[i] + "\r\n";
   }
   return text;
-}
-
-bool write_text(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out.flush());
 }
 
 bool make_sparse_file(const fs::path& path, std::uint64_t size, long long mtime) {
@@ -179,7 +168,8 @@ int make(const fs::path& root, int areas, int files) {
       }
     }
     const std::string list = files_bbs_text(area, generated);
-    if (!write_text(dir / "files.bbs", list) || !write_text(pristine_list(root, area), list)) {
+    if (!zt::write_bytes(dir / "files.bbs", list) ||
+        !zt::write_bytes(pristine_list(root, area), list)) {
       std::fprintf(stderr, "scale_tree: cannot write files.bbs of area %d\n", area);
       return 1;
     }
