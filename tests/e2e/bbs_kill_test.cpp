@@ -85,13 +85,6 @@ std::vector<std::string> build_bbs(zt::bbs_tree& tree) {
   return dirs;
 }
 
-zt::run_setup setup_of(const zt::bbs_tree& tree) {
-  zt::run_setup s = tree.setup();
-  s.env["ZARNO_FAKE_TIME"] = std::to_string(start);
-  s.env["TZ"] = "UTC";
-  return s;
-}
-
 struct bbs_state {
   std::vector<std::string> files_bbs, backups;  // per area
   std::map<std::string, std::string> lists;      // archive -> its list; text lists
@@ -164,7 +157,7 @@ TEST(BbsKill, NothingIsLostOrLeftBehindWhenRunsAreKilled) {
   ASSERT_TRUE(reference.write());
   const bbs_state old = state_of(reference, reference_dirs);
   const auto started = std::chrono::steady_clock::now();
-  const zt::run_output complete = reference.run_zarno(options, setup_of(reference));
+  const zt::run_output complete = reference.run_zarno(options, reference.setup_at(start));
   const auto run_time = std::chrono::steady_clock::now() - started;
   ASSERT_EQ(complete.exit_code, 0) << complete.out << complete.err;
   const bbs_state fresh = state_of(reference, reference_dirs);
@@ -184,7 +177,7 @@ TEST(BbsKill, NothingIsLostOrLeftBehindWhenRunsAreKilled) {
     zt::bbs_tree tree;
     const std::vector<std::string> dirs = build_bbs(tree);
     ASSERT_TRUE(tree.write());
-    zt::run_setup own_group = setup_of(tree);
+    zt::run_setup own_group = tree.setup_at(start);
     own_group.own_process_group = true;
     for (int kill = 0; kill < 4; ++kill) {
       const long long after = moment(random);
@@ -198,7 +191,7 @@ TEST(BbsKill, NothingIsLostOrLeftBehindWhenRunsAreKilled) {
       run.kill_group();
       expect_old_or_new(state_of(tree, dirs), old, fresh, tree.root());
     }
-    const zt::run_output again = tree.run_zarno(options, setup_of(tree));
+    const zt::run_output again = tree.run_zarno(options, tree.setup_at(start));
     ASSERT_EQ(again.exit_code, 0) << again.out << again.err;
     const bbs_state now = state_of(tree, dirs);
     EXPECT_EQ(now.files_bbs, fresh.files_bbs);

@@ -87,10 +87,7 @@ class ListsRun : public testing::Test {
 
   zt::run_output run(const std::vector<std::string>& args) {
     EXPECT_TRUE(tree.write());
-    zt::run_setup s = tree.setup();
-    s.env["ZARNO_FAKE_TIME"] = std::to_string(start);
-    s.env["TZ"] = "UTC";
-    return tree.run_zarno(args, s);
+    return tree.run_zarno(args, tree.setup_at(start));
   }
   zt::run_output run_all_lists() {
     return run({"-f", "-n", "7", "-S", "-t", "-A", "D:\\lists\\ALT.LST", "-H", "Other List"});
@@ -211,11 +208,8 @@ TEST_F(ListsRun, FailingPackerIsToldInTheChosenLanguageAndTheRunEndsWithFiveAfte
     if (c.previous_archive) zt::write_bytes(lists("FULL.ZIP"), "archive of the last run");
     tree.settings.erase("LASTRUN");
     ASSERT_TRUE(tree.write());
-    zt::run_setup s = tree.setup();
-    s.env["ZARNO_FAKE_TIME"] = std::to_string(start);
-    s.env["TZ"] = "UTC";
-    const zt::run_output r =
-        zt::run_program({c.program, "-f", "-n", "7", "-S", "-A", "D:\\lists\\ALT.LST"}, s);
+    const zt::run_output r = zt::run_program(
+        {c.program, "-f", "-n", "7", "-S", "-A", "D:\\lists\\ALT.LST"}, tree.setup_at(start));
     EXPECT_EQ(r.exit_code, 5) << r.out << r.err;
     EXPECT_EQ(r.err, c.message);
     if (c.previous_archive) {

@@ -69,12 +69,9 @@ struct slash_bbs {
 
   zt::run_output run() {
     EXPECT_TRUE(tree.write());
-    zt::run_setup s = tree.setup();
-    s.env["ZARNO_FAKE_TIME"] = std::to_string(start);
-    s.env["TZ"] = "UTC";
     return tree.run_zarno({"-I", "-P", with(separator, "D:\\extra"), "-f", "-n", "7", "-A",
                            with(separator, "D:\\lists\\ALT.LST")},
-                          s);
+                          tree.setup_at(start));
   }
 
   std::string read(const std::string& relative) const { return zt::read_bytes(tree / relative); }

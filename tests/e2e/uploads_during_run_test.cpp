@@ -47,10 +47,7 @@ TEST(UploadsDuringRun, ALineAddedWhileTheAreaIsWorkedIsKeptAndNothingCountsTwice
   tree.settings.text("ZIPTST", "sh " + tester);
   tree.settings.number("ARCTEST", 1);
   ASSERT_TRUE(tree.write());
-  zt::run_setup s = tree.setup();
-  s.env["ZARNO_FAKE_TIME"] = std::to_string(start);
-  s.env["TZ"] = "UTC";
-  const zt::run_output r = tree.run_zarno({"-f", "-t", "-L"}, s);
+  const zt::run_output r = tree.run_zarno({"-f", "-t", "-L"}, tree.setup_at(start));
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
 
   EXPECT_EQ(zt::read_bytes(up + "/files.bbs"),

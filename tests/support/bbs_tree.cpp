@@ -43,6 +43,13 @@ run_setup bbs_tree::setup() const {
   return s;
 }
 
+run_setup bbs_tree::setup_at(long long now) const {
+  run_setup s = setup();
+  s.env["ZARNO_FAKE_TIME"] = std::to_string(now);
+  s.env["TZ"] = "UTC";
+  return s;
+}
+
 run_output bbs_tree::run_zarno(const std::vector<std::string>& args) const {
   return run_zarno(args, setup());
 }

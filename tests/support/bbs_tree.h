@@ -61,6 +61,9 @@ class bbs_tree {
   // The environment the engine needs: USER_INI, TMP, ZARNO_DRIVE_D; work_dir
   // root().
   run_setup setup() const;
+  // setup() with the engine's clock held at `now` (seconds since 1970) and
+  // the time zone UTC, so that dates in its output are fixed.
+  run_setup setup_at(long long now) const;
   // program_dir/zarno.
   std::string zarno_path() const { return program_dir_ + "/zarno"; }
   // Runs the built zarno with these arguments in root() (or setup.work_dir).
