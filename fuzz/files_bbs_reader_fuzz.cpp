@@ -48,11 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = in.rest();
   if (!fits_the_table(text)) return 0;
 
-  current_area& area = state.area;
-  area.files_bbs_path = fuzz::put_file("files.bbs", text);
-  area.area_path = fuzz::scratch_dos_dir();
-  area.list_name = "FILES.BBS";
-  area.backup_name = "FILES.BAK";
+  current_area& area = fuzz::files_bbs_area_in_scratch(state);
+  fuzz::put_file("files.bbs", text);
   area.file_count = 1;
 
   const board_entry board;

@@ -100,11 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (usable_name(entry.name, extra_directory)) table.push_back(std::move(entry));
   }
 
-  current_area& area = state.area;
-  area.area_path = fuzz::scratch_dos_dir();
-  area.files_bbs_path = area.area_path + "files.bbs";
-  area.list_name = "FILES.BBS";
-  area.backup_name = "FILES.BAK";
+  current_area& area = fuzz::files_bbs_area_in_scratch(state);
   area.file_count = table.size();
   const board_entry board;
   if (extra_directory) {
