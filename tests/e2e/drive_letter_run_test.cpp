@@ -13,11 +13,12 @@ namespace {
 TEST(DriveLetterRun, AnExtraDirectoryGivenByDriveIsBelowItsCurrentDirectory) {
   struct row {
     const char* given;
-    const char* dir;   // below the tree, where files.bbs must be written
-    const char* file;  // the one file there
+    const char* dir;    // below the tree, where files.bbs must be written
+    const char* entry;  // the one file there, as listed
+    int bytes;          // its size
   } rows[] = {
-      {"C:", "start", "tool.exe"},
-      {"C:sub", "start/sub", "part.txt"},
+      {"C:", "start", "TOOL.EXE", 2},
+      {"C:sub", "start/sub", "PART.TXT", 3},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.given);
@@ -34,11 +35,8 @@ TEST(DriveLetterRun, AnExtraDirectoryGivenByDriveIsBelowItsCurrentDirectory) {
 
     const zt::run_output result = tree.run_zarno({"-P", r.given}, s);
     ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
-    const std::string name = r.file;
-    std::string upper = name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(zt::read_bytes(tree / (std::string(r.dir) + "/files.bbs")),
-              zt::expected_path_header(r.given, 1, name == "tool.exe" ? 2 : 3) + upper +
+              zt::expected_path_header(r.given, 1, r.bytes) + r.entry +
                   " [000] No description\r\n");
     EXPECT_FALSE(zt::file_exists(tree / "files.bbs"));
   }
