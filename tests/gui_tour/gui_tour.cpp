@@ -61,8 +61,12 @@ report::report(std::string program, int argc, char** argv)
 
 void report::fault(const std::string& what) { faults_.push_back(what); }
 
+std::string report::picture_path(const std::string& name) const {
+  return dir_ + "/" + program_ + "_" + language_ + "_" + name + ".png";
+}
+
 void report::screen(const std::string& name) {
-  const std::string picture = dir_ + "/" + program_ + "_" + language_ + "_" + name + ".png";
+  const std::string picture = picture_path(name);
   if (!zpm::test::screenshot_screen(picture)) fault(name + ": no picture of the screen taken");
   else pictures_.push_back(picture);
 }
@@ -93,7 +97,7 @@ void report::window(HWND window, const std::string& name, HWND belongs_to) {
             std::to_string(o.cy) + ")");
   }
   texts(window, name);
-  const std::string picture = dir_ + "/" + program_ + "_" + language_ + "_" + name + ".png";
+  const std::string picture = picture_path(name);
   if (!zpm::test::screenshot(window, picture)) {
     fault(name + ": no picture taken");
     return;

@@ -41,6 +41,9 @@ class report {
   int finish(int program_exit, int expected_exit);
 
  private:
+  // <dir>/<program>_<language>_<name>.png
+  std::string picture_path(const std::string& name) const;
+
   std::string program_, language_, dir_;
   std::vector<std::string> pictures_, faults_;
 };
