@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "wait_status.h"
+
 namespace os2 {
 
 namespace {
@@ -107,6 +109,13 @@ run_result run_and_wait(const launch& l) {
   close(report[0]);
   int status = 0;
   if (!wait_for(pid, status) || failed) return result;
+  return detail::from_wait_status(status);
+}
+
+}  // namespace
+
+run_result detail::from_wait_status(int status) {
+  run_result result;
   if (WIFEXITED(status)) {
     result.how = run_result::outcome::exited;
     result.code = WEXITSTATUS(status);
@@ -116,8 +125,6 @@ run_result run_and_wait(const launch& l) {
   }
   return result;
 }
-
-}  // namespace
 
 std::string shell_quote(std::string_view text) {
   std::string quoted = "'";

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "os2base/process.h"
+#include "wait_status.h"
 
 namespace os2 {
 
@@ -37,18 +38,6 @@ std::string find_terminal() {
 std::string holder_beside(const std::string& program) {
   std::size_t slash = program.rfind('/');
   return (slash == std::string::npos ? std::string(".") : program.substr(0, slash)) + "/" + window_holder;
-}
-
-run_result from_wait_status(int status) {
-  run_result r;
-  if (WIFEXITED(status)) {
-    r.how = WEXITSTATUS(status) == 127 ? run_result::outcome::not_started : run_result::outcome::exited;
-    r.code = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    r.how = run_result::outcome::signalled;
-    r.code = WTERMSIG(status);
-  }
-  return r;
 }
 
 }  // namespace
@@ -114,7 +103,12 @@ run_result run_program_in_window(const std::vector<std::string>& argv, const std
   }
   close(status[0]);
   if (got < sizeof wait_status) return {};
-  return from_wait_status(wait_status);
+  run_result result = detail::from_wait_status(wait_status);
+  // The holder's word for a program it could not start (code keeps it).
+  if (result.how == run_result::outcome::exited && result.code == 127) {
+    result.how = run_result::outcome::not_started;
+  }
+  return result;
 }
 
 }  // namespace os2
