@@ -23,18 +23,7 @@ constexpr int max_link_hops = 40;       // as the kernel allows
 constexpr const char* ready_suffix = "~ready";  // never made by mkostemp
 constexpr std::size_t suffix_length = 6;
 
-std::string join(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
-}
-
-// "." + name + "." + suffix beside `target`.
-std::string beside(const std::string& target, const std::string& suffix) {
-  std::string dir, name;
-  split_linux_path(target, dir, name);
-  return join(dir, "." + name + "." + suffix);
-}
-
-std::string ready_name(const std::string& target) { return beside(target, ready_suffix); }
+std::string ready_name(const std::string& target) { return twin_path(target, ready_suffix); }
 
 bool refuse(int err) {
   errno = err;
@@ -134,6 +123,12 @@ copy_outcome copy_content(int from, const std::string& target, durability how) {
 
 }  // namespace
 
+std::string twin_path(const std::string& target, std::string_view suffix) {
+  std::string dir, name;
+  split_linux_path(target, dir, name);
+  return join_linux_path(dir, "." + name + "." + std::string(suffix));
+}
+
 bool follow_links(const std::string& path, std::string& final_path) {
   std::string current = path;
   for (int hop = 0; hop < max_link_hops; ++hop) {
@@ -155,7 +150,7 @@ bool follow_links(const std::string& path, std::string& final_path) {
     } else {
       std::string dir, name;
       split_linux_path(current, dir, name);
-      current = join(dir, link);
+      current = join_linux_path(dir, link);
     }
   }
   return refuse(ELOOP);
@@ -169,7 +164,7 @@ bool temp_beside::create(const std::string& target, durability how, mode_t mode_
   changed_ = false;
   mode_if_new_ = mode_if_new;
   if (!follow_links(target, target_) || !may_replace(target_)) return false;
-  std::string pattern = beside(target_, "XXXXXX");
+  std::string pattern = twin_path(target_, "XXXXXX");
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
   fd_ = mkostemp(buf.data(), O_CLOEXEC);

@@ -29,6 +29,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 
 #include "os2base/files.h"
 
@@ -81,6 +82,10 @@ class temp_beside {
   class change_guard* guard_ = nullptr;
   bool changed_ = false;
 };
+
+// "." + name + "." + suffix beside the Linux path `target`: the name of
+// every temporary made for the replacement of `target`.
+std::string twin_path(const std::string& target, std::string_view suffix);
 
 // The last file a chain of symbolic links starting at `path` leads to (the
 // path itself when it is no link, also when it does not exist). false with

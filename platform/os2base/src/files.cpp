@@ -145,7 +145,7 @@ bool move_file(std::string_view from, std::string_view to) {
     auto sep = wanted.find_last_of("\\/:");
     if (sep != std::string_view::npos) wanted.remove_prefix(sep + 1);
     if (wanted.empty() || wanted == name) return true;
-    target = (dir == "/" ? "/" : dir + "/") + std::string(wanted);
+    target = detail::join_linux_path(dir, wanted);
   }
   if (rename(source.c_str(), target.c_str()) != 0) {
     set_file_error_from_errno();

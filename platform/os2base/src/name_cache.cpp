@@ -128,12 +128,6 @@ std::map<std::string, listing, std::less<>> cache;
 // whenever a listing is dropped.
 auto last_used = cache.end();
 
-std::string join(const std::string& dir, std::string_view name) {
-  std::string path = dir == "/" ? "/" : dir + "/";
-  path += name;
-  return path;
-}
-
 // The names in `dir`, for lookups only (no status).
 listing* load_listing(const std::string& dir) {
   if (last_used != cache.end() && last_used->first == dir) return &last_used->second;
@@ -191,7 +185,7 @@ found_entry find_listed_entry(const std::string& dir, std::string_view name,
   // Another process may have made it since the listing was read, or the
   // directory may be searchable but not readable.
   struct stat st;
-  if (lstat(join(dir, name).c_str(), &st) == 0) {
+  if (lstat(join_linux_path(dir, name).c_str(), &st) == 0) {
     found.spelled = std::string(name);
     if (l != nullptr) l->set(*found.spelled, true);
   }
@@ -219,6 +213,12 @@ void split_linux_path(const std::string& path, std::string& dir, std::string& na
     dir = path.substr(0, slash);
     name = path.substr(slash + 1);
   }
+}
+
+std::string join_linux_path(const std::string& dir, std::string_view name) {
+  std::string path = dir == "/" ? "/" : dir + "/";
+  path += name;
+  return path;
 }
 
 void note_created(const std::string& linux_path) {

@@ -55,5 +55,8 @@ void forget_listing(const std::string& dir);
 
 // Splits a Linux path into its directory ("/" for top-level names) and name.
 void split_linux_path(const std::string& path, std::string& dir, std::string& name);
+// The path of `name` inside the Linux directory `dir`, the reverse of
+// split_linux_path.
+std::string join_linux_path(const std::string& dir, std::string_view name);
 
 }  // namespace os2::detail

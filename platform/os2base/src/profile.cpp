@@ -79,7 +79,7 @@ file_signature signature_of(const struct stat& st) {
 // since the handle was opened.
 void locate(profile_file& file) {
   auto found = detail::find_entry(file.dir, file.name);
-  file.path = (file.dir == "/" ? "/" : file.dir + "/") + (found ? *found : file.name);
+  file.path = detail::join_linux_path(file.dir, found ? *found : file.name);
 }
 
 std::shared_ptr<profile_file> file_for_path(const std::string& path) {

@@ -45,8 +45,7 @@ std::string make_twin_dir(std::string_view dos_target) {
     detail::set_file_error(ERROR_PATH_NOT_FOUND);
     return "";
   }
-  const std::string dir = linux_dir_of(target);
-  std::string pattern = (dir == "/" ? "/" : dir + "/") + "." + linux_name_of(target) + ".XXXXXX";
+  std::string pattern = detail::twin_path(target, "XXXXXX");
   if (mkdtemp(pattern.data()) == nullptr) {
     detail::set_file_error_from_errno();
     return "";
@@ -95,7 +94,7 @@ int detail::remove_twins_of(const std::string& path, const directory_snapshot* l
   }
   int removed = 0;
   for (const std::string& twin : twins) {
-    const std::string path = (dir == "/" ? "/" : dir + "/") + twin;
+    const std::string path = detail::join_linux_path(dir, twin);
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) continue;
     const bool gone = S_ISDIR(st.st_mode) ? purge_tree(path) == purge_result::deleted
