@@ -5,9 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <vector>
 
 #include "sys_errors.h"
@@ -33,26 +31,6 @@ dir_entry entry_named(int dfd, const char* name) {
     entry.mtime = seconds(st.st_mtim);  // a link to nothing
   }
   return entry;
-}
-
-// `found` in listing order (os2::listed_before). Positions are sorted by
-// upper-cased keys made once, so that each comparison is a plain one and
-// each entry is moved once instead of at every step of the sort.
-std::vector<dir_entry> in_listing_order(std::vector<dir_entry>& found) {
-  std::vector<std::string> keys;
-  keys.reserve(found.size());
-  for (const dir_entry& entry : found) keys.push_back(listing_key(entry.name));
-  std::vector<std::uint32_t> order(found.size());
-  std::iota(order.begin(), order.end(), 0u);
-  // Strings compare bytes as unsigned, the shorter first, as listed_before.
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    const int by_key = keys[a].compare(keys[b]);
-    return by_key != 0 ? by_key < 0 : found[a].name < found[b].name;
-  });
-  std::vector<dir_entry> sorted;
-  sorted.reserve(found.size());
-  for (const std::uint32_t at : order) sorted.push_back(std::move(found[at]));
-  return sorted;
 }
 
 }  // namespace

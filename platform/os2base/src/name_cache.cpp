@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <numeric>
 
 #include "os2base/drives.h"
 
@@ -128,6 +130,14 @@ std::map<std::string, listing, std::less<>> cache;
 // whenever a listing is dropped.
 auto last_used = cache.end();
 
+// `name` as listed_before compares it first: ASCII letters upper-cased.
+// Names whose keys are equal differ only in letter case.
+std::string listing_key(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(upper_bytes[static_cast<unsigned char>(c)]);
+  return key;
+}
+
 // The names in `dir`, for lookups only (no status).
 listing* load_listing(const std::string& dir) {
   if (last_used != cache.end() && last_used->first == dir) return &last_used->second;
@@ -146,19 +156,31 @@ listing* load_listing(const std::string& dir) {
     names.back().name = name;
   }
   closedir(d);
-  std::sort(names.begin(), names.end(),
-            [](const dir_entry& a, const dir_entry& b) { return listed_before(a.name, b.name); });
-  auto read = std::make_shared<const std::vector<dir_entry>>(std::move(names));
+  auto read = std::make_shared<const std::vector<dir_entry>>(in_listing_order(names));
   last_used = cache.insert_or_assign(dir, listing(std::move(read))).first;
   return &last_used->second;
 }
 
 }  // namespace
 
-std::string listing_key(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) c = static_cast<char>(upper_bytes[static_cast<unsigned char>(c)]);
-  return key;
+// Positions are sorted by upper-cased keys made once, so that each
+// comparison is a plain one and each entry is moved once instead of at
+// every step of the sort.
+std::vector<dir_entry> in_listing_order(std::vector<dir_entry>& found) {
+  std::vector<std::string> keys;
+  keys.reserve(found.size());
+  for (const dir_entry& entry : found) keys.push_back(listing_key(entry.name));
+  std::vector<std::uint32_t> order(found.size());
+  std::iota(order.begin(), order.end(), 0u);
+  // Strings compare bytes as unsigned, the shorter first, as listed_before.
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    const int by_key = keys[a].compare(keys[b]);
+    return by_key != 0 ? by_key < 0 : found[a].name < found[b].name;
+  });
+  std::vector<dir_entry> sorted;
+  sorted.reserve(found.size());
+  for (const std::uint32_t at : order) sorted.push_back(std::move(found[at]));
+  return sorted;
 }
 
 std::string fold_case(const std::string& name) {

@@ -20,9 +20,9 @@ using listed_entries = std::shared_ptr<const std::vector<dir_entry>>;
 // are compared as they are.
 std::string fold_case(const std::string& name);
 
-// `name` as os2::listed_before compares it first: ASCII letters upper-cased.
-// Names whose keys are equal differ only in letter case.
-std::string listing_key(std::string_view name);
+// The entries of `found` in listing order (os2::listed_before), moved out
+// of it.
+std::vector<dir_entry> in_listing_order(std::vector<dir_entry>& found);
 
 // The on-disk spelling of `name` inside the Linux directory `dir`: the exact
 // name when present, else the entry that matches ignoring case and comes
