@@ -283,24 +283,13 @@ bool temp_beside::copy_into_place() {
   if (guard_ && !guard_->before(target_)) {
     changed_ = true;
     set_file_error(ERROR_SHARING_VIOLATION);
-    close(fd_);
-    fd_ = -1;
-    unlink(temp_.c_str());
-    note_removed(temp_);
-    temp_.clear();
+    drop();
     return false;
   }
   const copy_outcome outcome = copy_content(fd_, target_, how_);
-  close(fd_);
-  fd_ = -1;
-  if (outcome == copy_outcome::broken) {
-    // The target is mixed: leave the complete content for a later run.
-    temp_.clear();
-    return false;
-  }
-  unlink(temp_.c_str());
-  note_removed(temp_);
-  temp_.clear();
+  // The target is mixed: leave the complete content for a later run.
+  if (outcome == copy_outcome::broken) temp_.clear();
+  drop();
   return outcome == copy_outcome::done;
 }
 
