@@ -19,8 +19,7 @@ bool directory_snapshot::take(std::string_view dos_dir) {
     return false;
   }
   entries_ = detail::read_listing(linux_dir_);
-  listed_ = entries_ != nullptr;
-  return listed_;
+  return listed();
 }
 
 void directory_snapshot::forget() {
@@ -28,7 +27,6 @@ void directory_snapshot::forget() {
   dos_dir_.clear();
   linux_dir_.clear();
   entries_.reset();
-  listed_ = false;
 }
 
 const std::vector<dir_entry>& directory_snapshot::entries() const {
@@ -40,7 +38,7 @@ file_status directory_snapshot::status_of(std::string_view name) const {
   const bool single = !name.empty() && name != "." && name != ".." &&
                       std::none_of(name.begin(), name.end(),
                                    [](char c) { return c == '\\' || c == '/'; });
-  if (listed_ && single) {
+  if (listed() && single) {
     // The spelling a path lookup would reach, found as it would find it.
     const detail::found_entry found = detail::find_listed_entry(linux_dir_, name, entries_.get());
     if (!found.spelled) return file_status{};

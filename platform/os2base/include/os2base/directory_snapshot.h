@@ -23,7 +23,7 @@ class directory_snapshot {
   // directory, so that memory does not grow with every directory worked.
   void forget();
 
-  bool listed() const { return listed_; }
+  bool listed() const { return entries_ != nullptr; }
   // The directory given to take(), "" after forget().
   const std::string& dir() const { return dos_dir_; }
   // In listing order (see list_directory).
@@ -35,7 +35,6 @@ class directory_snapshot {
   std::string dos_dir_;
   std::string linux_dir_;
   std::shared_ptr<const std::vector<dir_entry>> entries_;
-  bool listed_ = false;
 };
 
 }  // namespace os2
