@@ -103,8 +103,7 @@ bool work_dir_ready() {
 void purge_tmpdir() {
   enter_work_dir();
   const std::string& tmpdir = engine().settings.TMPDIR;
-  const std::size_t name_start = file_name_start(tmpdir);
-  const std::string component = tmpdir.substr(name_start);
+  const std::string_view component = file_name_of(tmpdir);
   // A root directory has no name to purge; a "." or ".." would name a
   // directory above the work directory.
   if (component.empty() || component == "." || component == "..") {

@@ -1,5 +1,6 @@
 #include "list_packer.h"
 
+#include "path_names.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/process.h"
@@ -22,11 +23,6 @@ std::string literal_template(const std::string& text) {
     if (c == '%') out += '%';
   }
   return out;
-}
-
-std::string file_name_of(const std::string& dos_path) {
-  const std::size_t at = dos_path.find_last_of("\\/:");
-  return at == std::string::npos ? dos_path : dos_path.substr(at + 1);
 }
 
 bool run_packer(const std::string& packer, const std::string& archive_path,
@@ -60,7 +56,7 @@ pack_result pack_list(const std::string& packer, const std::string& archive_path
   if (work_dir.empty()) return failed;
   // Under the archive's own name, so that a packer that goes by the name
   // (its extension) makes the same archive as in place.
-  const std::string fresh = work_dir + "\\" + file_name_of(archive_path);
+  const std::string fresh = work_dir + "\\" + std::string(file_name_of(archive_path));
   // The finished archive takes the old one's place as every replaced file
   // does, keeping its owner, mode and links.
   const bool packed = run_packer(packer, fresh, text_path) && is_file(fresh) &&
