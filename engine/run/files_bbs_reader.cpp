@@ -88,9 +88,6 @@ struct reader {
 read_result read_list(const board_entry* board) {
   engine_state& state = engine();
   current_area& area = state.area;
-  // A killed run may have left a list with several hard links half
-  // written, with its complete content beside it.
-  os2::finish_interrupted_replacement(area.files_bbs_path);
   area.read_as.reset();
   area.read_lock.reset();
   area.read_counters.clear();
