@@ -12,7 +12,6 @@
 #include "files_bbs_writer.h"
 #include "lists.h"
 #include "new_file_adoption.h"
-#include "run_leftovers.h"
 #include "os2base/console.h"
 #include "path_names.h"
 #include "znd_ad.h"
@@ -103,11 +102,6 @@ void work_area(const board_entry& board) {
   if (settings.VERBOSE) show_area(board, settings, state.options);
 
   set_area_names(board, area);
-  // Listed before the leftovers are looked for, whose name lookups then
-  // use this listing instead of reading the directory once more.
-  area.listing.take(area.area_path);
-  remove_area_leftovers(area);
-  start_area_checks();
   // The lists and the statistic get the area only once its files.bbs is
   // stored, from the reading that was stored.
   const files_bbs_steps steps{
@@ -116,7 +110,6 @@ void work_area(const board_entry& board) {
         if (settings.AUTOADOPT == 0) scan_new_files();
       },
       [&] { files_bbs_header(board); },
-      board.path,
   };
   switch (update_files_bbs(steps)) {
     case update_result::stored:

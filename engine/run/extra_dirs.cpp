@@ -12,7 +12,6 @@
 #include "os2base/console.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
-#include "run_leftovers.h"
 #include "znd_ad.h"
 
 namespace {
@@ -70,14 +69,10 @@ void work_path(const std::string& given) {
   area.list_name = "FILES.BBS";
   area.backup_name = "FILES.BAK";
   area.area_path = directory;
-  area.listing.take(directory);  // before the leftovers, as for an area
-  remove_area_leftovers(area);
-  start_area_checks();
   const files_bbs_steps steps{
       [] { return read_path_files_bbs(); },
       [&] { adopt_new_files(given, directory); },
       [&] { path_files_bbs_header(given, area.area_bytes); },
-      directory,
   };
   switch (update_files_bbs(steps)) {
     case update_result::stored:

@@ -4,6 +4,7 @@
 #include "entry_completion.h"
 #include "file_sort.h"
 #include "files_bbs_writer.h"
+#include "run_leftovers.h"
 
 namespace {
 
@@ -19,16 +20,12 @@ void order_table(current_area& area, const engine_settings& settings) {
   area.file_count -= 1;
 }
 
-}  // namespace
-
-void start_area_checks() {
-  current_area& area = engine().area;
+// What the area's checks noted; once per area, before its first reading.
+void start_area_checks(current_area& area) {
   area.virus_checked.clear();
   area.tested_when_adopted.clear();
   area.tested_when_completed.clear();
 }
-
-namespace {
 
 update_result work_readings(const files_bbs_steps& steps) {
   engine_state& state = engine();
@@ -55,7 +52,7 @@ update_result work_readings(const files_bbs_steps& steps) {
     steps.write_header();
     for (std::size_t slot = 1; slot <= area.file_count; ++slot) {
       file_entry& entry = area.file_table[slot];
-      complete_entry(entry, steps.directory);
+      complete_entry(entry, area.area_path);
       files_bbs_line(entry);
     }
     if (files_bbs_close() == store_result::stored) return update_result::stored;
@@ -66,8 +63,14 @@ update_result work_readings(const files_bbs_steps& steps) {
 }  // namespace
 
 update_result update_files_bbs(const files_bbs_steps& steps) {
+  current_area& area = engine().area;
+  // Listed before the leftovers are looked for, whose name lookups then
+  // use this listing instead of reading the directory once more.
+  area.listing.take(area.area_path);
+  remove_area_leftovers(area);
+  start_area_checks(area);
   const update_result result = work_readings(steps);
   // Memory stays the same however many areas a run works.
-  engine().area.listing.forget();
+  area.listing.forget();
   return result;
 }

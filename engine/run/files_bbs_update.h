@@ -1,19 +1,17 @@
 // One area's (or extra directory's) files.bbs brought in step with its
-// directory and stored: read, new files adopted, sorted, duplicates
-// removed, each entry completed and written. The BBS adds a line to
-// files.bbs when an upload arrives and takes none of our locks; when it
-// wrote files.bbs while the area was worked, the area is worked again from
-// what it wrote, so that its line is kept.
+// directory and stored: what a killed run left put right, read, new files
+// adopted, sorted, duplicates removed, each entry completed and written.
+// The BBS adds a line to files.bbs when an upload arrives and takes none
+// of our locks; when it wrote files.bbs while the area was worked, the
+// area is worked again from what it wrote, so that its line is kept.
 #pragma once
 #include <functional>
-#include <string>
 #include "files_bbs_reader.h"
 
 struct files_bbs_steps {
   std::function<read_result()> read;   // fills the table from files.bbs
   std::function<void()> adopt;         // adds the directory's new files
   std::function<void()> write_header;  // opens the new files.bbs
-  std::string directory;               // where the entries' files lie
 };
 
 enum class update_result {
@@ -26,12 +24,9 @@ enum class update_result {
 // How often an area is read when files.bbs changes each time.
 inline constexpr int files_bbs_readings = 10;
 
-// Clears what the area's checks noted; once per area, before its first
-// reading.
-void start_area_checks();
-
-// Leaves the final table in the area state. The area's statistic entries
-// and -L names (read_counters, examined_names) are those of the reading
-// that was stored; nothing is handed on to the lists, the statistic or the
-// log here.
+// Works the area engine().area names (area_path, files_bbs_path and the
+// bare names beside them set) and leaves the final table in the area
+// state. The area's statistic entries and -L names (read_counters,
+// examined_names) are those of the reading that was stored; nothing is
+// handed on to the lists, the statistic or the log here.
 update_result update_files_bbs(const files_bbs_steps& steps);
