@@ -55,11 +55,14 @@ inline bool first_time(std::set<std::string>& done, const std::string& name) {
   return done.insert(name).second;
 }
 
+// True when the area's listing is one taken of area_path.
+inline bool listing_is_of_area(const current_area& area) {
+  return area.listing.listed() && area.listing.dir() == area.area_path;
+}
+
 // The status of the area's file `name`: from the area's listing when it
 // was taken of area_path, else queried by its path.
 inline os2::file_status area_file_status(const current_area& area, const std::string& name) {
-  if (area.listing.listed() && area.listing.dir() == area.area_path) {
-    return area.listing.status_of(name);
-  }
+  if (listing_is_of_area(area)) return area.listing.status_of(name);
   return os2::query_file_info(area.area_path + name);
 }

@@ -28,16 +28,11 @@ void take_path_line(const std::string& line) {
   add_path(line);
 }
 
-void adopt_new_files(const std::string& given, const std::string& directory) {
+void adopt_new_files(const std::string& given) {
   engine_state& state = engine();
   const engine_settings& settings = state.settings;
   current_area& area = state.area;
-  if (area.listing.dir() != directory || !area.listing.listed()) {
-    if (!area.listing.take(directory)) {
-      dir_err(directory.c_str());
-      terminate_run(5);
-    }
-  }
+  list_area_or_end(area);
   table_names known(area);
   std::string upper;
   for (const os2::dir_entry& found : area.listing.entries()) {
@@ -71,7 +66,7 @@ void work_path(const std::string& given) {
   area.area_path = directory;
   const files_bbs_steps steps{
       [] { return read_path_files_bbs(); },
-      [&] { adopt_new_files(given, directory); },
+      [&] { adopt_new_files(given); },
       [&] { path_files_bbs_header(given, area.area_bytes); },
   };
   switch (update_files_bbs(steps)) {

@@ -39,9 +39,7 @@ update_result work_readings(const files_bbs_steps& steps) {
     // path and the scan reports it. The first reading uses the listing the
     // area was started with; a later one, after the BBS wrote files.bbs,
     // lists the directory afresh.
-    if (reading > 1 || !area.listing.listed() || area.listing.dir() != area.area_path) {
-      area.listing.take(area.area_path);
-    }
+    if (reading > 1 || !listing_is_of_area(area)) area.listing.take(area.area_path);
     if (steps.read() == read_result::unreadable) {
       area.read_lock.reset();
       area.read_as.reset();

@@ -54,16 +54,17 @@ void adopt_file(const std::string& upper_name, const std::string& description,
   }
 }
 
+void list_area_or_end(current_area& area) {
+  if (listing_is_of_area(area) || area.listing.take(area.area_path)) return;
+  dir_err(area.area_path.c_str());
+  terminate_run(5);
+}
+
 void scan_new_files() {
   engine_state& state = engine();
   const engine_settings& settings = state.settings;
   current_area& area = state.area;
-  if (area.listing.dir() != area.area_path || !area.listing.listed()) {
-    if (!area.listing.take(area.area_path)) {
-      dir_err(area.area_path.c_str());
-      terminate_run(5);
-    }
-  }
+  list_area_or_end(area);
   table_names known(area);
   std::string upper;
   for (const os2::dir_entry& found : area.listing.entries()) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include "current_area.h"
 #include "engine_settings.h"
 #include "file_entry.h"
 #include "table_names.h"
@@ -24,6 +25,10 @@ std::string new_file_description(const std::string& name, const engine_settings&
 // it, so its status is queried afresh rather than taken from the listing.
 void adopt_file(const std::string& upper_name, const std::string& description,
                 const std::string& shown_directory, table_names& known, bool checked);
+
+// Makes sure the area has a listing of area_path, taking it when it has
+// none; ends the run with 5 when the directory cannot be listed.
+void list_area_or_end(current_area& area);
 
 // The area loop's scan over the area's listing (taken here when the area
 // has none): every name it examines is noted for the -L log
