@@ -3,6 +3,7 @@
 #include "archives.h"
 #include "console_util.h"
 #include "engine_state.h"
+#include "file_log.h"
 #include "files_bbs_syntax.h"
 #include "os2base/files.h"
 #include "znd_ad.h"
@@ -74,7 +75,7 @@ void scan_new_files() {
     if (!found.is_regular && !found.is_dir) continue;
     upcase_copy(found.name, upper);
     if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
-    area.examined_names.push_back(upper);
+    if (file_log_on()) area.examined_names.push_back(upper);
     if (settings.VERBOSE) spin_step();
     if (known.contains(upper)) continue;
     if (settings.VIRCHK && first_time(area.virus_checked, upper)) scan_archive(upper, 1);

@@ -31,7 +31,7 @@ void adopt_file(const std::string& upper_name, const std::string& description,
 void list_area_or_end(current_area& area);
 
 // The area loop's scan over the area's listing (taken here when the area
-// has none): every name it examines is noted for the -L log
+// has none): with the -L log on, every name it examines is noted for it
 // (area.examined_names); a name already checked for viruses or tested in
 // this area is not checked again. Ends the run with 5 when the directory
 // cannot be listed.
