@@ -13,7 +13,6 @@
 
 namespace {
 
-
 struct open_list {
   os2::text_writer writer;
   std::string shown_path;  // named in the error message
@@ -51,34 +50,9 @@ std::string format(const char* pattern, auto... values) {
   return buffer;
 }
 
-}  // namespace
-
-void files_bbs_header(const board_entry& board) {
-  create(board.path);
-  const current_area& area = engine().area;
-  std::string text = star_rule();
-  text += "\n * Filelist created by ZARNO (for " + std::string(version_info::edition) + ") V" +
-          version_info::version + "\n";
-  text += " * Boardname  : " + board.name + "\n";
-  text += format(" * Boardnumber: %3d      Number of Files: %3d\n", int(board.number),
-                 int(area.file_count));
-  text += format(" * Total bytes: %" PRIu64 "\n", area.area_bytes);
-  text += star_rule() + "\n\n";
-  current->writer.write(text);
-}
-
-void path_files_bbs_header(const std::string& path, std::uint64_t bytes) {
-  create(path);
-  std::string text = star_rule();
-  text += "\n * Filelist created by ZARNO (for " + std::string(version_info::edition) + ") V" +
-          version_info::version + "\n";
-  text += " * Pathname  : " + path + "\n";
-  text += format(" * Number of Files: %3d\n", int(engine().area.file_count));
-  text += format(" * Total bytes: %" PRIu64 "\n", bytes);
-  text += star_rule() + "\n\n";
-  current->writer.write(text);
-}
-
+// Appends the text files_bbs_line writes for `entry` to `text`, lines
+// ending in "\n". Empty bracket and MULTISTART settings are written so that
+// no NUL byte reaches the file and the line reads back the same.
 void append_file_line(std::string& text, const file_entry& entry,
                       const engine_settings& settings) {
   const counter_brackets brackets = files_bbs_brackets(settings);
@@ -112,6 +86,34 @@ void append_file_line(std::string& text, const file_entry& entry,
     }
   }
   text += '\n';
+}
+
+}  // namespace
+
+void files_bbs_header(const board_entry& board) {
+  create(board.path);
+  const current_area& area = engine().area;
+  std::string text = star_rule();
+  text += "\n * Filelist created by ZARNO (for " + std::string(version_info::edition) + ") V" +
+          version_info::version + "\n";
+  text += " * Boardname  : " + board.name + "\n";
+  text += format(" * Boardnumber: %3d      Number of Files: %3d\n", int(board.number),
+                 int(area.file_count));
+  text += format(" * Total bytes: %" PRIu64 "\n", area.area_bytes);
+  text += star_rule() + "\n\n";
+  current->writer.write(text);
+}
+
+void path_files_bbs_header(const std::string& path, std::uint64_t bytes) {
+  create(path);
+  std::string text = star_rule();
+  text += "\n * Filelist created by ZARNO (for " + std::string(version_info::edition) + ") V" +
+          version_info::version + "\n";
+  text += " * Pathname  : " + path + "\n";
+  text += format(" * Number of Files: %3d\n", int(engine().area.file_count));
+  text += format(" * Total bytes: %" PRIu64 "\n", bytes);
+  text += star_rule() + "\n\n";
+  current->writer.write(text);
 }
 
 void files_bbs_line(const file_entry& entry) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include "board_entry.h"
-#include "engine_settings.h"
 #include "file_entry.h"
 
 // The header block of an area (file_count entries, area_bytes bytes).
@@ -23,9 +22,3 @@ enum class store_result {
 // still as it was read; lets go of the old one. Ends the run with 5 when
 // it cannot be stored.
 store_result files_bbs_close();
-
-// Appends the text files_bbs_line writes for `entry` to `text`, lines
-// ending in "\n". Empty bracket and MULTISTART settings are written so that
-// no NUL byte reaches the file and the line reads back the same.
-void append_file_line(std::string& text, const file_entry& entry,
-                      const engine_settings& settings);
