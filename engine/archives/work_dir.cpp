@@ -35,7 +35,6 @@ void delete_description_files() {
       os2::delete_entry(os2::to_linux(work_copy_path(entry.name)));
     }
   }
-  os2::forget_cached_listings();
 }
 
 bool work_dir_is_empty() {

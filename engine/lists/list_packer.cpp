@@ -62,7 +62,6 @@ pack_result pack_list(const std::string& packer, const std::string& archive_path
   const bool packed = run_packer(packer, fresh, text_path) && is_file(fresh) &&
                       os2::replace_file(fresh, archive_path);
   os2::purge_tree(os2::to_linux(work_dir));
-  os2::forget_cached_listings();
   return packed ? pack_result::packed : failed;
 }
 

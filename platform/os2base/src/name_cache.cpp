@@ -251,6 +251,22 @@ void note_created(const std::string& linux_path) {
   if (it != cache.end()) it->second.set(name, true);
 }
 
+namespace {
+
+// Drops the cached listings of the directory `linux_path` and of every
+// directory below it. The cache must be held.
+void drop_subtree(const std::string& linux_path) {
+  const std::string prefix = linux_path + "/";
+  last_used = cache.end();
+  cache.erase(linux_path);
+  for (auto sub = cache.lower_bound(prefix);
+       sub != cache.end() && sub->first.compare(0, prefix.size(), prefix) == 0;) {
+    sub = cache.erase(sub);
+  }
+}
+
+}  // namespace
+
 void note_removed(const std::string& linux_path) {
   std::string dir, name;
   split_linux_path(linux_path, dir, name);
@@ -258,13 +274,12 @@ void note_removed(const std::string& linux_path) {
   auto it = cache.find(dir);
   if (it != cache.end()) it->second.set(name, false);
   // A removed or renamed directory takes its cached subtree with it.
-  std::string prefix = linux_path + "/";
-  last_used = cache.end();
-  cache.erase(linux_path);
-  for (auto sub = cache.lower_bound(prefix);
-       sub != cache.end() && sub->first.compare(0, prefix.size(), prefix) == 0;) {
-    sub = cache.erase(sub);
-  }
+  drop_subtree(linux_path);
+}
+
+void note_subtree_changed(const std::string& linux_path) {
+  std::lock_guard<std::mutex> hold(cache_mutex);
+  drop_subtree(linux_path);
 }
 
 void forget_listing(const std::string& dir) {

@@ -48,6 +48,9 @@ void remember_listing(const std::string& dir, listed_entries read);
 // Bookkeeping for what this layer itself creates and removes.
 void note_created(const std::string& linux_path);
 void note_removed(const std::string& linux_path);
+// What stands below the directory `linux_path` changed (a tree delete that
+// left some of it): its listing and those below it are read afresh.
+void note_subtree_changed(const std::string& linux_path);
 
 void forget_all_listings();
 // Drops the cached listing of one directory (its subdirectories' stay).

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "name_cache.h"
+
 namespace {
 
 class fd_holder {
@@ -203,6 +205,19 @@ os2::purge_result remove_path(const std::string& given, bool directories_only) {
                                                             : purge_result::incomplete;
 }
 
+// remove_path, keeping this layer's cached listings in step with what went
+// (absolute paths are the cache's; a relative one leaves it as it is).
+os2::purge_result remove_and_note(const std::string& given, bool directories_only) {
+  const os2::purge_result result = remove_path(given, directories_only);
+  const std::string path = without_trailing_slashes(given);
+  if (result == os2::purge_result::deleted) {
+    os2::detail::note_removed(path);
+  } else if (result == os2::purge_result::incomplete) {
+    os2::detail::note_subtree_changed(path);
+  }
+  return result;
+}
+
 }  // namespace
 
 namespace os2 {
@@ -218,8 +233,8 @@ bool purgeable_path(const std::string& given) {
   return true;
 }
 
-purge_result purge_tree(const std::string& path) { return remove_path(path, true); }
+purge_result purge_tree(const std::string& path) { return remove_and_note(path, true); }
 
-purge_result delete_entry(const std::string& path) { return remove_path(path, false); }
+purge_result delete_entry(const std::string& path) { return remove_and_note(path, false); }
 
 }  // namespace os2

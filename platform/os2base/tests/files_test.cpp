@@ -8,6 +8,7 @@
 
 #include "os2base/directory_snapshot.h"
 #include "os2base/text_files.h"
+#include "os2base/tree_delete.h"
 #include "test_support.h"
 
 namespace {
@@ -132,6 +133,21 @@ TEST_F(files, forgetting_a_snapshot_lets_lookups_see_what_others_did) {
   EXPECT_EQ(snapshot.dir(), "");
   EXPECT_TRUE(snapshot.entries().empty());
   EXPECT_EQ(os2::query_file_info(path("AREA/UPLOAD.ZIP")).size, 2u);
+}
+
+// A tree deleted through the layer takes its cached listings with it: in a
+// directory made again in its place, what an unpacker writes is found.
+TEST_F(files, deleted_trees_are_not_answered_from_their_old_listing) {
+  write_raw(path("work/sub/old.txt"), "1");
+  std::vector<os2::dir_entry> entries;
+  ASSERT_TRUE(os2::list_directory(path("WORK"), entries));
+  ASSERT_TRUE(os2::list_directory(path("WORK/SUB"), entries));
+  ASSERT_EQ(os2::purge_tree(path("work")), os2::purge_result::deleted);
+  ASSERT_TRUE(os2::make_dir(path("work")));
+  write_raw(path("work/File_Id.Diz"), "made again");
+  write_raw(path("work/sub/New.Txt"), "made again");
+  EXPECT_TRUE(os2::query_file_info(path("WORK/FILE_ID.DIZ")).exists);
+  EXPECT_TRUE(os2::query_file_info(path("WORK/SUB/NEW.TXT")).exists);
 }
 
 TEST_F(files, copy_keeps_time_and_replaces_atomically) {
