@@ -1,9 +1,9 @@
 #include "list_text.h"
 
 #include <cinttypes>
-#include <cstdio>
 
 #include "decimal_text.h"
+#include "format_text.h"
 #include "version_info.h"
 
 namespace {
@@ -12,18 +12,11 @@ const std::string star_rule(69, '*');
 constexpr std::size_t name_width = 14;
 constexpr std::size_t description_column = 40;
 
-template <typename... Values>
-std::string format(const char* pattern, Values... values) {
-  char buffer[96];
-  std::snprintf(buffer, sizeof buffer, pattern, values...);
-  return buffer;
-}
-
 std::string title_lines(list_kind kind, const list_header_values& v) {
   switch (kind) {
     case list_kind::full: return "\n* Complete Filelist of " + v.box_name + "\n";
     case list_kind::new_files:
-      return format("\n* New Filelist for the last %d days\n", int(v.new_days)) + "* for " +
+      return format_text("\n* New Filelist for the last %d days\n", int(v.new_days)) + "* for " +
              v.box_name + "\n";
     case list_kind::special: return "\n* Special Filelist of " + v.box_name + "\n";
     case list_kind::alternative: return "\n* " + v.title + " of " + v.box_name + "\n";
@@ -72,11 +65,11 @@ std::string list_board_text(list_kind kind, const board_entry& board, std::int32
   std::string text = "\n\n" + star_rule;
   text += "\n* Boardname  : " + board.name + "\n";
   if (kind == list_kind::new_files) {
-    text += format("* Boardnumber: %3d\n", int(board.number));
+    text += format_text("* Boardnumber: %3d\n", int(board.number));
   } else {
-    text += format("* Boardnumber: %3d     Number of Files: %3d\n", int(board.number),
+    text += format_text("* Boardnumber: %3d     Number of Files: %3d\n", int(board.number),
                    int(file_count));
-    text += format("* Total bytes: %" PRIu64 "\n", area_bytes);
+    text += format_text("* Total bytes: %" PRIu64 "\n", area_bytes);
   }
   return text + star_rule + "\n\n";
 }
@@ -136,15 +129,15 @@ std::string list_file_text(list_kind kind, const file_entry& entry, const list_l
 
 std::string list_footer_text(list_kind kind, std::int32_t areas, std::int32_t files,
                              std::uint64_t bytes) {
-  std::string text = format("\n\n%3d Areas available", int(areas)) + "\n";
+  std::string text = format_text("\n\n%3d Areas available", int(areas)) + "\n";
   if (kind == list_kind::new_files) {
-    return text + format("Totally %d new files with %" PRIu64 " Bytes found\n", int(files), bytes);
+    return text + format_text("Totally %d new files with %" PRIu64 " Bytes found\n", int(files), bytes);
   }
-  return text + format("Totally %d files with %" PRIu64 " Bytes\n", int(files), bytes);
+  return text + format_text("Totally %d files with %" PRIu64 " Bytes\n", int(files), bytes);
 }
 
 std::string new_board_footer_text(std::int32_t files, std::uint64_t bytes) {
-  return format("\n%d new files with %" PRIu64 " Bytes found\n\n", int(files), bytes);
+  return format_text("\n%d new files with %" PRIu64 " Bytes found\n\n", int(files), bytes);
 }
 
 std::string list_fatal_text(list_kind kind, const std::string& text_path) {

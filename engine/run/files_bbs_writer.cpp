@@ -1,12 +1,12 @@
 #include "files_bbs_writer.h"
 
 #include <cinttypes>
-#include <cstdio>
 #include <memory>
 
 #include "counter_brackets.h"
 #include "decimal_text.h"
 #include "engine_state.h"
+#include "format_text.h"
 #include "version_info.h"
 #include "os2base/text_files.h"
 #include "znd_ad.h"
@@ -42,12 +42,6 @@ void create(const std::string& shown_path) {
 const std::string& star_rule() {
   static const std::string rule = " " + std::string(69, '*');
   return rule;
-}
-
-std::string format(const char* pattern, auto... values) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, pattern, values...);
-  return buffer;
 }
 
 // Appends the text files_bbs_line writes for `entry` to `text`, lines
@@ -97,9 +91,9 @@ void files_bbs_header(const board_entry& board) {
   text += "\n * Filelist created by ZARNO (for " + std::string(version_info::edition) + ") V" +
           version_info::version + "\n";
   text += " * Boardname  : " + board.name + "\n";
-  text += format(" * Boardnumber: %3d      Number of Files: %3d\n", int(board.number),
+  text += format_text(" * Boardnumber: %3d      Number of Files: %3d\n", int(board.number),
                  int(area.file_count));
-  text += format(" * Total bytes: %" PRIu64 "\n", area.area_bytes);
+  text += format_text(" * Total bytes: %" PRIu64 "\n", area.area_bytes);
   text += star_rule() + "\n\n";
   current->writer.write(text);
 }
@@ -110,8 +104,8 @@ void path_files_bbs_header(const std::string& path, std::uint64_t bytes) {
   text += "\n * Filelist created by ZARNO (for " + std::string(version_info::edition) + ") V" +
           version_info::version + "\n";
   text += " * Pathname  : " + path + "\n";
-  text += format(" * Number of Files: %3d\n", int(engine().area.file_count));
-  text += format(" * Total bytes: %" PRIu64 "\n", bytes);
+  text += format_text(" * Number of Files: %3d\n", int(engine().area.file_count));
+  text += format_text(" * Total bytes: %" PRIu64 "\n", bytes);
   text += star_rule() + "\n\n";
   current->writer.write(text);
 }
