@@ -7,13 +7,7 @@ std::string tool_command_line(const std::string& tool, const std::string& tail,
                               const std::vector<std::string>& args) {
   // A '%' of the profile's command is its own text, not a place for an
   // argument.
-  std::string templ;
-  for (char c : tool) {
-    templ += c;
-    if (c == '%') templ += '%';
-  }
-  templ += tail;
-  std::string line = os2::fill_command(templ, args);
+  std::string line = os2::fill_command(os2::literal_template(tool) + tail, args);
   return line.size() > max_command_length ? std::string() : line;
 }
 

@@ -14,17 +14,6 @@ bool is_file(const std::string& path) {
   return status.exists && !status.is_dir;
 }
 
-// The packer text is taken as it stands, so a '%' in it must not be read
-// as a place for an argument.
-std::string literal_template(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    out += c;
-    if (c == '%') out += '%';
-  }
-  return out;
-}
-
 bool run_packer(const std::string& packer, const std::string& archive_path,
                 const std::string& text_path) {
   const std::string archive_linux = os2::to_linux(archive_path);
@@ -45,7 +34,8 @@ void backup_previous_archive(const std::string& archive_path, const std::string&
 
 std::string packer_command(const std::string& packer, const std::string& archive_linux,
                            const std::string& text_linux) {
-  return os2::fill_command(literal_template(packer) + " %s %s", {archive_linux, text_linux});
+  // The packer text is taken as it stands: a '%' in it is no argument.
+  return os2::fill_command(os2::literal_template(packer) + " %s %s", {archive_linux, text_linux});
 }
 
 pack_result pack_list(const std::string& packer, const std::string& archive_path,

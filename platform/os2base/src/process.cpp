@@ -136,6 +136,15 @@ std::string shell_quote(std::string_view text) {
   return quoted;
 }
 
+std::string literal_template(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    out += c;
+    if (c == '%') out += '%';
+  }
+  return out;
+}
+
 std::string fill_command(std::string_view command_template, const std::vector<std::string>& args) {
   std::string out;
   std::size_t next_arg = 0;

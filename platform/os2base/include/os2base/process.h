@@ -23,6 +23,10 @@ std::string shell_quote(std::string_view text);
 std::string fill_command(std::string_view command_template,
                          const std::vector<std::string>& args);
 
+// `text` as a template fill_command takes literally: every '%' doubled, so
+// that a '%' of a configured command is never a place for an argument.
+std::string literal_template(std::string_view text);
+
 struct run_result {
   enum class outcome { exited, not_started, signalled };
   outcome how = outcome::not_started;
