@@ -6,6 +6,7 @@
 #include "install_values.h"
 #include "os2base/files.h"
 #include "os2base/profile.h"
+#include "pmres/box_labels.h"
 #include "profilekeys/profile_key_table.h"
 
 namespace {
@@ -22,13 +23,7 @@ const std::string* notice_text = nullptr;
 // From the choice on, the boxes' buttons speak the chosen language.
 void choose_language(int language) {
   installer().language = language;
-  static const zpm_box_labels english_labels = {"OK",    "Cancel", "Yes",  "No",         "Retry", "Abort",
-                                                "Ignore", "Enter", "Help", "File name:", "Directories:",
-                                                "Files:"};
-  static const zpm_box_labels german_labels = {"OK",          "Abbruch",   "Ja",         "Nein",
-                                               "Wiederholen", "Abbrechen", "Ignorieren", "Eingabe",
-                                               "Hilfe",       "Dateiname:", "Verzeichnisse:", "Dateien:"};
-  zpm_set_box_labels(language == language_english ? &english_labels : &german_labels);
+  zpm_set_box_labels(&pmres::box_labels(language != language_english));
 }
 
 }  // namespace
