@@ -44,12 +44,6 @@ bool matches(const char* mask, const char* name) {
   return *name == '\0';
 }
 
-bool less_nocase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
-  });
-}
-
 std::string join(const std::string& dir, const std::string& name) {
   return (!dir.empty() && (dir.back() == '\\' || dir.back() == '/')) ? dir + name : dir + "\\" + name;
 }
@@ -71,6 +65,7 @@ std::string parent_of(const std::string& dir) {
 
 void fill(HWND dlg) {
   browsing& b = *current;
+  // Already in the listing order: names compared upper-cased.
   std::vector<os2::dir_entry> entries;
   os2::list_directory(b.dir, entries);
   std::vector<std::string> dirs, files;
@@ -79,8 +74,6 @@ void fill(HWND dlg) {
     if (e.is_dir) dirs.push_back(e.name);
     else if (matches(b.mask.c_str(), e.name.c_str())) files.push_back(e.name);
   }
-  std::sort(dirs.begin(), dirs.end(), less_nocase);
-  std::sort(files.begin(), files.end(), less_nocase);
   if (b.dir.size() > 3) dirs.insert(dirs.begin(), "..");
   WinSetDlgItemText(dlg, id_directory, b.dir.c_str());
   for (auto [id, list] : {std::pair{id_directories, &dirs}, std::pair{id_files, &files}}) {
