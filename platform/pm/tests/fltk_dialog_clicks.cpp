@@ -2,7 +2,7 @@
 // xvfb-run): a check box follows the mouse whether the dialog has an owner
 // or not.
 #include <gtest/gtest.h>
-#include "fixture_dialog.h"
+#include "display_session.h"
 #include "pm/testhooks.h"
 
 namespace {
@@ -12,25 +12,7 @@ struct owner_case {
   bool owned;
 };
 
-class DialogClicks : public ::testing::TestWithParam<owner_case> {
- protected:
-  static void SetUpTestSuite() {
-    hab_ = WinInitialize(0);
-    hmq_ = WinCreateMsgQueue(hab_, 0);
-    zpm_set_program_resources(fixture::resources);
-  }
-  static void TearDownTestSuite() {
-    WinDestroyMsgQueue(hmq_);
-    WinTerminate(hab_);
-  }
-  void SetUp() override { ASSERT_NE(hmq_, 0u) << "needs a display (run under xvfb-run)"; }
-
-  static HAB hab_;
-  static HMQ hmq_;
-};
-
-HAB DialogClicks::hab_ = 0;
-HMQ DialogClicks::hmq_ = 0;
+class DialogClicks : public display_session<::testing::TestWithParam<owner_case>> {};
 
 TEST_P(DialogClicks, CheckBoxFollowsTheMouse) {
   HWND main = WinLoadDlg(HWND_DESKTOP, 0, fixture::book_proc, 0, fixture::dlg_book, nullptr);

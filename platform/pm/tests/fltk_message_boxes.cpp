@@ -2,7 +2,7 @@
 // asks for, and a box that stays on the screen however long its text.
 #include <gtest/gtest.h>
 #include <string>
-#include "fixture_dialog.h"
+#include "display_session.h"
 #include "pm/testhooks.h"
 
 namespace {
@@ -15,24 +15,7 @@ struct box_case {
   size_t buttons;
 };
 
-class MessageBoxes : public ::testing::TestWithParam<box_case> {
- protected:
-  static void SetUpTestSuite() {
-    hab_ = WinInitialize(0);
-    hmq_ = WinCreateMsgQueue(hab_, 0);
-  }
-  static void TearDownTestSuite() {
-    WinDestroyMsgQueue(hmq_);
-    WinTerminate(hab_);
-  }
-  void SetUp() override { ASSERT_NE(hmq_, 0u) << "needs a display (run under xvfb-run)"; }
-
-  static HAB hab_;
-  static HMQ hmq_;
-};
-
-HAB MessageBoxes::hab_ = 0;
-HMQ MessageBoxes::hmq_ = 0;
+class MessageBoxes : public display_session<::testing::TestWithParam<box_case>> {};
 
 TEST_P(MessageBoxes, IconButtonsAndPlaceOnTheScreen) {
   const box_case& c = GetParam();

@@ -9,7 +9,7 @@
 #include <vector>
 #include "../src/fltk_mirror.h"
 #include "../src/fltk_notebook.h"
-#include "fixture_dialog.h"
+#include "display_session.h"
 #include "pm/testhooks.h"
 
 namespace {
@@ -55,19 +55,8 @@ ULONG page_id(HWND book, USHORT order) {
   return LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(order, 0)));
 }
 
-class NotebookClicks : public ::testing::Test {
+class NotebookClicks : public display_session<> {
  protected:
-  static void SetUpTestSuite() {
-    hab_ = WinInitialize(0);
-    hmq_ = WinCreateMsgQueue(hab_, 0);
-    zpm_set_program_resources(fixture::resources);
-  }
-  static void TearDownTestSuite() {
-    WinDestroyMsgQueue(hmq_);
-    WinTerminate(hab_);
-  }
-  void SetUp() override { ASSERT_NE(hmq_, 0u) << "needs a display (run under xvfb-run)"; }
-
   // Shows a fixture dialog; its window and the notebooks in it, in
   // template order.
   HWND show(USHORT id, PFNWP proc) {
@@ -80,14 +69,9 @@ class NotebookClicks : public ::testing::Test {
     return dlg;
   }
 
-  static HAB hab_;
-  static HMQ hmq_;
   Fl_Window* win_ = nullptr;
   std::vector<notebook_view*> views_;
 };
-
-HAB NotebookClicks::hab_ = 0;
-HMQ NotebookClicks::hmq_ = 0;
 
 TEST_F(NotebookClicks, TabClickTurnsThePageAndNotifiesOnce) {
   HWND dlg = show(fixture::dlg_main, fixture::main_proc);
