@@ -269,12 +269,9 @@ namespace {
 
 // Tabs on top: the pages start under the tab row; tabs on the right: right
 // under the notebook's top edge, so no empty band lies above them.
-TEST(notebook_pages, StartUnderTheTabRowOrTheTopEdge) {
-  zpm::test::use_headless();
-  zpm_set_program_resources(fixture::resources);
-  HAB hab = WinInitialize(0);
-  HMQ hmq = WinCreateMsgQueue(hab, 0);
-  ASSERT_NE(hmq, 0u);
+class notebook_pages : public headless_session {};
+
+TEST_F(notebook_pages, StartUnderTheTabRowOrTheTopEdge) {
   HWND dlg = WinLoadDlg(HWND_DESKTOP, 0, fixture::book_proc, 0, fixture::dlg_book, nullptr);
   for (USHORT id : {fixture::id_book_right, fixture::id_book_top}) {
     HWND nb = WinWindowFromID(dlg, id);
@@ -288,8 +285,6 @@ TEST(notebook_pages, StartUnderTheTabRowOrTheTopEdge) {
     if (id == fixture::id_book_right) EXPECT_LE(top_gap, 4);
     else EXPECT_GT(top_gap, 4);
   }
-  WinDestroyMsgQueue(hmq);
-  zpm::test::clear_logs();
 }
 
 }  // namespace
