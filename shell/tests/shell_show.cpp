@@ -36,11 +36,7 @@ int main(int argc, char** argv) {
   }
   // Each further page, for a look at every page of the book.
   for (int page = 2; page <= 5; ++page) {
-    HWND nb = shell().notebook;
-    ULONG id = LONGFROMMR(WinSendMsg(nb, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_FIRST, 0)));
-    for (int i = 1; i < page; ++i)
-      id = LONGFROMMR(WinSendMsg(nb, BKM_QUERYPAGEID, MPFROMLONG(id), MPFROM2SHORT(BKA_NEXT, 0)));
-    zpm::test::turn_to_page(nb, id);
+    zpm::test::turn_to_page(shell().notebook, zpm::test::nth_page_id(shell().notebook, page));
     zpm::test::pump();
     zpm::test::screenshot(dlg, path.substr(0, path.size() - 4) + "_page" + std::to_string(page) + ".png");
   }

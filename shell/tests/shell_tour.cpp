@@ -13,17 +13,6 @@
 #include "shell_state.h"
 #include "shl_res.h"
 
-namespace {
-
-ULONG page_id(HWND book, int number) {
-  ULONG id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_FIRST, 0)));
-  for (int n = 1; n < number && id; ++n)
-    id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(id), MPFROM2SHORT(BKA_NEXT, 0)));
-  return id;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (int code = tour::run_in_language(argc, argv); code >= 0) return code;
   tour::report report("znshell", argc, argv);
@@ -40,7 +29,7 @@ int main(int argc, char** argv) {
   zpm::test::when_dialog(0, [&](HWND) {
     report.window(main(), "main");
     for (int page = 2; page <= 5; ++page) {
-      zpm::test::turn_to_page(shell().notebook, page_id(shell().notebook, page));
+      zpm::test::turn_to_page(shell().notebook, zpm::test::nth_page_id(shell().notebook, page));
       report.window(main(), "page" + std::to_string(page));
     }
     zpm::test::when_dialog(SHL_DLG_SETTINGS, [&](HWND d) {
@@ -62,7 +51,7 @@ int main(int argc, char** argv) {
     menu(SHL_MN_BOARDS);
   });
   zpm::test::when_dialog(0, [&](HWND) {
-    zpm::test::turn_to_page(shell().notebook, page_id(shell().notebook, 2));
+    zpm::test::turn_to_page(shell().notebook, zpm::test::nth_page_id(shell().notebook, 2));
     zpm::test::press(WinWindowFromID(shell().pages[2], SHL_P2_ALT));
     zpm::test::when_dialog(SHL_DLG_ALTLIST, [&](HWND d) {
       zpm::test::type_text(WinWindowFromID(d, SHL_AL_NAME), "ALT.LST");

@@ -126,6 +126,13 @@ void turn_to_page(HWND notebook, ULONG page_id) {
   if (window* w = find(notebook)) user_turn_page(*w, page_id);
 }
 
+ULONG nth_page_id(HWND notebook, int number) {
+  ULONG id = LONGFROMMR(WinSendMsg(notebook, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_FIRST, 0)));
+  for (int n = 1; n < number && id; ++n)
+    id = LONGFROMMR(WinSendMsg(notebook, BKM_QUERYPAGEID, MPFROMLONG(id), MPFROM2SHORT(BKA_NEXT, 0)));
+  return id;
+}
+
 void leave_field(HWND control) {
   if (window* w = find(control)) user_leave(*w);
 }

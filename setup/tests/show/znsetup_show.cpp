@@ -11,17 +11,6 @@
 #include "pm/testhooks.h"
 #include "znsetup_main.h"
 
-namespace {
-
-ULONG page_id(HWND book, int number) {
-  ULONG id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_FIRST, 0)));
-  for (int n = 1; n < number && id; ++n)
-    id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(id), MPFROM2SHORT(BKA_NEXT, 0)));
-  return id;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: znsetup_show picture.png\n");
@@ -47,7 +36,7 @@ int main(int argc, char** argv) {
     shot &= zpm::test::screenshot(main, path);
     pictures.push_back(path);
     for (int page : {7, 11}) {
-      zpm::test::turn_to_page(editor().notebook, page_id(editor().notebook, page));
+      zpm::test::turn_to_page(editor().notebook, zpm::test::nth_page_id(editor().notebook, page));
       zpm::test::pump();
       std::string file = stem + "_page" + std::to_string(page) + ".png";
       shot &= zpm::test::screenshot(main, file);

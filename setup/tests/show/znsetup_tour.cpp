@@ -12,13 +12,6 @@
 
 namespace {
 
-ULONG page_id(HWND book, int number) {
-  ULONG id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_FIRST, 0)));
-  for (int n = 1; n < number && id; ++n)
-    id = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPFROMLONG(id), MPFROM2SHORT(BKA_NEXT, 0)));
-  return id;
-}
-
 constexpr USHORT sysmenu_about = 10002;
 
 }  // namespace
@@ -35,7 +28,7 @@ int main(int argc, char** argv) {
   zpm::test::when_dialog(0, [&](HWND) {
     report.window(main(), "main");
     for (int page = 2; page <= page_count; ++page) {
-      zpm::test::turn_to_page(editor().notebook, page_id(editor().notebook, page));
+      zpm::test::turn_to_page(editor().notebook, zpm::test::nth_page_id(editor().notebook, page));
       zpm::test::pump();
       if (page == 5 || page == 7 || page == 11) report.window(main(), "page" + std::to_string(page));
       else report.texts(main(), "page" + std::to_string(page));
@@ -47,7 +40,7 @@ int main(int argc, char** argv) {
     zpm::test::press(WinWindowFromID(main(), STP_MAIN_CONFIGURE));
   });
   zpm::test::when_dialog(0, [&](HWND) {
-    zpm::test::turn_to_page(editor().notebook, page_id(editor().notebook, 5));
+    zpm::test::turn_to_page(editor().notebook, zpm::test::nth_page_id(editor().notebook, 5));
     zpm::test::when_dialog(STP_DLG_FLAGS, [&](HWND d) {
       report.window(d, "flags", main());
       zpm::test::press(WinWindowFromID(d, DID_CANCEL));

@@ -81,6 +81,9 @@ void select_item(HWND list, SHORT index, bool selected = true);
 void spin(HWND spin_button, int steps);         // arrow presses, then end of spin
 void choose_menu(HWND frame, USHORT id);
 void turn_to_page(HWND notebook, ULONG page_id);
+// The id of the notebook's page `number` in page order (1 the first); 0
+// when it has fewer pages.
+ULONG nth_page_id(HWND notebook, int number);
 void leave_field(HWND control);                 // the input focus moves on
 void close_window(HWND frame);                  // the close of the system menu
 
