@@ -1,18 +1,12 @@
 #include "zncom_session.h"
 
-#include <cstdlib>
-
+#include "zncom_install.h"
 #include "zncom_main.h"
 #include "zncom_values.h"
 
 void zncom_session::SetUp() {
-  zt::make_dirs(inst());
+  ASSERT_TRUE(install_comment_editor(dir_));
   zt::make_dirs(pics());
-  zt::make_dirs(tmp());
-  setenv("USER_INI", (dir_ / "user.ini").c_str(), 1);
-  setenv("TMP", tmp().c_str(), 1);
-  ASSERT_TRUE(zt::write_user_profile(dir_ / "user.ini", inst()));
-  ASSERT_TRUE(zt::complete_settings("C:").write(settings_path()));
   zpm::test::use_headless();
   zpm::test::clear_logs();
 }

@@ -3,13 +3,11 @@
 // the command line and checks that the picture has the window's width and
 // is not blank.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "jpeg_fixture.h"
 #include "pm/testhooks.h"
-#include "settings_profile.h"
-#include "temp_dir.h"
+#include "zncom_install.h"
 #include "zncom_main.h"
 #include "zncom_values.h"
 
@@ -20,12 +18,7 @@ int main(int argc, char** argv) {
   }
   const std::string png_path = argv[1];
   zt::temp_dir dir;
-  zt::make_dirs(dir / "inst");
-  zt::make_dirs(dir / "tmp");
-  setenv("USER_INI", (dir / "user.ini").c_str(), 1);
-  setenv("TMP", (dir / "tmp").c_str(), 1);
-  zt::write_user_profile(dir / "user.ini", dir / "inst");
-  zt::complete_settings("C:").write(dir / "inst/zarno.ini");
+  if (!install_comment_editor(dir)) return 2;
   const std::string picture = dir / "sunset.jpg";
   zt::write_bytes(picture, jpeg_fixture::picture(
                                "CREATOR: ZNCom 3.50\r\nSunset over the harbour\r\nTaken from the pier"));

@@ -2,15 +2,12 @@
 // picture's comment, the unsaved-changes box, the select and save-as file
 // dialogs, the settings and the product information, each photographed
 // and checked (see gui_tour.h).
-#include <cstdlib>
-
 #include "cmt_res.h"
 #include "comment_dialog.h"
 #include "gui_tour.h"
 #include "jpeg_fixture.h"
 #include "pm/testhooks.h"
-#include "settings_profile.h"
-#include "temp_dir.h"
+#include "zncom_install.h"
 #include "zncom_main.h"
 #include "zncom_values.h"
 
@@ -18,12 +15,7 @@ int main(int argc, char** argv) {
   if (int code = tour::run_in_language(argc, argv); code >= 0) return code;
   tour::report report("zncom", argc, argv);
   zt::temp_dir dir;
-  zt::make_dirs(dir / "inst");
-  zt::make_dirs(dir / "tmp");
-  setenv("USER_INI", (dir / "user.ini").c_str(), 1);
-  setenv("TMP", (dir / "tmp").c_str(), 1);
-  zt::write_user_profile(dir / "user.ini", dir / "inst");
-  zt::complete_settings("C:").write(dir / "inst/zarno.ini");
+  if (!install_comment_editor(dir)) return 2;
   const std::string picture = dir / "sunset.jpg";
   zt::write_bytes(picture, jpeg_fixture::picture("CREATOR: ZNCom 3.50\r\nSunset over the harbour\r\n"
                                                  "M\x81hle am Hafen"));
