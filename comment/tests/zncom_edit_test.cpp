@@ -111,32 +111,31 @@ TEST_F(zncom_edit_test, SavingTwiceKeepsOneCommentWithOneCreatorLine) {
   EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\r\nNight owl\r\n"));
 }
 
-TEST_F(zncom_edit_test, SavingAnUnchangedCommentKeepsItsBackslashes) {
-  const std::string pic = picture_path("path.jpg", picture("CREATOR: ZNCom 3.50\nC:\\PICS\\CAT"));
-  std::string shown;
-  then([&] {
-    shown = comment_field();
-    zpm::test::choose_menu(main_dialog(), cmd_save);
-    zpm::test::answer_message_boxes({MBID_YES});
-    zpm::test::choose_menu(main_dialog(), cmd_quit);
-  });
-  EXPECT_EQ(run({pic}), 1);
-  EXPECT_EQ(shown, "CREATOR: ZNCom 3.50\r\nC:\\PICS\\CAT\r\n");
-  EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\r\nC:\\PICS\\CAT\r\n"));
-}
-
-TEST_F(zncom_edit_test, CodePageLettersAreShownAndStoredBackAsTheyWere) {
-  const std::string pic = picture_path("umlaut.jpg", picture("CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut"));
-  std::string shown;
-  then([&] {
-    shown = comment_field();
-    zpm::test::choose_menu(main_dialog(), cmd_save);
-    zpm::test::answer_message_boxes({MBID_YES});
-    zpm::test::choose_menu(main_dialog(), cmd_quit);
-  });
-  EXPECT_EQ(run({pic}), 1);
-  EXPECT_EQ(shown, "CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut\r\n");
-  EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut\r\n"));
+// Saved unchanged, a comment keeps its backslashes and its code page
+// letters: the field shows them, and they are stored back as they were.
+TEST_F(zncom_edit_test, UnchangedCommentIsShownAndStoredBackAsItWas) {
+  const struct row {
+    const char* file;
+    std::string comment;  // in the picture
+    std::string shown;    // in the field, and stored back
+  } rows[] = {
+      {"path.jpg", "CREATOR: ZNCom 3.50\nC:\\PICS\\CAT", "CREATOR: ZNCom 3.50\r\nC:\\PICS\\CAT\r\n"},
+      {"umlaut.jpg", "CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut", "CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut\r\n"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.file);
+    const std::string pic = picture_path(r.file, picture(r.comment));
+    std::string shown;
+    then([&] {
+      shown = comment_field();
+      zpm::test::choose_menu(main_dialog(), cmd_save);
+      zpm::test::answer_message_boxes({MBID_YES});
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    EXPECT_EQ(run({pic}), 1);
+    EXPECT_EQ(shown, r.shown);
+    EXPECT_EQ(zt::read_bytes(pic), stored(r.shown));
+  }
 }
 
 TEST_F(zncom_edit_test, OverlongTextIsCutToTheCommentBufferAfterTheCreatorLine) {
