@@ -147,6 +147,21 @@ bool fltk_backend::press(HWND control) {
     x += widget->x();
     y += widget->y();
   }
+  // Between press and release the program's loop runs, as with a real
+  // hand on the mouse.
+  fltk::left_click(win, x, y, [this] {
+    for (int i = 0; i < 3; ++i) {
+      sync();
+      Fl::wait(0.02);
+    }
+  });
+  sync();
+  return true;
+}
+
+}  // namespace
+
+void fltk::left_click(Fl_Window* win, int x, int y, const std::function<void()>& while_down) {
   Fl::e_x = x;
   Fl::e_y = y;
   Fl::e_x_root = win->x() + x;
@@ -154,19 +169,10 @@ bool fltk_backend::press(HWND control) {
   Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
   Fl::e_state = FL_BUTTON1;
   Fl::handle(FL_PUSH, win);
-  // Between press and release the program's loop runs, as with a real
-  // hand on the mouse.
-  for (int i = 0; i < 3; ++i) {
-    sync();
-    Fl::wait(0.02);
-  }
+  if (while_down) while_down();
   Fl::e_state = 0;
   Fl::handle(FL_RELEASE, win);
-  sync();
-  return true;
 }
-
-}  // namespace
 
 // No display (no DISPLAY, or the server refuses us): nullptr, so that the
 // message queue cannot be created.

@@ -2,6 +2,7 @@
 // line at every sync; user input on a widget becomes the same PM messages
 // the test hooks produce.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 #include "model.h"
@@ -49,6 +50,9 @@ LONG frame_extra_height(const window& frame);
 void sync_all();
 void release(window& w);
 Fl_Window* top_window(HWND frame);
+// A left mouse click at a point of the window (its own coordinates)
+// through FLTK's event dispatch; while_down runs between press and release.
+void left_click(Fl_Window* win, int x, int y, const std::function<void()>& while_down = {});
 // Why a control's widget cannot show its whole text; "" when it can.
 std::string cut_text(HWND control);
 // Code page 850 <-> UTF-8 at the widget boundary.

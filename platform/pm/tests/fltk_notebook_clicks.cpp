@@ -32,15 +32,7 @@ void settle() {
 
 // A left click at a point of the window, through FLTK's own dispatch.
 void click_at(Fl_Window* win, int x, int y) {
-  Fl::e_x = x;
-  Fl::e_y = y;
-  Fl::e_x_root = win->x() + x;
-  Fl::e_y_root = win->y() + y;
-  Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
-  Fl::e_state = FL_BUTTON1;
-  Fl::handle(FL_PUSH, win);
-  Fl::e_state = 0;
-  Fl::handle(FL_RELEASE, win);
+  zpm::fltk::left_click(win, x, y);
   settle();
 }
 
