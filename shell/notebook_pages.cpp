@@ -27,7 +27,7 @@ bool spin_moved(USHORT code) { return code == SPBN_ENDSPIN || code == SPBN_CHANG
 
 void start_spin_moved(bool settle) {
   shell_options& o = shell().options;
-  LONG value = settle ? settled_spin_value(SHL_P1_START) : spin_value(SHL_P1_START);
+  LONG value = spin_value(SHL_P1_START, settle);
   if (value != o.tracked_start && value >= lowest_board) {
     o.tracked_start = o.start_board = value;
     set_spin(SHL_P1_END, o.tracked_start + 1, highest_board, spin_value(SHL_P1_END));
@@ -36,7 +36,7 @@ void start_spin_moved(bool settle) {
 
 void end_spin_moved(bool settle) {
   shell_options& o = shell().options;
-  LONG value = settle ? settled_spin_value(SHL_P1_END) : spin_value(SHL_P1_END);
+  LONG value = spin_value(SHL_P1_END, settle);
   if (value != o.tracked_end && value <= highest_board) {
     o.tracked_end = o.end_board = value;
     set_spin(SHL_P1_START, lowest_board, o.tracked_end - 1, spin_value(SHL_P1_START));

@@ -63,17 +63,10 @@ bool is_checked(USHORT id) { return WinQueryButtonCheckstate(page_of(id), id) !=
 
 void set_checked(USHORT id, bool checked) { WinCheckButton(page_of(id), id, checked ? 1 : 0); }
 
-LONG spin_value(USHORT id) {
+LONG spin_value(USHORT id, bool settle) {
   LONG value = 0;
   WinSendDlgItemMsg(page_of(id), id, SPBM_QUERYVALUE, MPFROMP(&value),
-                    MPFROM2SHORT(0, SPBQ_UPDATEIFVALID));
-  return value;
-}
-
-LONG settled_spin_value(USHORT id) {
-  LONG value = 0;
-  WinSendDlgItemMsg(page_of(id), id, SPBM_QUERYVALUE, MPFROMP(&value),
-                    MPFROM2SHORT(0, SPBQ_ALWAYSUPDATE));
+                    MPFROM2SHORT(0, settle ? SPBQ_ALWAYSUPDATE : SPBQ_UPDATEIFVALID));
   return value;
 }
 

@@ -14,11 +14,10 @@ void apply_enable_rules();
 HWND page_of(USHORT control_id);
 bool is_checked(USHORT control_id);
 void set_checked(USHORT control_id, bool checked);
-LONG spin_value(USHORT control_id);
-// The spin's value after its field has been made to show it: a typed
-// number outside the limits becomes the nearest limit, other text the
-// last value.
-LONG settled_spin_value(USHORT control_id);
+// The spin's value. With `settle` its field is made to show it first: a
+// typed number outside the limits becomes the nearest limit, other text
+// the last value.
+LONG spin_value(USHORT control_id, bool settle = false);
 // A range spin changed (or its field was left, `settle`): the tracked
 // value takes it and the other spin's limits follow, so that start stays
 // below end.
