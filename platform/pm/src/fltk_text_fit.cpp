@@ -37,28 +37,21 @@ std::string cut_text(HWND control) {
   if (!m || !m->widget || !m->widget->visible_r()) return {};
   Fl_Widget* widget = m->widget;
   const int label_room = widget->w();
+  const std::string label = widget->label() ? widget->label() : "";
   switch (w->k) {
-    case kind::push_button: {
+    case kind::push_button:
       if (w->icon) return {};
-      std::string label = widget->label() ? widget->label() : "";
       return report(label, label_width(widget, label) + Fl::box_dw(widget->box()) + 4, label_room);
-    }
     case kind::check_box:
     case kind::radio_button: {
       // The box or circle and its gap stand before the text.
-      std::string label = widget->label() ? widget->label() : "";
       const int mark = widget->labelsize() + 8;
       return report(label, label_width(widget, label) + mark, label_room);
     }
-    case kind::group_box: {
-      std::string label = widget->label() ? widget->label() : "";
-      return report(label, label_width(widget, label) + 4, label_room);
-    }
-    case kind::static_text: {
+    case kind::group_box: return report(label, label_width(widget, label) + 4, label_room);
+    case kind::static_text:
       if (w->style & DT_WORDBREAK) return {};
-      std::string label = widget->label() ? widget->label() : "";
       return report(label, label_width(widget, label), label_room);
-    }
     case kind::spin_button: {
       auto* group = static_cast<Fl_Group*>(widget);
       auto* in = static_cast<Fl_Input*>(group->child(0));
