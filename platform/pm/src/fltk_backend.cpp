@@ -60,7 +60,7 @@ class fltk_backend final : public backend {
     Fl_Window* win = fltk::top_window(frame);
     if (!win || !win->shown()) return false;
     x = win->x();
-    y = win->y() - (win->decorated_h() - win->h());
+    y = win->y() - fltk::title_bar_height(win);
     w = win->decorated_w();
     h = win->decorated_h();
     return true;

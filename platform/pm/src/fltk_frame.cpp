@@ -162,7 +162,7 @@ void sync_frame(window& w) {
   // menu bar and title bar included, never leaves the top of the work area.
   int area_x, area_y, area_w, area_h;
   Fl::screen_work_area(area_x, area_y, area_w, area_h);
-  const int title_bar = win->shown() ? win->decorated_h() - win->h() : 0;
+  const int title_bar = title_bar_height(win);
   int y = area_y + static_cast<int>(area_h - w.y - w.cy) - mh;
   y = std::max(y, area_y + title_bar);
   int h = static_cast<int>(w.cy) + mh;
@@ -198,11 +198,11 @@ void sync_frame(window& w) {
 }
 
 
+int title_bar_height(Fl_Window* win) { return win && win->shown() ? win->decorated_h() - win->h() : 0; }
+
 LONG frame_extra_height(const window& frame) {
   mirror* m = peer_of(frame);
-  auto* win = m ? static_cast<Fl_Window*>(m->widget) : nullptr;
-  const int title = win && win->shown() ? win->decorated_h() - win->h() : 0;
-  return menu_height(frame) + title;
+  return menu_height(frame) + title_bar_height(m ? static_cast<Fl_Window*>(m->widget) : nullptr);
 }
 
 int menu_height(const window& frame) {

@@ -45,6 +45,8 @@ void sync_frame(window& w);
 
 // Pixel height of the menu bar the frame gets, 0 without one.
 int menu_height(const window& frame);
+// The window manager's title bar above a shown window; 0 when not shown.
+int title_bar_height(Fl_Window* win);
 // The menu bar and the window manager's title bar above the model's frame.
 LONG frame_extra_height(const window& frame);
 void sync_all();
