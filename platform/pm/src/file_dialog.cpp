@@ -57,6 +57,12 @@ std::string absolute(const std::string& path, const std::string& from) {
   return join(from, path);
 }
 
+// The browsing form of a directory: a separator ends only a root ("D:\\").
+std::string without_trailing_separator(std::string dir) {
+  if (dir.size() > 3 && (dir.back() == '\\' || dir.back() == '/')) dir.pop_back();
+  return dir;
+}
+
 std::string parent_of(const std::string& dir) {
   size_t cut = dir.find_last_of("\\/");
   if (cut == std::string::npos || cut <= 2) return dir.substr(0, 2) + "\\";
@@ -103,7 +109,7 @@ void take_name(HWND dlg) {
     if (cut != std::string::npos) {
       std::string dir = absolute(name.substr(0, cut + 1), b.dir);
       if (!os2::is_directory(dir)) return;
-      b.dir = dir.size() > 3 && (dir.back() == '\\' || dir.back() == '/') ? dir.substr(0, dir.size() - 1) : dir;
+      b.dir = without_trailing_separator(dir);
       name = name.substr(cut + 1);
     }
     b.mask = name;
@@ -156,8 +162,7 @@ void run_dialog(HWND owner, FILEDLG& fd) {
   size_t cut = preset.find_last_of("\\/:");
   std::string dir = cut == std::string::npos ? std::string() : preset.substr(0, cut + 1);
   std::string name = cut == std::string::npos ? preset : preset.substr(cut + 1);
-  b.dir = dir.empty() ? current_place() : absolute(dir, current_place());
-  if (b.dir.size() > 3 && (b.dir.back() == '\\' || b.dir.back() == '/')) b.dir.pop_back();
+  b.dir = without_trailing_separator(dir.empty() ? current_place() : absolute(dir, current_place()));
   if (!os2::is_directory(b.dir)) b.dir = current_place();
   b.mask = has_wildcard(name) ? name : "*";
   browsing* outer = current;
