@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 #include "backend.h"
+#include "box_labels.h"
 #include "model.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
@@ -183,24 +184,25 @@ void run_dialog(HWND owner, FILEDLG& fd) {
   d.cy = name_label_y + ccy + m;
   place_dialog(d, 0, 0);
   HWND h = d.hwnd;
+  const box_labels& labels = current_box_labels();
   auto add = [&](unsigned cls, USHORT id, std::string text, LONG x, LONG y, LONG w, LONG hh, ULONG style) {
     return add_control_px(*find(h), cls, id, std::move(text), x, y, w, hh, style | WS_VISIBLE);
   };
-  add(ZPM_WC_STATIC, id_name_label, zpm_box_label(ZPM_LABEL_FILE_NAME), m, name_label_y, cx - 2 * m, ccy, SS_TEXT);
+  add(ZPM_WC_STATIC, id_name_label, labels.file_name, m, name_label_y, cx - 2 * m, ccy, SS_TEXT);
   HWND field = add(ZPM_WC_ENTRYFIELD, id_name, "", m, field_y, cx - 2 * m, field_h, ES_AUTOSCROLL | WS_TABSTOP);
   WinSendMsg(field, EM_SETTEXTLIMIT, MPFROMSHORT(CCHMAXPATH - 1), MPVOID);
   WinSetWindowText(field, has_wildcard(name) || name.empty() ? b.mask.c_str() : name.c_str());
   add(ZPM_WC_STATIC, id_directory, "", m, dir_y, cx - 2 * m, ccy, SS_TEXT);
-  add(ZPM_WC_STATIC, id_directories_label, zpm_box_label(ZPM_LABEL_DIRECTORIES), m, label_y, col, ccy, SS_TEXT);
-  add(ZPM_WC_STATIC, id_files_label, zpm_box_label(ZPM_LABEL_FILES), 2 * m + col, label_y, col, ccy, SS_TEXT);
+  add(ZPM_WC_STATIC, id_directories_label, labels.directories, m, label_y, col, ccy, SS_TEXT);
+  add(ZPM_WC_STATIC, id_files_label, labels.files, 2 * m + col, label_y, col, ccy, SS_TEXT);
   add(ZPM_WC_LISTBOX, id_directories, "", m, list_y, col, list_h, WS_TABSTOP);
   add(ZPM_WC_LISTBOX, id_files, "", 2 * m + col, list_y, col, list_h, WS_TABSTOP);
-  const std::string ok = fd.pszOKButton ? fd.pszOKButton : zpm_box_label(ZPM_LABEL_OK);
+  const std::string ok = fd.pszOKButton ? fd.pszOKButton : labels.ok;
   const LONG bw = ccx * 12;
   add(ZPM_WC_BUTTON, DID_OK, ok, m, m, bw, bh, BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP);
-  add(ZPM_WC_BUTTON, DID_CANCEL, zpm_box_label(ZPM_LABEL_CANCEL), 2 * m + bw, m, bw, bh, BS_PUSHBUTTON | WS_TABSTOP);
+  add(ZPM_WC_BUTTON, DID_CANCEL, labels.cancel, 2 * m + bw, m, bw, bh, BS_PUSHBUTTON | WS_TABSTOP);
   if (fd.fl & FDS_HELPBUTTON)
-    add(ZPM_WC_BUTTON, id_help, zpm_box_label(ZPM_LABEL_HELP), cx - m - bw, m, bw, bh, BS_PUSHBUTTON | WS_TABSTOP);
+    add(ZPM_WC_BUTTON, id_help, labels.help, cx - m - bw, m, bw, bh, BS_PUSHBUTTON | WS_TABSTOP);
   fill(h);
   focus_window() = field;
 

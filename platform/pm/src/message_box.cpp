@@ -5,23 +5,18 @@
 #include <string>
 #include <vector>
 #include "backend.h"
+#include "box_labels.h"
 #include "model.h"
 #include "pm/testhooks.h"
 
 using namespace zpm;
 
-namespace {
-
-// Button labels in code page 850, set by the program's language library.
-struct box_labels {
-  std::string ok = "OK", cancel = "Cancel", yes = "Yes", no = "No", retry = "Retry", abort = "Abort",
-              ignore = "Ignore", enter = "Enter", help = "Help", file_name = "File name:",
-              directories = "Directories:", files = "Files:";
-};
-box_labels& labels() {
+box_labels& zpm::current_box_labels() {
   static box_labels l;
   return l;
 }
+
+namespace {
 
 struct button {
   USHORT id;
@@ -29,7 +24,7 @@ struct button {
 };
 
 std::vector<button> buttons_of(ULONG style) {
-  const box_labels& l = labels();
+  const box_labels& l = current_box_labels();
   switch (style & 0x0F) {
     case MB_OKCANCEL: return {{MBID_OK, l.ok}, {MBID_CANCEL, l.cancel}};
     case MB_RETRYCANCEL: return {{MBID_RETRY, l.retry}, {MBID_CANCEL, l.cancel}};
@@ -166,7 +161,7 @@ ULONG show_box(HWND owner, const std::string& text, const std::string& title, UL
 }  // namespace
 
 extern "C" void zpm_set_box_labels(const zpm_box_labels* given) {
-  box_labels& l = labels();
+  box_labels& l = current_box_labels();
   if (!given) {
     l = box_labels{};
     return;
@@ -186,19 +181,6 @@ extern "C" void zpm_set_box_labels(const zpm_box_labels* given) {
   take(l.file_name, given->file_name);
   take(l.directories, given->directories);
   take(l.files, given->files);
-}
-
-extern "C" const char* zpm_box_label(unsigned which) {
-  const box_labels& l = labels();
-  switch (which) {
-    case ZPM_LABEL_OK: return l.ok.c_str();
-    case ZPM_LABEL_CANCEL: return l.cancel.c_str();
-    case ZPM_LABEL_HELP: return l.help.c_str();
-    case ZPM_LABEL_FILE_NAME: return l.file_name.c_str();
-    case ZPM_LABEL_DIRECTORIES: return l.directories.c_str();
-    case ZPM_LABEL_FILES: return l.files.c_str();
-    default: return "";
-  }
 }
 
 ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ title, ULONG, ULONG style) {

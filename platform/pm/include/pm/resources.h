@@ -121,10 +121,6 @@ typedef struct zpm_box_labels {
   const char *help, *file_name, *directories, *files;
 } zpm_box_labels;
 void zpm_set_box_labels(const zpm_box_labels* labels);
-/* The labels as they stand, code page 850 (for the layer's own dialogs). */
-const char* zpm_box_label(unsigned which);
-enum { ZPM_LABEL_OK, ZPM_LABEL_CANCEL, ZPM_LABEL_HELP, ZPM_LABEL_FILE_NAME, ZPM_LABEL_DIRECTORIES,
-       ZPM_LABEL_FILES };
 
 #ifdef __cplusplus
 }
