@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "gui_tour.h"
+#include "os2base/modules.h"
 #include "pm/testhooks.h"
 #include "shell_fixture.h"
 #include "shell_main.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   // The real engine, its language library and the window holder.
   namespace fs = std::filesystem;
   for (const char* name : {"zarno", "znrun", "libznd_ad.so"})
-    fs::copy_file(fs::path(tour::program_dir()) / name, fixture.instdir_file(name),
+    fs::copy_file(fs::path(os2::program_directory()) / name, fixture.instdir_file(name),
                   fs::copy_options::overwrite_existing);
 
   auto main = [] { return shell().main_dialog; };

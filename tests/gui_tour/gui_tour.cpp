@@ -29,8 +29,6 @@ constexpr const char* relocated_marker = "ZARNO_TOUR_GERMAN";
 
 }  // namespace
 
-std::string program_dir() { return fs::read_symlink("/proc/self/exe").parent_path().string(); }
-
 int run_in_language(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s eng|deu picture-directory\n", argc > 0 ? argv[0] : "tour");

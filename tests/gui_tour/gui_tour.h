@@ -17,9 +17,6 @@ namespace tour {
 // and returns its exit status. -1: go on in this process.
 int run_in_language(int argc, char** argv);
 
-// The directory this program runs from (with the libraries of its language).
-std::string program_dir();
-
 class report {
  public:
   // program names the pictures: <dir>/<program>_<language>_<name>.png.
