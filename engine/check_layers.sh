@@ -2,9 +2,11 @@
 # The engine's layers, checked on the sources: a file includes headers of its
 # own folder and of the folders below it, by bare name, never one of a folder
 # above and never by a path into another folder. The build enforces the same
-# through the include directories; this names the offending line.
+# through the include directories; this names the offending line. Both
+# forms of include are read: <header.h> finds engine headers as well.
 set -euo pipefail
-engine=$(cd "$(dirname "$0")" && pwd)
+# The engine folder checked: the one given, else the script's own.
+engine=$(cd "${1:-$(dirname "$0")}" && pwd)
 
 # What each folder may include from.
 declare -A allowed=(
@@ -39,8 +41,8 @@ for folder in "${!allowed[@]}"; do
           faults=$((faults + 1))
         fi
       done
-    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
-             sed -E 's/^([0-9]+):[^"]*"([^"]*)".*/\1:\2/' || true)
+    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$file" |
+             sed -E 's/^([0-9]+):[^"<]*["<]([^">]*)[">].*/\1:\2/' || true)
   done
 done
 
