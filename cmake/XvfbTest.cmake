@@ -1,10 +1,14 @@
 # add_xvfb_test(<name> <timeout> <command> [args...])
 # Runs a program that shows real windows inside its own X server. The tests
 # hold one lock: "xvfb-run -a" can give two servers started at the same
-# moment the same display number.
+# moment the same display number. Without xvfb-run each such test is still
+# registered and fails, saying what is missing, so that a run without the
+# window tests is never green.
 find_program(XVFB_RUN xvfb-run)
 function(add_xvfb_test name timeout)
   if(NOT XVFB_RUN)
+    add_test(NAME ${name}
+      COMMAND sh -c "echo 'xvfb-run not found: install the Debian package xvfb (scripts/install-deps.sh does)'; exit 1")
     return()
   endif()
   add_test(NAME ${name}

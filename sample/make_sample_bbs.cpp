@@ -4,6 +4,7 @@
 //
 //   make_sample_bbs <dir>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,21 @@
 namespace {
 
 constexpr long long day = 86400;
+
+// The sample's own "virus": a text that its scanner signature matches, so
+// that the demo shows a find without a downloaded virus database.
+constexpr const char* sample_virus_mark = "ZARNO-SAMPLE-VIRUS-SIGNATURE";
+
+// The signature in ClamAV's extended format (name:any type:any offset:hex).
+std::string sample_signature() {
+  std::string hex;
+  for (const char* c = sample_virus_mark; *c; ++c) {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(*c));
+    hex += pair;
+  }
+  return "Zarno.Sample.Virus:0:*:" + hex + "\n";
+}
 
 struct sample {
   std::string root;
@@ -79,6 +95,11 @@ void build_games(sample& s) {
             {{"solitr.txt", "cards\n"}}, 40);
   // New: adopted with the description from its FILE_ID.DIZ.
   s.zip("files/Games/Snake.Zip", {{"file_id.diz", "Snake - eat the apples\r\n"}, {"snake.txt", "go\n"}}, 2);
+  // New, its description file in mixed case, as uploaders pack it.
+  s.archive({"/usr/bin/arj", "a", "-y", "-i"}, "files/Games/maze.arj",
+            {{"File_Id.Diz", "Maze - find the way out\r\n"}, {"maze.txt", "left\n"}}, 2);
+  // New and carrying the sample's own "virus": the scanner logs it.
+  s.zip("files/Games/Trojan.zip", {{"setup.txt", std::string("run me ") + sample_virus_mark + "\n"}}, 1);
 }
 
 void build_utilities(sample& s) {
@@ -124,7 +145,7 @@ void build_misc(sample& s) {
   s.file("files/Misc/letter.DOC", "Dear users,\r\n", 15);
 }
 
-zt::settings_profile sample_settings() {
+zt::settings_profile sample_settings(const std::string& signature_path) {
   zt::settings_profile p = zt::complete_settings("D:");
   p.text("BOXNAME", "The Sample Box");
   p.text("BOXINFO", "Sample BBS made for the demo");
@@ -136,6 +157,10 @@ zt::settings_profile sample_settings() {
   p.number("ARCTEST", 1);
   p.number("MULTILINE", 1);
   p.mask("SPECFLAG", zt::flag_bit('B', 0));
+  // Debian's scanner, searching the work directory it is given, with the
+  // sample's own signature in place of a downloaded database.
+  p.number("VIRCHK", 1);
+  p.text("VIRSCAN", "clamscan -r --quiet --no-summary -d " + os2::shell_quote(signature_path));
   return p;
 }
 
@@ -157,7 +182,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   sample s;
-  s.root = argv[1];
+  s.root = std::filesystem::absolute(argv[1]).lexically_normal().string();
+  if (s.root.size() > 1 && s.root.back() == '/') s.root.pop_back();
   s.now = os2::now();
   for (const char* dir : {"zarno", "tmp", "bbs", "work", "bad", "lists/back"})
     s.ok = s.ok && zt::make_dirs(s.at(dir));
@@ -166,7 +192,8 @@ int main(int argc, char** argv) {
   build_sysop(s);
   build_pictures(s);
   build_misc(s);
-  s.ok = s.ok && sample_settings().write(s.at("zarno/ZARNO.INI")) &&
+  s.file("zarno/sample.ndb", sample_signature(), 0);
+  s.ok = s.ok && sample_settings(s.at("zarno/sample.ndb")).write(s.at("zarno/ZARNO.INI")) &&
          zt::write_user_profile(s.at("user.ini"), "D:\\zarno") &&
          zt::write_sysfile(s.at("bbs/SYSFILE.DAT"), sample_areas());
   if (!s.ok) {

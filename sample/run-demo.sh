@@ -20,6 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
+echo "== making the sample BBS"
 "$build/bin/make_sample_bbs" "$demo"
 cp -a "$demo/." "$before/"
 

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libtiff-dev libgif-dev
   libfltk1.3-dev libpng-dev xvfb xauth xterm
-  zip unzip arj lhasa p7zip-full
+  zip unzip arj lhasa p7zip-full clamav
   time
 )
 missing=()

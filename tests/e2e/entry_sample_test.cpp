@@ -25,6 +25,15 @@ TEST(SampleBbs, DemoCommandRunsOnIt) {
   EXPECT_TRUE(zt::file_exists(dir / "files/Games/files.bak"));
   std::string lastrun;
   EXPECT_TRUE(zt::read_profile_key(dir / "zarno/ZARNO.INI", "LASTRUN", lastrun));
+  // The README's tools at work: 7z finds a File_Id.Diz in mixed case, and
+  // clamscan, given the work directory, finds the sample's signature.
+  const std::string games = zt::read_bytes(dir / "files/Games/files.bbs");
+  EXPECT_NE(games.find("MAZE.ARJ [000] Maze - find the way out\r\n"), std::string::npos) << games;
+  const std::string virus_log = zt::read_bytes(dir / "virus.log");
+  EXPECT_NE(virus_log.find("Archive TROJAN.ZIP in D:\\FILES\\Games\\ contains virus\r\n"),
+            std::string::npos)
+      << virus_log;
+  EXPECT_EQ(virus_log.find("SNAKE.ZIP"), std::string::npos) << virus_log;
 }
 
 }  // namespace

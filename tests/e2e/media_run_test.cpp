@@ -9,6 +9,7 @@
 
 #include "../../engine/media/media_test_fixtures.h"
 #include "bbs_tree.h"
+#include "other_user.h"
 
 using namespace media_fixture;
 
@@ -185,28 +186,24 @@ TEST_F(MediaRun, AModuleTitleHoldingTheSeparatorStaysOneInformationLine) {
 }
 
 // The engine run as the BBS user rather than root: the tree handed to
-// nobody, the engine started through setpriv.
+// nobody, the engine started from a copy that nobody can reach.
 class MediaRunAsBbsUser : public MediaRun {
  protected:
   void SetUp() override {
     MediaRun::SetUp();
-    if (std::system("setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null") != 0) {
-      GTEST_SKIP() << "setpriv cannot run a program as nobody here";
-    }
+    if (const std::string why = zt::why_not_as_bbs_user(); !why.empty()) GTEST_SKIP() << why;
+    ASSERT_TRUE(programs.ok());
   }
   void give_tree_to_bbs_user() {
     EXPECT_TRUE(tree.write());
     EXPECT_EQ(std::system(("chown -R nobody:nogroup '" + tree.root() + "'").c_str()), 0);
   }
   zt::run_output run_as_bbs_user(const std::vector<std::string>& args) {
-    std::vector<std::string> argv = {
-        "/bin/sh", "-c", "exec setpriv --reuid=nobody --regid=nogroup --clear-groups \"$@\"",
-        "setpriv", tree.zarno_path()};
-    argv.insert(argv.end(), args.begin(), args.end());
     zt::run_setup setup = tree.setup();
     setup.work_dir = tree.root();
-    return zt::run_program(argv, setup);
+    return programs.run("zarno", args, setup);
   }
+  zt::bbs_user_programs programs{{"zarno", "dirpurge"}};
 };
 
 TEST_F(MediaRunAsBbsUser, APictureThatCannotBeReadIsReportedInItsPlace) {

@@ -106,8 +106,8 @@ settings_profile complete_settings(std::string_view dos_root) {
   p.mask("SPECFLAG", 0);
   p.number("SPECCOMB", 0);
   p.text("UNZIP", "unzip -o -qq -C");
-  p.text("UNLHA", "lhasa eqf");
-  p.text("UNARJ", "arj e -y");
+  p.text("UNLHA", "7z x -y -ssc- -bso0 -bsp0");
+  p.text("UNARJ", "7z x -y -ssc- -bso0 -bsp0");
   for (const char* key : {"UNARC", "UNZOO", "UNHA", "UNRAR", "UNUC2", "UNHYP", "UNHPK"})
     p.text(key, "");
   p.text("ZIPTST", "unzip -tqq");

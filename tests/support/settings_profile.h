@@ -42,8 +42,8 @@ class settings_profile {
 //   \bbs          SYSDIR          \work  TMPDIR      \bad  BAD_DEST
 //   \lists\       list files, archives and backups, board list, statistic
 //   \virus.log    VIRLOG
-// Tool commands: zip as LISTPACKER, unzip/arj/lha for unpacking and testing;
-// VIRSCAN "true %s" (nothing is ever infected).
+// Tool commands: zip as LISTPACKER; unzip and 7z (names in any letter case)
+// unpack, unzip/arj/lhasa test; VIRSCAN "true" (nothing is ever infected).
 settings_profile complete_settings(std::string_view dos_root);
 
 // Reads one key of application ZARNO from the profile at the Linux path.
