@@ -10,9 +10,13 @@
 //
 // The registry is the file named by ZARNO_WPS_REGISTRY, else
 // $XDG_CONFIG_HOME/zarno/desktop.ini, else ~/.config/zarno/desktop.ini.
-// When ZARNO_WPS_DESKTOP_DIR names a directory, every program object also
-// gets a freedesktop .desktop file there (zarno-<id>.desktop), removed with
-// the object, so that Linux desktops show it.
+// Every program object also gets a freedesktop .desktop file
+// (zarno-<id>.desktop), removed with the object, so that Linux desktops
+// show it: in ZARNO_WPS_DESKTOP_DIR when set, else in the user's
+// applications directory ($XDG_DATA_HOME/applications, else
+// ~/.local/share/applications). Its Exec line sets the object's
+// "SET NAME=value" items with env(1), VIEW.EXE opens its document with
+// xdg-open, ICONFILE becomes its Icon.
 #pragma once
 #include <string>
 #include <vector>
