@@ -3,7 +3,6 @@
 //   make_medium icon PIXELMAP OUT      an icon as PNG from its text drawing
 //   make_medium cp850 IN OUT           a UTF-8 text (help, notice) in code page 850
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

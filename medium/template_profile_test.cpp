@@ -13,7 +13,7 @@ TEST(template_profile, EveryKeyHasADefaultInItsStoredForm) {
     std::string bytes;
     ASSERT_TRUE(medium::template_value(key.key, bytes)) << key.key;
     if (key.form == profile_keys::key_form::data) EXPECT_EQ(bytes.size(), key.size) << key.key;
-    else EXPECT_LT(bytes.size() + 1, key.buffer) << key.key;  // read whole by every reader
+    else EXPECT_LE(bytes.size() + 1, key.buffer) << key.key;  // read whole by every reader
   }
   std::string bytes;
   EXPECT_FALSE(medium::template_value("LASTRUN", bytes));  // no run yet

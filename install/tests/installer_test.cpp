@@ -189,8 +189,8 @@ TEST_F(installer_test, SecondRunOffersAnUpdateThatKeepsTheProfileAndReplacesTheO
     if (o.id != "<ZND_SHELL>") continue;
     EXPECT_EQ(o.setup,
               "MINWIN=DESKTOP;PROGTYPE=PM;EXENAME=F:\\zarno\\ZNSHELL.EXE;PARAMETERS=;STARTUPDIR=F:\\zarno;"
-              "OBJECTID=<ZND_SHELL>;NOPRINT=YES;SET TMP=F:\\TEMP;SET USER_INI=" + (dir_ / "user.ini").string() +
-                  ";SET ZARNO_DRIVE_F=" + (dir_ / "dest").string() + ";ICONFILE=F:\\zarno\\ZARNO.ICO");
+              "OBJECTID=<ZND_SHELL>;NOPRINT=YES;SET TMP=F:\\TEMP;SET USER_INI=" + (dir_ / "user.ini") +
+                  ";SET ZARNO_DRIVE_F=" + (dir_ / "dest") + ";ICONFILE=F:\\zarno\\ZARNO.ICO");
   }
 }
 

@@ -136,7 +136,8 @@ class medium_install : public ::testing::TestWithParam<bool> {
     return zt::run_program(argv, setup);
   }
 
-  zt::temp_dir dir_;
+  zt::temp_dir temp_;
+  const fs::path dir_ = temp_.path();
   fs::path saved_cwd_;
   std::string notice_;
 };

@@ -14,7 +14,9 @@ TEST_F(editor_template, FirstStartShowsTheTemplateWithoutAnError) {
   const std::string template_profile = std::string(ZARNO_BIN_DIR) + "/zarno.ini";
   ASSERT_TRUE(std::filesystem::exists(template_profile)) << "the build makes no template profile";
   std::filesystem::copy_file(template_profile, tree->ini_path(), std::filesystem::copy_options::overwrite_existing);
+  zpm::test::answer_message_boxes({MBID_YES});  // "Do you really want to quit?"
   run_editor_on_disk([&](HWND main) {
+    EXPECT_TRUE(zpm::test::message_boxes().empty());  // no "Broken configfile" at start
     EXPECT_EQ(text_of(control(1, STP_P1_SYSOP)), "Sysop");
     EXPECT_EQ(text_of(control(2, STP_P2_SYSFILE)), "C:\\srv\\bbs");
     EXPECT_EQ(text_of(control(2, STP_P2_ARCHIVER)), "zip -j -q");
@@ -25,7 +27,7 @@ TEST_F(editor_template, FirstStartShowsTheTemplateWithoutAnError) {
     zpm::test::pump();
     EXPECT_EQ(changed_flag(), 0);
   });
-  EXPECT_TRUE(zpm::test::message_boxes().empty());
+  ASSERT_EQ(zpm::test::message_boxes().size(), 1u);  // only the question at Quit
 }
 
 }  // namespace
