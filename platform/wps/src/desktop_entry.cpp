@@ -74,21 +74,6 @@ std::string desktop_entry_dir() {
   return "";
 }
 
-std::vector<std::pair<std::string, std::string>> setup_environment(const std::string& setup) {
-  std::vector<std::pair<std::string, std::string>> variables;
-  std::size_t start = 0;
-  while (start < setup.size()) {
-    std::size_t end = setup.find(';', start);
-    if (end == std::string::npos) end = setup.size();
-    const std::string item = setup.substr(start, end - start);
-    const std::size_t eq = item.find('=');
-    if (item.rfind("SET ", 0) == 0 && eq != std::string::npos && eq > 4)
-      variables.emplace_back(item.substr(4, eq - 4), item.substr(eq + 1));
-    start = end + 1;
-  }
-  return variables;
-}
-
 std::string desktop_entry_name(const std::string& object_id) {
   std::string name = "zarno-";
   for (char c : object_id)
@@ -100,7 +85,7 @@ std::string desktop_entry_name(const std::string& object_id) {
 std::string desktop_entry_text(const desktop_object& o) {
   const std::string dir = setup_value(o.setup, "STARTUPDIR");
   const std::string exename = setup_value(o.setup, "EXENAME");
-  std::string parameters = setup_value(o.setup, "PARAMETERS");
+  const std::string parameters = setup_value(o.setup, "PARAMETERS");
   std::string exec;
   // The variables a program object sets reach its program through env(1):
   // a desktop session has nothing of CONFIG.SYS.

@@ -1,8 +1,6 @@
 // freedesktop .desktop files that mirror program objects.
 #pragma once
 #include <string>
-#include <utility>
-#include <vector>
 #include "wps/wpobject.h"
 
 namespace wps {
@@ -14,8 +12,7 @@ inline constexpr const char* document_opener = "xdg-open";
 // applications directory ($XDG_DATA_HOME/applications, else
 // ~/.local/share/applications); "" when there is no home either.
 std::string desktop_entry_dir();
-// The "SET NAME=value" items of a setup string, in order.
-std::vector<std::pair<std::string, std::string>> setup_environment(const std::string& setup);
+
 // The file's name for an object id: "zarno-" and the id's letters, digits
 // and '_' in lower case.
 std::string desktop_entry_name(const std::string& object_id);

@@ -19,6 +19,7 @@
 // xdg-open, ICONFILE becomes its Icon.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 #include "os2base/os2def.h"
 
@@ -51,5 +52,8 @@ std::string registry_path();
 bool list_objects(std::vector<desktop_object>& objects);
 // The value of KEY in a setup string ("KEY=value;..."), "" when absent.
 std::string setup_value(const std::string& setup, const std::string& key);
+// The "SET NAME=value" items of a setup string (a program object's
+// environment variables), in order.
+std::vector<std::pair<std::string, std::string>> setup_environment(const std::string& setup);
 
 }  // namespace wps
