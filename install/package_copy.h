@@ -11,7 +11,7 @@ struct package_file {
   const char* german;
   const char* target;    // name in the destination
   bool template_profile = false;  // left out of an update
-  bool documentation = false;     // the English text stands in for a missing German one
+  bool documentation = false;     // help and documentation: the English text stands in for a missing German one
 };
 
 const std::vector<package_file>& package_files();

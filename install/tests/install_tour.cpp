@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   setenv("ZARNO_BOOT_DRIVE", "E", 1);
   setenv("USER_INI", (dir / "user.ini").c_str(), 1);
   setenv("ZARNO_WPS_REGISTRY", (dir / "desktop.ini").c_str(), 1);
+  setenv("ZARNO_WPS_DESKTOP_DIR", (dir / "applications").c_str(), 1);
   setenv("TMP", "F:\\TEMP", 1);
   fs::current_path(dir / "medium");
   os2::forget_cached_listings();

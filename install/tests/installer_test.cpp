@@ -49,6 +49,7 @@ class installer_test : public ::testing::Test {
     setenv("ZARNO_BOOT_DRIVE", "E", 1);
     setenv("USER_INI", (dir_ / "user.ini").c_str(), 1);
     setenv("ZARNO_WPS_REGISTRY", (dir_ / "desktop.ini").c_str(), 1);
+    setenv("ZARNO_WPS_DESKTOP_DIR", (dir_ / "applications").c_str(), 1);
     setenv("TMP", "F:\\TEMP", 1);
     os2::forget_cached_listings();
     ASSERT_EQ(chdir((dir_ / "medium").c_str()), 0);
@@ -56,7 +57,7 @@ class installer_test : public ::testing::Test {
   void TearDown() override {
     if (chdir(saved_cwd_.c_str()) != 0) std::abort();
     for (const char* name : {"ZARNO_DRIVE_E", "ZARNO_DRIVE_F", "ZARNO_BOOT_DRIVE", "USER_INI",
-                             "ZARNO_WPS_REGISTRY", "TMP"})
+                             "ZARNO_WPS_REGISTRY", "ZARNO_WPS_DESKTOP_DIR", "TMP"})
       unsetenv(name);
     os2::forget_cached_listings();
     zpm::test::clear_logs();
@@ -125,9 +126,6 @@ TEST_F(installer_test, GermanInstallationCopiesTheGermanBuildsAndSwapsConfigSys)
     EXPECT_EQ(dest(f.target), medium(f.german)) << f.target;
   }
   EXPECT_EQ(dest("zarno.ini"), "[ZARNO]\n; template\n");
-  // No German help on the medium: the English one is installed.
-  ASSERT_FALSE(medium("znshell.hlp").empty());
-  EXPECT_EQ(dest("znshell.hlp"), medium("znshell.hlp"));
   EXPECT_EQ(access((dir_ / "dest/zarno/zarno").c_str(), X_OK), 0);
 
   EXPECT_EQ(zt::read_bytes(dir_ / "boot/CONFIG.SYS"),
@@ -191,7 +189,8 @@ TEST_F(installer_test, SecondRunOffersAnUpdateThatKeepsTheProfileAndReplacesTheO
     if (o.id != "<ZND_SHELL>") continue;
     EXPECT_EQ(o.setup,
               "MINWIN=DESKTOP;PROGTYPE=PM;EXENAME=F:\\zarno\\ZNSHELL.EXE;PARAMETERS=;STARTUPDIR=F:\\zarno;"
-              "OBJECTID=<ZND_SHELL>;NOPRINT=YES;");
+              "OBJECTID=<ZND_SHELL>;NOPRINT=YES;SET TMP=F:\\TEMP;SET USER_INI=" + (dir_ / "user.ini") +
+                  ";SET ZARNO_DRIVE_F=" + (dir_ / "dest") + ";ICONFILE=F:\\zarno\\ZARNO.ICO");
   }
 }
 
@@ -267,7 +266,23 @@ TEST(desktop_objects, RowsCarryTheDestination) {
   EXPECT_EQ(rows[4].title, "VODuzaror");
   EXPECT_EQ(rows[4].setup,
             "MINWIN=DESKTOP;PROGTYPE=PM;EXENAME=D:\\Z\\ZNCOM.EXE;PARAMETERS=;STARTUPDIR=D:\\Z;"
-            "OBJECTID=<ZND_COM>;NOPRINT=YES;");
+            "OBJECTID=<ZND_COM>;NOPRINT=YES;ICONFILE=D:\\Z\\ZARNO.ICO");
+  EXPECT_EQ(desktop_object_rows("D:\\Z", true, "SET TMP=/t;")[2].setup,
+            "MINWIN=DESKTOP;PROGTYPE=PM;EXENAME=D:\\Z\\ZNSHELL.EXE;PARAMETERS=;STARTUPDIR=D:\\Z;"
+            "OBJECTID=<ZND_SHELL>;NOPRINT=YES;SET TMP=/t;ICONFILE=D:\\Z\\ZARNO.ICO");
+}
+
+TEST(desktop_objects, LaunchersCarryTmpAndWhatFindsTheInstallation) {
+  setenv("USER_INI", "/home/s/user.ini", 1);
+  setenv("ZARNO_DRIVE_F", "/srv/f", 1);
+  setenv("ZARNO_DRIVE_G", "/srv/g", 1);
+  unsetenv("ZARNO_DRIVE_T");
+  EXPECT_EQ(launcher_environment("F:\\zarno", "T:\\TEMP"), "SET TMP=T:\\TEMP;SET USER_INI=/home/s/user.ini;SET ZARNO_DRIVE_F=/srv/f;");
+  unsetenv("USER_INI");
+  EXPECT_EQ(launcher_environment("f:\\zarno", "F:\\TEMP"), "SET TMP=F:\\TEMP;SET ZARNO_DRIVE_F=/srv/f;");
+  EXPECT_EQ(launcher_environment("/opt/zarno", ""), "");
+  unsetenv("ZARNO_DRIVE_F");
+  unsetenv("ZARNO_DRIVE_G");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 #include "os2base/drives.h"
 #include "os2base/files.h"
@@ -54,11 +55,23 @@ std::string linux_program(const std::string& exename) {
   return path;
 }
 
+// OS/2's document viewer; here the desktop opens documents itself.
+bool is_system_viewer(const std::string& exename) {
+  std::string name = exename;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name == "VIEW.EXE" || name == "VIEW";
+}
+
 }  // namespace
 
 std::string desktop_entry_dir() {
   const char* dir = std::getenv("ZARNO_WPS_DESKTOP_DIR");
-  return dir ? dir : "";
+  if (dir && *dir) return dir;
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data == '/') return std::string(data) + "/applications";
+  const char* home = std::getenv("HOME");
+  if (home && *home == '/') return std::string(home) + "/.local/share/applications";
+  return "";
 }
 
 std::string desktop_entry_name(const std::string& object_id) {
@@ -70,19 +83,39 @@ std::string desktop_entry_name(const std::string& object_id) {
 }
 
 std::string desktop_entry_text(const desktop_object& o) {
-  std::string exec = exec_argument(linux_program(setup_value(o.setup, "EXENAME")));
-  std::string parameters = setup_value(o.setup, "PARAMETERS");
-  if (!parameters.empty()) exec += " " + exec_argument(parameters);
+  const std::string dir = setup_value(o.setup, "STARTUPDIR");
+  const std::string exename = setup_value(o.setup, "EXENAME");
+  const std::string parameters = setup_value(o.setup, "PARAMETERS");
+  std::string exec;
+  // The variables a program object sets reach its program through env(1):
+  // a desktop session has nothing of CONFIG.SYS.
+  const auto variables = setup_environment(o.setup);
+  if (!variables.empty()) {
+    exec = "env";
+    for (const auto& [name, value] : variables) exec += " " + exec_argument(name + "=" + value);
+    exec += " ";
+  }
+  if (is_system_viewer(exename)) {
+    // The document is named relative to the start directory, in any case.
+    exec += std::string(document_opener) + " " +
+            exec_argument(os2::to_linux(dir.empty() ? parameters : dir + "\\" + parameters));
+  } else {
+    exec += exec_argument(linux_program(exename));
+    if (!parameters.empty()) exec += " " + exec_argument(parameters);
+  }
   std::string text = "[Desktop Entry]\nType=Application\nName=" + entry_value(o.title) +
                      "\nExec=" + entry_value(exec) + "\n";
-  std::string dir = setup_value(o.setup, "STARTUPDIR");
   if (!dir.empty()) text += "Path=" + entry_value(os2::to_linux(dir)) + "\n";
-  return text;
+  const std::string icon = setup_value(o.setup, "ICONFILE");
+  if (!icon.empty()) text += "Icon=" + entry_value(os2::to_linux(icon)) + "\n";
+  return text + "Terminal=false\n";
 }
 
 void write_desktop_entry(const desktop_object& o) {
   std::string dir = desktop_entry_dir();
   if (dir.empty() || o.class_name != "WPProgram") return;
+  std::error_code ignored;  // a directory that cannot be made shows as a failed write
+  std::filesystem::create_directories(dir, ignored);
   os2::write_file(os2::to_dos(dir + "/" + desktop_entry_name(o.id)), desktop_entry_text(o));
 }
 

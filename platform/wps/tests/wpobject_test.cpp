@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "desktop_entry.h"
@@ -24,10 +25,21 @@ class wpobject_test : public ::testing::Test {
     fs::create_directories(dir_ / "desktop");
     setenv("ZARNO_WPS_REGISTRY", (dir_ / "reg" / "desktop.ini").c_str(), 1);
     unsetenv("ZARNO_WPS_DESKTOP_DIR");
+    // .desktop files go to the user's applications directory by default:
+    // here one of the test's own.
+    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+      const char* value = std::getenv(name);
+      saved_env_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
   }
   void TearDown() override {
     unsetenv("ZARNO_WPS_REGISTRY");
     unsetenv("ZARNO_WPS_DESKTOP_DIR");
+    for (const auto& [name, value] : saved_env_) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
     fs::remove_all(dir_);
   }
   std::string read(const fs::path& p) {
@@ -37,6 +49,7 @@ class wpobject_test : public ::testing::Test {
     return s.str();
   }
   fs::path dir_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_env_;
 };
 
 TEST_F(wpobject_test, CreatedObjectIsFoundByItsIdWithEveryValueKept) {
@@ -76,23 +89,71 @@ TEST_F(wpobject_test, DestroyRemovesOnlyThatObject) {
   EXPECT_EQ(WinQueryObject("<B>"), b);
 }
 
-TEST_F(wpobject_test, ProgramObjectsGetADesktopFileWhenADirectoryIsNamed) {
-  setenv("ZARNO_WPS_DESKTOP_DIR", (dir_ / "desktop").c_str(), 1);
+TEST_F(wpobject_test, ProgramObjectsGetADesktopFileWhereTheDesktopLooks) {
   setenv("ZARNO_DRIVE_Q", dir_.c_str(), 1);
   fs::create_directories(dir_ / "my apps");
   std::ofstream(dir_ / "my apps" / "znshell").put('x');
-  HOBJECT shell = WinCreateObject(
-      "WPProgram", "ZNShell",
-      "EXENAME=Q:\\my apps\\ZNSHELL.EXE;PARAMETERS=;STARTUPDIR=Q:\\my apps;OBJECTID=<ZND_SHELL>;", "<WP_ZARNO>", 1);
-  ASSERT_NE(shell, 0u);
-  WinCreateObject("WPFolder", "Zarno", "OBJECTID=<WP_ZARNO>;", "<WP_DESKTOP>", 1);
-  fs::path file = dir_ / "desktop" / "zarno-znd_shell.desktop";
-  std::string expected = "[Desktop Entry]\nType=Application\nName=ZNShell\nExec=\"" + dir_.string() +
-             "/my apps/znshell\"\nPath=" + dir_.string() + "/my apps\n";
-  EXPECT_EQ(read(file), expected);
-  EXPECT_FALSE(fs::exists(dir_ / "desktop" / "zarno-wp_zarno.desktop"));
-  WinDestroyObject(shell);
-  EXPECT_FALSE(fs::exists(file));
+  struct row {
+    const char* what;
+    const char* desktop_dir;    // ZARNO_WPS_DESKTOP_DIR, nullptr: unset
+    const char* xdg_data_home;  // nullptr: unset
+    fs::path expected_dir;
+  };
+  const row rows[] = {
+      {"named directory", "desktop", "data", dir_ / "desktop"},
+      {"XDG applications directory", nullptr, "data", dir_ / "data" / "applications"},
+      {"applications directory in the home", nullptr, nullptr, dir_ / "home" / ".local/share/applications"},
+  };
+  setenv("HOME", (dir_ / "home").c_str(), 1);
+  for (const row& r : rows) {
+    if (r.desktop_dir) setenv("ZARNO_WPS_DESKTOP_DIR", (dir_ / r.desktop_dir).c_str(), 1);
+    else unsetenv("ZARNO_WPS_DESKTOP_DIR");
+    if (r.xdg_data_home) setenv("XDG_DATA_HOME", (dir_ / r.xdg_data_home).c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    HOBJECT shell = WinCreateObject(
+        "WPProgram", "ZNShell",
+        "EXENAME=Q:\\my apps\\ZNSHELL.EXE;PARAMETERS=;STARTUPDIR=Q:\\my apps;OBJECTID=<ZND_SHELL>;", "<WP_ZARNO>", 1);
+    ASSERT_NE(shell, 0u) << r.what;
+    WinCreateObject("WPFolder", "Zarno", "OBJECTID=<WP_ZARNO>;", "<WP_DESKTOP>", 1);
+    fs::path file = r.expected_dir / "zarno-znd_shell.desktop";
+    std::string expected = "[Desktop Entry]\nType=Application\nName=ZNShell\nExec=\"" + dir_.string() +
+                           "/my apps/znshell\"\nPath=" + dir_.string() + "/my apps\nTerminal=false\n";
+    EXPECT_EQ(read(file), expected) << r.what;
+    EXPECT_FALSE(fs::exists(r.expected_dir / "zarno-wp_zarno.desktop")) << r.what;
+    WinDestroyObject(shell);
+    EXPECT_FALSE(fs::exists(file)) << r.what;
+  }
+  unsetenv("ZARNO_DRIVE_Q");
+}
+
+TEST_F(wpobject_test, DesktopFileCarriesTheObjectsVariablesIconAndViewer) {
+  setenv("ZARNO_DRIVE_Q", dir_.c_str(), 1);
+  fs::create_directories(dir_ / "z");
+  std::ofstream(dir_ / "z" / "zncom").put('x');
+  std::ofstream(dir_ / "z" / "zarno.inf").put('x');
+  std::ofstream(dir_ / "z" / "zarno.ico").put('x');
+  struct row {
+    const char* what;
+    std::string setup, exec;
+  };
+  const std::string z = dir_.string() + "/z";
+  const row rows[] = {
+      {"variables go through env", "EXENAME=Q:\\Z\\ZNCOM.EXE;PARAMETERS=;SET TMP=/var/tmp;SET USER_INI=/a b.ini;",
+       "env \"TMP=/var/tmp\" \"USER_INI=/a b.ini\" " + z + "/zncom"},
+      {"the system viewer is the desktop's opener", "EXENAME=VIEW.EXE;PARAMETERS=ZARNO.INF;STARTUPDIR=Q:\\Z;",
+       "xdg-open " + z + "/zarno.inf"},
+  };
+  for (const row& r : rows) {
+    wps::desktop_object o;
+    o.class_name = "WPProgram";
+    o.title = "T";
+    o.setup = r.setup + "ICONFILE=Q:\\Z\\ZARNO.ICO";
+    const std::string text = wps::desktop_entry_text(o);
+    EXPECT_NE(text.find("\nExec=" + r.exec + "\n"), std::string::npos) << r.what << "\n" << text;
+    EXPECT_NE(text.find("\nIcon=" + z + "/zarno.ico\n"), std::string::npos) << r.what << "\n" << text;
+  }
+  EXPECT_EQ(wps::setup_environment("A=1;SET X=1;SET =2;SETY=3;SET Z=a=b"),
+            (std::vector<std::pair<std::string, std::string>>{{"X", "1"}, {"Z", "a=b"}}));
   unsetenv("ZARNO_DRIVE_Q");
 }
 
@@ -100,9 +161,9 @@ TEST_F(wpobject_test, ExecArgumentsCannotAddCommandsOrFieldCodes) {
   wps::desktop_object o;
   o.class_name = "WPProgram";
   o.title = "T\nX";
-  o.setup = "EXENAME=VIEW.EXE;PARAMETERS=a \"b\" $c %f;";
+  o.setup = "EXENAME=prog;PARAMETERS=a \"b\" $c %f;";
   EXPECT_EQ(wps::desktop_entry_text(o),
-            "[Desktop Entry]\nType=Application\nName=T\\nX\nExec=VIEW.EXE \"a \\\\\"b\\\\\" \\\\$c %%f\"\n");
+            "[Desktop Entry]\nType=Application\nName=T\\nX\nExec=prog \"a \\\\\"b\\\\\" \\\\$c %%f\"\nTerminal=false\n");
 }
 
 }  // namespace

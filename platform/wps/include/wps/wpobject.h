@@ -10,11 +10,16 @@
 //
 // The registry is the file named by ZARNO_WPS_REGISTRY, else
 // $XDG_CONFIG_HOME/zarno/desktop.ini, else ~/.config/zarno/desktop.ini.
-// When ZARNO_WPS_DESKTOP_DIR names a directory, every program object also
-// gets a freedesktop .desktop file there (zarno-<id>.desktop), removed with
-// the object, so that Linux desktops show it.
+// Every program object also gets a freedesktop .desktop file
+// (zarno-<id>.desktop), removed with the object, so that Linux desktops
+// show it: in ZARNO_WPS_DESKTOP_DIR when set, else in the user's
+// applications directory ($XDG_DATA_HOME/applications, else
+// ~/.local/share/applications). Its Exec line sets the object's
+// "SET NAME=value" items with env(1), VIEW.EXE opens its document with
+// xdg-open, ICONFILE becomes its Icon.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 #include "os2base/os2def.h"
 
@@ -47,5 +52,8 @@ std::string registry_path();
 bool list_objects(std::vector<desktop_object>& objects);
 // The value of KEY in a setup string ("KEY=value;..."), "" when absent.
 std::string setup_value(const std::string& setup, const std::string& key);
+// The "SET NAME=value" items of a setup string (a program object's
+// environment variables), in order.
+std::vector<std::pair<std::string, std::string>> setup_environment(const std::string& setup);
 
 }  // namespace wps
