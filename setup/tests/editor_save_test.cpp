@@ -284,10 +284,15 @@ TEST_F(editor_save_failure, ReadOnlyFolderGivesTheBox) {
   fs::permissions(tree->root(), read_all | enter_all | fs::perms::owner_write);
   fs::permissions(tree->ini_path(), read_all | write_all);  // the file itself may be written
   fs::permissions(*tree / "zarno", read_all | enter_all);
+  // The build may lie where nobody cannot enter: the child finds its help
+  // library through HELP in a copy of its own.
+  ASSERT_TRUE(zt::make_dirs(*tree / "help"));
+  fs::copy_file(fs::path(zt::built_program_dir()) / "znsetup.hlp", *tree / "help/znsetup.hlp");
   // The editor runs in a child that has become nobody; its findings come back as the exit code.
   const pid_t child = ::fork();
   if (child == 0) {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
+    ::setenv("HELP", (*tree / "help").c_str(), 1);
     zpm::test::answer_message_boxes({MBID_OK});
     int changed = -1;
     run_editor_on_disk([&](HWND) {
