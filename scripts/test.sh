@@ -14,9 +14,10 @@ fuzz_seconds=${FUZZ_SECONDS:-15}
 jobs=$(nproc)
 # -O1 with line tables only: what the sanitizers' reports need, at a good
 # part less compile and link time than -O2 with full debug information.
-# Benchmarks are never run here, so they are not built.
+# Benchmarks are never run here, so they are not built; each test program
+# precompiles the test framework's header.
 ci_flags="-O1 -gline-tables-only -DNDEBUG"
-CC=clang CXX=clang++ cmake -S . -B "$build" -DZARNO_WERROR=ON -DZARNO_FUZZ=ON -DZARNO_BENCH=OFF \
+CC=clang CXX=clang++ cmake -S . -B "$build" -DZARNO_WERROR=ON -DZARNO_FUZZ=ON -DZARNO_BENCH=OFF -DZARNO_TEST_PCH=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="$ci_flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$ci_flags" >/dev/null
 cmake --build "$build" -j"$jobs"
