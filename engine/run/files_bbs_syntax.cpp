@@ -179,6 +179,14 @@ void cut_resinfo(std::string& description) {
   description.resize(cut);
 }
 
+bool line_can_hold_name(std::string_view name, bool path_reader) {
+  const bool breaks_the_line = std::any_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7F;
+  });
+  return !name.empty() && !breaks_the_line && classify_line(name, path_reader) == line_kind::file;
+}
+
 bool is_plain_file_name(std::string_view name) {
   // One look-up per character: every file of every area is checked.
   static constexpr std::array<bool, 256> barred = [] {

@@ -45,6 +45,11 @@ void append_file_line(std::string& text, const file_entry& entry, counter_bracke
 // one separating character in front of it (for -N).
 void cut_resinfo(std::string& description);
 
+// True for a name that a files.bbs line holds and the reader (`path_reader`:
+// the extra-directory one) takes back as that name: no blank or control
+// character, and not the start of a line the reader skips.
+bool line_can_hold_name(std::string_view name, bool path_reader);
+
 // True for a name that may be joined to an area's path: not empty, not "."
 // or "..", and without '\', '/', ':' or control characters.
 bool is_plain_file_name(std::string_view name);

@@ -166,4 +166,21 @@ TEST(file_names, only_plain_names_reach_the_area) {
   }
 }
 
+TEST(file_names, a_line_holds_names_the_reader_takes_back) {
+  const struct {
+    const char* name;
+    bool area, extra_directory;  // held in an area's files.bbs, a directory's
+  } cases[] = {
+      {"GAME.ZIP", true, true},     {"*GAME.ZIP", true, false}, {"G*AME.ZIP", true, false},
+      {"GA*ME.ZIP", true, true},    {"**GAME", false, false},   {"MY FILE.ZIP", false, false},
+      {" LEAD", false, false},      {"A\tB", false, false},     {"A\rB", false, false},
+      {"A\x1B", false, false},      {"A\x7F", false, false},    {"", false, false},
+      {"\x81" "BER.ZIP", true, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(line_can_hold_name(c.name, false), c.area) << c.name;
+    EXPECT_EQ(line_can_hold_name(c.name, true), c.extra_directory) << c.name;
+  }
+}
+
 }  // namespace
