@@ -110,8 +110,9 @@ file_line parse_file_line(std::string_view line, char bracket_left, char bracket
     return result;
   }
   // The closing character is looked for after the opening one and after
-  // the counter's own digits: so equal brackets and a digit as the right
-  // one close the counter where the writer put them.
+  // the counter's own digits: equal brackets close the counter where the
+  // writer put them, and a digit as the right one never cuts the counter
+  // inside its digits.
   const std::size_t start = opening ? at + 1 : at;
   std::size_t close = start;
   while (close < line.size() && is_digit(line[close])) ++close;
