@@ -7,9 +7,9 @@
 //  - a description longer than 2898 characters loses its last lines;
 //  - lines that begin with "**" (in an extra directory: with '*' in the
 //    first or second place) are comments, and so is a continuation line
-//    written with MULTISTART '*' into an extra directory;
-//  - a counter bracket that is a digit, a blank or a control character
-//    cannot be told from the counter and the text around it.
+//    written with MULTISTART '*' into an extra directory.
+// Any BRACKETS pair is taken: the writer puts '[' and ']' in place of a
+// pair that would not read back.
 #include <string>
 #include <vector>
 
@@ -23,10 +23,6 @@
 namespace {
 
 constexpr std::size_t longest_read_back = max_description_length - 1;
-
-bool usable_bracket(unsigned char c) {
-  return c == 0 || (c > 0x20 && c != 0x7F && !(c >= '0' && c <= '9'));
-}
 
 bool usable_name(const std::string& name, bool extra_directory) {
   if (name.empty() || name == "FILES.BBS" || name == "FILES.BAK" || name == "DESCRIPT.ION") {
@@ -85,7 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.MULTILINE = switches & 1;
   const bool extra_directory = switches & 2;
 
-  if (!usable_bracket(settings.bracket_left) || !usable_bracket(settings.bracket_right)) return 0;
   if (settings.DESCSEP == '\n' || settings.MULTISTART == '\n' || settings.MULTISTART == '\r') {
     return 0;
   }

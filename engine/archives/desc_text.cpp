@@ -16,7 +16,14 @@ bool desc_text_builder::add_piece(std::string_view piece) {
     full_ = true;
     return false;
   }
-  text_ += piece;
+  // A control character would reach files.bbs as it is: a CR ends the line
+  // there for a BBS that reads lines up to CR, and what follows it would
+  // be taken as an entry of its own; 0x1A ends the text for some readers,
+  // ESC drives the terminal that shows it. Each becomes a blank.
+  for (const char c : piece) {
+    const auto byte = static_cast<unsigned char>(c);
+    text_ += byte < 0x20 || byte == 0x7F ? ' ' : c;
+  }
   text_ += sep_;
   ++lines_;
   return true;

@@ -1,6 +1,6 @@
 // How a description file (file_id.diz, desc.sdi) becomes one description:
 // its non-empty lines joined by DESCSEP, cut where the text would grow
-// beyond what a description can hold.
+// beyond what a description can hold, control characters made blanks.
 #pragma once
 #include <string>
 #include <string_view>

@@ -26,6 +26,9 @@ TEST(DescText, LinesJoinedAsADescription) {
       {{"Line 1", "Line 2"}, "_|Line 1|Line 2|"},
       {{"   ", "x"}, "_|   |x|"},  // blanks are a line
       {{std::string("ab\0cd", 5)}, "ab|"},
+      // Control characters become blanks; the line stays one line.
+      {{">first\rFAKE.ZIP [999] injected"}, ">first FAKE.ZIP [999] injected|"},
+      {{"\x1b[2Jx\x1a\ty\x7f", "\r"}, "_| [2Jx  y | |"},
       {{std::string(254, 'a')}, std::string(254, 'a') + "|"},
       {{std::string(255, 'a')}, "_|" + std::string(254, 'a') + "|a|"},
   };

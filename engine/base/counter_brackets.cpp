@@ -7,11 +7,3 @@ counter_brackets written_brackets(const engine_settings& settings) {
   return brackets;
 }
 
-counter_brackets files_bbs_brackets(const engine_settings& settings) {
-  const counter_brackets brackets = written_brackets(settings);
-  // The reader closes a counter at its first character when that is the
-  // right BRACKETS character, and with two equal ones at the first of them.
-  if (brackets.left != brackets.right && brackets.left != settings.bracket_right) return brackets;
-  if (settings.bracket_right == '[') return {'(', ')'};
-  return {};
-}

@@ -40,6 +40,9 @@ struct current_area {
   // again after the BBS wrote its files.bbs counts nothing twice.
   std::vector<read_counter> read_counters;
   std::vector<std::string> examined_names;
+  // Names (as on disk) the scan left out because a files.bbs line cannot
+  // hold them, told once the area is stored.
+  std::vector<std::string> unheld_names;
   // Names already checked in this area; working it again does not check
   // them again (first_time).
   std::set<std::string> virus_checked, tested_when_adopted, tested_when_completed;

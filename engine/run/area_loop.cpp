@@ -64,6 +64,7 @@ void publish_area(const board_entry& board, area_class kind) {
   const bool special = kind == area_class::special;
 
   for (const std::string& name : area.examined_names) file_log_line(name);
+  tell_unheld_names(area, settings);
   for (const read_counter& read : area.read_counters) {
     top_collect(read.name, read.downloads, read.description, board);
   }

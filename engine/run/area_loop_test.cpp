@@ -103,10 +103,9 @@ TEST_F(area_loop_test, adopts_uploads_whatever_their_letter_case) {
   work_areas();
   EXPECT_EQ(lines_of("up"),
             "GAME.ZIP [003] Old game\r\n >more\r\n"
-            "NEW.ZIP [000] No description\r\n"
-            "SUB [000] No description\r\n");
+            "NEW.ZIP [000] No description\r\n");  // a subdirectory is no upload
   // The byte total still counts the twin that was removed.
-  EXPECT_NE(read("up/files.bbs").find("Number of Files:   3\r\n * Total bytes: 11\r\n"),
+  EXPECT_NE(read("up/files.bbs").find("Number of Files:   2\r\n * Total bytes: 11\r\n"),
             std::string::npos);
   EXPECT_EQ(read("up/files.bak"), "GAME.ZIP [3] Old game\r\n more\r\ngame.zip [9] twin\r\n");
 
@@ -115,7 +114,7 @@ TEST_F(area_loop_test, adopts_uploads_whatever_their_letter_case) {
   engine().area = current_area{};
   work_areas();
   EXPECT_EQ(lines_of("up"), first);
-  EXPECT_NE(read("up/files.bbs").find("Number of Files:   3\r\n * Total bytes: 8\r\n"),
+  EXPECT_NE(read("up/files.bbs").find("Number of Files:   2\r\n * Total bytes: 8\r\n"),
             std::string::npos);
   engine().area = current_area{};
   const std::string second = read("up/files.bbs");

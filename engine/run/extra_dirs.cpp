@@ -39,8 +39,14 @@ void adopt_new_files(const std::string& given) {
     upcase_copy(found.name, upper);
     if (found.name == "." || found.name == "..") continue;
     if (!found.is_regular && !found.is_dir) continue;  // a FIFO or a device
-    if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
+    const directory_name kind =
+        classify_directory_name(upper, area.list_name, area.backup_name, true);
+    if (kind == directory_name::own) continue;
     if (area_file_status(area, upper).is_dir) continue;
+    if (kind == directory_name::unheld) {
+      note_unheld_name(area, found.name);
+      continue;
+    }
     if (settings.VERBOSE) spin_step();
     if (known.contains(upper)) continue;
     if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
@@ -82,6 +88,7 @@ void work_path(const std::string& given) {
       bbs_busy_msg(area.files_bbs_path.c_str());
       break;
   }
+  tell_unheld_names(area, state.settings);
   totals.path_files += static_cast<std::int32_t>(area.file_count);
   totals.path_bytes += area.area_bytes;
   spin_erase();

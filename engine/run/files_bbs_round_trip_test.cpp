@@ -29,6 +29,8 @@ const round_trip_case round_trip_cases[] = {
     {"empty middle line", '[', ']', '|', '+', 1, "a||b", 1, "a||b", 1},
     {"long counter", '[', ']', '|', '>', 1, "x", 123456, "x", 123456},
     {"equal brackets", '|', '|', '/', '>', 1, "x", 12, "x", 12},
+    {"a digit as the right one", '9', '9', '|', '>', 1, "0] x", 290, "0] x", 290},
+    {"a line end as the right one", '<', '\r', '|', '>', 1, "x", 12, "x", 12},
     {"equal after an empty right one", ']', '\0', '|', '>', 1, "x", 12, "x", 12},
     {"equal opening brackets", '[', '[', '|', '>', 1, "x", 12, "x", 12},
     {"empty left one and an opening right one", '\0', '[', '|', '>', 1, "x", 12, "x", 12},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct counter_case {
@@ -33,8 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
         counter_case{"NAME.ZIP text", '(', ')', "NAME.ZIP", 0, "text"},
         counter_case{"FILE.ZIP 3D demo", '(', ')', "FILE.ZIP", 3, ""},
         counter_case{"FILE.ZIP 3D demo (beta) version", '(', ')', "FILE.ZIP", 3, "version"},
-        // Equal brackets: the first one already closes the counter.
-        counter_case{"NAME.ZIP |012| text", '|', '|', "NAME.ZIP", 0, "012| text"},
+        // The closing character is looked for after the opening one and
+        // the counter's digits: equal brackets, a digit as the right one.
+        counter_case{"NAME.ZIP |012| text", '|', '|', "NAME.ZIP", 12, "text"},
+        counter_case{"NAME.ZIP [290] Demo", '9', '9', "NAME.ZIP", 290, "Demo"},
+        // What "99" as written would give: no closing character is left.
+        counter_case{"NAME.ZIP 92909 Demo", '9', '9', "NAME.ZIP", 2909, ""},
+        counter_case{"NAME.ZIP 5007] text", '5', ']', "NAME.ZIP", 7, "text"},
+        counter_case{"NAME.ZIP (012( text", ')', '(', "NAME.ZIP", 12, "text"},
+        counter_case{"NAME.ZIP ) text", '(', ')', "NAME.ZIP", 0, ") text"},
         // No closing character: the counter runs to the end of the line.
         counter_case{"NAME.ZIP [12 text", '(', ')', "NAME.ZIP", 12, ""},
         counter_case{"NAME.ZIP [abc", '(', ')', "NAME.ZIP", 0, ""},
@@ -50,6 +59,67 @@ INSTANTIATE_TEST_SUITE_P(
         counter_case{"NAME.ZIP <5> text", '\0', '\0', "NAME.ZIP", 0, "<5> text"},
         counter_case{"NAME.ZIP [5> text", '\0', '\0', "NAME.ZIP", 5, ""},
         counter_case{"\x81" "ber.zip [1] x", '[', ']', "\x81" "BER.ZIP", 1, "x"}));
+
+TEST(counter_brackets_written, the_configured_pair_unless_it_cannot_be_read_back) {
+  const struct {
+    char left, right;
+    char written_left, written_right;
+  } cases[] = {
+      {'(', ')', '(', ')'},   {'|', '|', '|', '|'},   {'9', ']', '9', ']'},
+      {' ', '\t', ' ', '\t'}, {'\0', '\0', '[', ']'}, {'\0', '[', '[', '['},
+      {'[', '9', '[', ']'},   {'9', '9', '[', ']'},   {'<', '\r', '[', ']'},
+      {'\n', '>', '[', ']'},  {'\x1A', ')', '[', ']'},
+  };
+  for (const auto& c : cases) {
+    engine_settings settings;
+    settings.bracket_left = c.left;
+    settings.bracket_right = c.right;
+    const counter_brackets written = files_bbs_brackets(settings);
+    EXPECT_EQ(written.left, c.written_left) << int(c.left) << ' ' << int(c.right);
+    EXPECT_EQ(written.right, c.written_right) << int(c.left) << ' ' << int(c.right);
+  }
+}
+
+// Every pair of printable characters as BRACKETS: the writer's lines read
+// back with their counters and texts, and the pair is written as it is set
+// unless its right character is a digit, which the counter's digits would
+// swallow ('[' and ']' then).
+TEST(counter_brackets_written, every_printable_pair_reads_back) {
+  const std::int32_t counters[] = {0, 7, 290, 9099, 123456, 2147483647};
+  for (int left = 0x20; left <= 0x7E; ++left) {
+    for (int right = 0x20; right <= 0x7E; ++right) {
+      engine_settings settings;
+      settings.DESCSEP = '\x01';  // no pair holds it: every text stays one line
+      settings.bracket_left = static_cast<char>(left);
+      settings.bracket_right = static_cast<char>(right);
+      const std::string pair{settings.bracket_left, settings.bracket_right};
+      const counter_brackets brackets = files_bbs_brackets(settings);
+      const bool as_set = right < '0' || right > '9';
+      ASSERT_EQ(std::string({brackets.left, brackets.right}), as_set ? pair : "[]");
+      for (const std::int32_t counter : counters) {
+        for (const std::string& text : {std::string("x"), std::string("12 y"),
+                                        std::string("[1] (2) z"), pair, std::string()}) {
+          file_entry entry;
+          entry.name = "F.ZIP";
+          entry.downloads = counter;
+          // Blanks in front of a description are not read back.
+          entry.description = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+          std::string written;
+          append_file_line(written, entry, brackets, settings);
+          ASSERT_EQ(written.back(), '\n');
+          written.pop_back();
+          ASSERT_EQ(written.find('\n'), std::string::npos) << pair;
+          ASSERT_EQ(classify_line(written, false), line_kind::file) << pair;
+          const file_line read = parse_file_line(written, settings.bracket_left,
+                                                 settings.bracket_right);
+          ASSERT_EQ(read.name, "F.ZIP") << pair;
+          ASSERT_EQ(read.downloads, counter) << pair << ' ' << written;
+          ASSERT_EQ(read.description, entry.description) << pair << ' ' << written;
+        }
+      }
+    }
+  }
+}
 
 TEST(line_kinds, classifies_each_kind_in_order) {
   EXPECT_EQ(classify_line("", false), line_kind::empty);
@@ -93,6 +163,23 @@ TEST(file_names, only_plain_names_reach_the_area) {
   }
   for (const char* bad : {"", ".", "..", "..\\..\\X.JPG", "A/B", "C:X", "A\x01", "A\x1F", "A\x7F"}) {
     EXPECT_FALSE(is_plain_file_name(bad)) << bad;
+  }
+}
+
+TEST(file_names, a_line_holds_names_the_reader_takes_back) {
+  const struct {
+    const char* name;
+    bool area, extra_directory;  // held in an area's files.bbs, a directory's
+  } cases[] = {
+      {"GAME.ZIP", true, true},     {"*GAME.ZIP", true, false}, {"G*AME.ZIP", true, false},
+      {"GA*ME.ZIP", true, true},    {"**GAME", false, false},   {"MY FILE.ZIP", false, false},
+      {" LEAD", false, false},      {"A\tB", false, false},     {"A\rB", false, false},
+      {"A\x1B", false, false},      {"A\x7F", false, false},    {"", false, false},
+      {"\x81" "BER.ZIP", true, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(line_can_hold_name(c.name, false), c.area) << c.name;
+    EXPECT_EQ(line_can_hold_name(c.name, true), c.extra_directory) << c.name;
   }
 }
 

@@ -26,7 +26,8 @@ inline constexpr int files_bbs_readings = 10;
 
 // Works the area engine().area names (area_path, files_bbs_path and the
 // bare names beside them set) and leaves the final table in the area
-// state. The area's statistic entries and -L names (read_counters,
-// examined_names) are those of the reading that was stored; nothing is
-// handed on to the lists, the statistic or the log here.
+// state. The area's statistic entries, -L names and names left out
+// (read_counters, examined_names, unheld_names) are those of the reading
+// that was stored; nothing is handed on to the lists, the statistic or the
+// log here.
 update_result update_files_bbs(const files_bbs_steps& steps);

@@ -3,9 +3,8 @@
 #include <cinttypes>
 #include <memory>
 
-#include "counter_brackets.h"
-#include "decimal_text.h"
 #include "engine_state.h"
+#include "files_bbs_syntax.h"
 #include "format_text.h"
 #include "version_info.h"
 #include "os2base/text_files.h"
@@ -17,6 +16,7 @@ struct open_list {
   os2::text_writer writer;
   std::string shown_path;  // named in the error message
   std::string line;        // the line being built, reused for every entry
+  counter_brackets brackets;  // chosen once per file
 };
 std::unique_ptr<open_list> current;
 
@@ -29,6 +29,7 @@ void create(const std::string& shown_path) {
   const current_area& area = engine().area;
   current = std::make_unique<open_list>();
   current->shown_path = shown_path;
+  current->brackets = files_bbs_brackets(engine().settings);
   // Deny-write, as the reader holds the old file: the new one is written
   // apart from it and is seen by no one before it is complete.
   if (!current->writer.open(area.files_bbs_path, os2::text_writer::mode::replace,
@@ -42,44 +43,6 @@ void create(const std::string& shown_path) {
 const std::string& star_rule() {
   static const std::string rule = " " + std::string(69, '*');
   return rule;
-}
-
-// Appends the text files_bbs_line writes for `entry` to `text`, lines
-// ending in "\n". Empty bracket and MULTISTART settings are written so that
-// no NUL byte reaches the file and the line reads back the same.
-void append_file_line(std::string& text, const file_entry& entry,
-                      const engine_settings& settings) {
-  const counter_brackets brackets = files_bbs_brackets(settings);
-  text += entry.name;
-  text += ' ';
-  text += brackets.left;
-  append_zero_padded(text, entry.downloads, 3);
-  text += brackets.right;
-  text += ' ';
-  std::string_view rest = entry.description;
-  bool continuation = false;  // the piece begins a continuation line
-  for (;;) {
-    const std::size_t separator = rest.find(settings.DESCSEP);
-    const std::string_view piece = rest.substr(0, separator);
-    // Without a MULTISTART character the reader drops a leading '>' of a
-    // continuation text, and a directory's reader skips a line beginning
-    // " *": a '>' in front keeps the text's own first character.
-    if (continuation && !settings.MULTISTART && !piece.empty() &&
-        (piece[0] == '>' || piece[0] == '*')) {
-      text += '>';
-    }
-    text.append(piece);
-    if (separator == std::string_view::npos) break;
-    rest.remove_prefix(separator + 1);
-    continuation = settings.MULTILINE != 0;
-    if (continuation) {
-      text += "\n ";
-      if (settings.MULTISTART) text += settings.MULTISTART;
-    } else {
-      text += ' ';
-    }
-  }
-  text += '\n';
 }
 
 }  // namespace
@@ -113,7 +76,7 @@ void path_files_bbs_header(const std::string& path, std::uint64_t bytes) {
 void files_bbs_line(const file_entry& entry) {
   if (!current) return;
   current->line.clear();
-  append_file_line(current->line, entry, engine().settings);
+  append_file_line(current->line, entry, current->brackets, engine().settings);
   current->writer.write(current->line);
 }
 

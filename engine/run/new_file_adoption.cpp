@@ -1,5 +1,7 @@
 #include "new_file_adoption.h"
 
+#include <vector>
+
 #include "archives.h"
 #include "console_util.h"
 #include "engine_state.h"
@@ -10,6 +12,15 @@
 
 namespace {
 
+// A name with '?' for each control character, which would break the log's
+// line or drive the terminal.
+std::string shown_name(std::string name) {
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = '?';
+  }
+  return name;
+}
+
 // A replacement of the list or its backup that a killed run left beside it.
 bool is_unfinished_twin(std::string_view upper_name, const std::string& target) {
   return os2::replacement_temporary_of(upper_name, target) != os2::replacement_temporary::none;
@@ -17,11 +28,30 @@ bool is_unfinished_twin(std::string_view upper_name, const std::string& target) 
 
 }  // namespace
 
-bool is_area_own_file(std::string_view upper_name, const std::string& list_name,
-                      const std::string& backup_name) {
-  return upper_name == list_name || upper_name == backup_name || upper_name == "DESCRIPT.ION" ||
-         upper_name == "BANNER.BBS" || !is_plain_file_name(upper_name) ||
-         is_unfinished_twin(upper_name, list_name) || is_unfinished_twin(upper_name, backup_name);
+directory_name classify_directory_name(std::string_view upper_name, const std::string& list_name,
+                                       const std::string& backup_name, bool path_reader) {
+  if (upper_name == list_name || upper_name == backup_name || upper_name == "DESCRIPT.ION" ||
+      upper_name == "BANNER.BBS" || is_unfinished_twin(upper_name, list_name) ||
+      is_unfinished_twin(upper_name, backup_name)) {
+    return directory_name::own;
+  }
+  if (!line_can_hold_name(upper_name, path_reader)) return directory_name::unheld;
+  return is_plain_file_name(upper_name) ? directory_name::candidate : directory_name::own;
+}
+
+void note_unheld_name(current_area& area, const std::string& name) {
+  area.unheld_names.push_back(name);
+  if (!file_log_on()) return;
+  const std::string shown = shown_name(name);
+  std::vector<char> line(shown.size() + 256);
+  area.examined_names.emplace_back(unheld_txt(line.data(), line.size(), shown.c_str()));
+}
+
+void tell_unheld_names(const current_area& area, const engine_settings& settings) {
+  if (!settings.VERBOSE) return;
+  for (const std::string& name : area.unheld_names) {
+    unheld_msg(shown_name(name).c_str(), area.area_path.c_str());
+  }
 }
 
 std::string new_file_description(const std::string& name, const engine_settings& settings) {
@@ -71,10 +101,15 @@ void scan_new_files() {
   for (const os2::dir_entry& found : area.listing.entries()) {
     if (found.name == "." || found.name == "..") continue;
     // A FIFO, socket or device (or a link to one or to nothing) is no file
-    // of the area: reading it would hang or never end.
-    if (!found.is_regular && !found.is_dir) continue;
+    // of the area: reading it would hang or never end. A subdirectory
+    // cannot be downloaded; adopted, it would be dropped by AUTOKILL and
+    // adopted again at every run.
+    if (!found.is_regular) continue;
     upcase_copy(found.name, upper);
-    if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
+    const directory_name kind =
+        classify_directory_name(upper, area.list_name, area.backup_name, false);
+    if (kind == directory_name::unheld) note_unheld_name(area, found.name);
+    if (kind != directory_name::candidate) continue;
     if (file_log_on()) area.examined_names.push_back(upper);
     if (settings.VERBOSE) spin_step();
     if (known.contains(upper)) continue;

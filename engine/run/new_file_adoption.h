@@ -8,12 +8,28 @@
 #include "file_entry.h"
 #include "table_names.h"
 
-// Names of the directory that are never files of the area: files.bbs and
-// its backup (`list_name`, `backup_name`, upper case), DESCRIPT.ION,
-// BANNER.BBS, names that cannot be reached as a file of the area, and the
-// unfinished twins a killed run may leave of files.bbs or its backup.
-bool is_area_own_file(std::string_view upper_name, const std::string& list_name,
-                      const std::string& backup_name);
+enum class directory_name {
+  candidate,  // adopted when files.bbs does not list it yet
+  own,        // never a file of the area: left out without a word
+  unheld,     // a files.bbs line cannot hold it: left out, and told
+};
+
+// What the scan makes of the directory's name `upper_name`. Own names:
+// files.bbs and its backup (`list_name`, `backup_name`, upper case),
+// DESCRIPT.ION, BANNER.BBS, names that cannot be reached as a file of the
+// area, and the unfinished twins a killed run may leave of files.bbs or
+// its backup. Unheld: a name the files.bbs reader (`path_reader`: the
+// extra-directory one) would not read back, so that the file would be
+// adopted anew, without its description and counter, at every run.
+directory_name classify_directory_name(std::string_view upper_name, const std::string& list_name,
+                                       const std::string& backup_name, bool path_reader);
+
+// Notes the unheld file `name` (as on disk) for unheld_names and, with the
+// -L log on, its line for the log (examined_names).
+void note_unheld_name(current_area& area, const std::string& name);
+
+// With VERBOSE: tells each name of unheld_names, once the area is stored.
+void tell_unheld_names(const current_area& area, const engine_settings& settings);
 
 // The description of a newly adopted file: one found in it with ADOPTID,
 // MODDESC for a module (".MOD" after the first '.') with ADOPTID, else NODESC.
@@ -33,6 +49,7 @@ void list_area_or_end(current_area& area);
 // The area loop's scan over the area's listing (taken here when the area
 // has none): with the -L log on, every name it examines is noted for it
 // (area.examined_names); a name already checked for viruses or tested in
-// this area is not checked again. Ends the run with 5 when the directory
-// cannot be listed.
+// this area is not checked again. Only plain files are adopted: a
+// subdirectory is never offered for download. Ends the run with 5 when the
+// directory cannot be listed.
 void scan_new_files();

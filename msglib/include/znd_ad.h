@@ -106,6 +106,13 @@ uint32_t bbs_busy_msg(const char* files_bbs);
 /* 73 */ uint32_t spec_flags(uint32_t mask, int all);
 /* 74 */ uint32_t log_msg(void);
 /* 75 */ uint32_t arctst_msg(const char* bad_directory);
+// Our own: a file of `directory` is not adopted because a files.bbs line
+// cannot hold its name (a blank, a control character, a comment's start).
+uint32_t unheld_msg(const char* name, const char* directory);
+// Our own: the same for the -L log: fills `buffer` (of `size` bytes, always
+// NUL-terminated when size > 0) with one line without its end, `name`
+// taken byte for byte, and returns buffer. Writes to no handle.
+char* unheld_txt(char* buffer, size_t size, const char* name);
 
 // Progress, prompts and summaries (handle 1)
 /* 10 */ uint32_t altname(void);

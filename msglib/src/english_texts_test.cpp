@@ -100,6 +100,8 @@ const std::vector<message_case> english_rows = {
     ON_OUT("jpg_com_msg", jpg_com_msg, (),
            "Retrieving comment for JPEGs without one from entry in files.bbs\n"),
     ON_OUT("log_msg", log_msg, (), "Logging of files to logfile.znd enabled\n"),
+    ON_OUT("unheld_msg", unheld_msg, ("my file.zip", "D:\\UP\\"),
+           "\n'my file.zip' in D:\\UP\\ is not adopted: a files.bbs line cannot hold its name\n"),
     ON_OUT("jpg_ovwr", jpg_ovwr, (), "Comment in JPEG will be overwritten\n"),
     ON_OUT("kill_msg", kill_msg, (), "Killing entries for files no longer available\n"),
     ON_OUT("dupkill_msg", dupkill_msg, (), "Killing duplicate entries in files.bbs\n"),

@@ -102,6 +102,9 @@ const std::vector<message_case> german_rows = {
     ON_OUT("jpg_com_msg", jpg_com_msg, (),
            "Ermittle Kommentare für JPEG-Dateien ohne einen\naus dem Eintrag in der FILES.BBS\n"),
     ON_OUT("log_msg", log_msg, (), "Filelogging nach logfile.znd eingeschalten\n"),
+    ON_OUT("unheld_msg", unheld_msg, ("my file.zip", "D:\\UP\\"),
+           "\n'my file.zip' in D:\\UP\\ wird nicht aufgenommen: eine Zeile der files.bbs kann "
+           "den Namen nicht fassen\n"),
     ON_OUT("jpg_ovwr", jpg_ovwr, (),
            "Evtl. in JPEG-Datei vorhandener Kommentar wird überschrieben\n"),
     ON_OUT("kill_msg", kill_msg, (), "Lösche Einträge für nicht mehr vorhandene Dateien\n"),

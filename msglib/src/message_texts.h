@@ -69,6 +69,8 @@ struct message_texts {
   const char* arctst;               // directory
   const char* jpg_com;
   const char* log;
+  const char* unheld;               // name, directory
+  const char* unheld_log;           // name
   const char* jpg_ovwr;
   const char* kill;
   const char* dupkill;

@@ -1,5 +1,6 @@
 // Notes at the start of a run: what will be written and which settings are
 // in force; all on handle 1.
+#include <cstring>
 #include <string>
 
 #include "console_out.h"
@@ -69,6 +70,21 @@ uint32_t spec_flags(uint32_t mask, int all) {
 
 uint32_t arctst_msg(const char* bad_directory) {
   return note_with_text(znd::texts.arctst, bad_directory);
+}
+
+uint32_t unheld_msg(const char* name, const char* directory) {
+  return note_out(
+      znd::format(znd::texts.unheld, znd::shown(name).c_str(), znd::shown(directory).c_str()));
+}
+
+char* unheld_txt(char* buffer, size_t size, const char* name) {
+  if (buffer == nullptr || size == 0) return buffer;
+  // For a file of the BBS: the name stays in its code page.
+  const std::string text = znd::format(znd::texts.unheld_log, name != nullptr ? name : "(null)");
+  const size_t length = text.size() < size ? text.size() : size - 1;
+  std::memcpy(buffer, text.data(), length);
+  buffer[length] = '\0';
+  return buffer;
 }
 
 uint32_t jpg_com_msg(void) { return note_out(znd::texts.jpg_com); }

@@ -86,6 +86,9 @@ const message_texts texts = {
     .jpg_com = "Ermittle Kommentare für JPEG-Dateien ohne einen\n"
                "aus dem Eintrag in der FILES.BBS\n",
     .log = "Filelogging nach logfile.znd eingeschalten\n",
+    .unheld = "\n'%s' in %s wird nicht aufgenommen: eine Zeile der files.bbs kann den Namen "
+              "nicht fassen\n",
+    .unheld_log = "%s: nicht aufgenommen, eine Zeile der files.bbs kann diesen Namen nicht fassen",
     .jpg_ovwr = "Evtl. in JPEG-Datei vorhandener Kommentar wird überschrieben\n",
     .kill = "Lösche Einträge für nicht mehr vorhandene Dateien\n",
     .dupkill = "Lösche doppelte Einträge in FILES.BBS\n",

@@ -198,6 +198,23 @@ TEST_F(ArchivesRun, AdoptedFilesGetTheDescriptionsInsideThem) {
   EXPECT_TRUE(work_dir_contents().empty());
 }
 
+// A CR of a description would end the line there for a BBS that reads
+// lines up to CR, and what follows would read as an entry of its own; ESC
+// and 0x1A are no text either. Each becomes a blank.
+TEST_F(ArchivesRun, ControlCharactersOfADescriptionBecomeBlanks) {
+  tree.settings.number("ADOPTID", 1);
+  tree.settings.number("MULTILINE", 1);
+  add("evil.zip", zip_bytes({{"file_id.diz", ">first\rFAKE.ZIP [999] injected\r\n"
+                                              "\x1b[2Jclear\x1a\tend\x7f\r\n"}}));
+  add("desc.zip", zip_bytes({{"desc.sdi", "one\rline\n"}}));
+  const unsigned long long bytes = area_bytes();
+  run();
+  EXPECT_EQ(files_bbs(),
+            zt::expected_area_header("Uploads", 1, 2, bytes) +
+                "DESC.ZIP [000] one line\r\n"
+                "EVIL.ZIP [000] _\r\n +>first FAKE.ZIP [999] injected\r\n + [2Jclear  end \r\n");
+}
+
 TEST_F(ArchivesRun, CheckIdRedescribesFilesChangedSinceTheLastRun) {
   tree.settings.number("CHKID", 1);
   tree.settings.number("MULTILINE", 1);

@@ -56,12 +56,12 @@ TEST_F(AreasRun, KeepsDescriptionLinesWithMultiline) {
   EXPECT_EQ(files_bbs(up), zt::expected_area_header("Uploads", 1, 1, 1) + "A.ZIP [001] one\r\n +two\r\n +three\r\n");
 }
 
-TEST_F(AreasRun, EqualBracketsAreWrittenSoThatTheNextRunReadsThemBack) {
+TEST_F(AreasRun, EqualBracketsAreWrittenAsSetAndTheNextRunReadsThemBack) {
   tree.settings.data("BRACKETS", std::string("||\0", 3));
   const std::string up = tree.add_area("Uploads", 1, "UP");
   zt::write_bytes(up + "/files.bbs", "A.ZIP [12] one\r\n");
   tree.add_file(up, "a.zip", "1");
-  const std::string expected = zt::expected_area_header("Uploads", 1, 1, 1) + "A.ZIP [012] one\r\n";
+  const std::string expected = zt::expected_area_header("Uploads", 1, 1, 1) + "A.ZIP |012| one\r\n";
   for (int night = 1; night <= 2; ++night) {
     run({});
     EXPECT_EQ(files_bbs(up), expected) << "run " << night;
