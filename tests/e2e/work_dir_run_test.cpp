@@ -220,4 +220,53 @@ TEST_F(WorkDirRun, ArchivesThatUnpackTooMuchAreFinds) {
   EXPECT_TRUE(zt::file_exists(up + "/bomb.zip"));
 }
 
+// TMPDIRs whose purge would take the BBS or other users' files are refused
+// before anything is deleted, however the path reaches them.
+TEST_F(WorkDirRun, WorkDirectoriesThatHoldTheBbsAreRefused) {
+  const std::string tail = "Its contents are deleted after each check: change config !!\n";
+  const auto holds = [&](const std::string& tmpdir, const std::string& held) {
+    return "Zarno: Fatal Error:\nDirectory '" + tmpdir + "' (TMPDIR) is or holds '" + held +
+           "' of the BBS !!\n" + tail;
+  };
+  const struct {
+    const char* what;
+    std::string tmpdir;
+    std::string error;  // standard error, exactly; "" for a run that is fine
+  } cases[] = {
+      {"system directory", "D:\\bbs", holds("D:\\bbs", "D:\\bbs")},
+      {"above the areas", "D:\\files\\", holds("D:\\files\\", "D:\\FILES\\UP")},
+      {"through ..", "D:\\work\\..\\bbs", holds("D:\\work\\..\\bbs", "D:\\bbs")},
+      {"through a link", "D:\\bbs_link", holds("D:\\bbs_link", "D:\\bbs")},
+      {"installation directory", "D:/zarno", holds("D:\\zarno", "D:\\zarno")},
+      {"list directory", "D:\\lists", holds("D:\\lists", "D:\\lists")},
+      {"backup directory", "D:\\lists\\back", holds("D:\\lists\\back", "D:\\lists\\back")},
+      {"shared sticky directory", "D:\\shared",
+       "Zarno: Fatal Error:\nDirectory 'D:\\shared' (TMPDIR) is shared by all users !!\n" + tail},
+      {"root by backslash", "\\", "Zarno: Fatal Error:\nDirectory '\\' (TMPDIR) is a root directory !!\n" + tail},
+      {"root by slash", "/", "Zarno: Fatal Error:\nDirectory '\\' (TMPDIR) is a root directory !!\n" + tail},
+      {"below the system directory", "D:\\bbs\\work", ""},
+  };
+  fs::create_directory_symlink(tree / "bbs", tree / "bbs_link");
+  fs::create_directories(tree / "bbs/work");
+  fs::create_directories(tree / "shared");
+  fs::permissions(tree / "shared", fs::perms::all | fs::perms::sticky_bit);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(up);
+    fs::create_directories(up);
+    add_zip("clean.zip", {{"readme.txt", "harmless"}});
+    ASSERT_TRUE(zt::write_bytes(tree / "lists/back/FULL.ZIP", "previous list archive"));
+    ASSERT_TRUE(zt::write_bytes(tree / "shared/.X0-lock", "another user's"));
+    tree.settings.text("TMPDIR", c.tmpdir);
+    ASSERT_TRUE(tree.write());
+    const zt::run_output r = tree.run_zarno({}, setup());
+    EXPECT_EQ(r.exit_code, c.error.empty() ? 0 : 5) << r.out << r.err;
+    EXPECT_EQ(r.err, c.error);
+    for (const char* kept : {"bbs/SYSFILE.DAT", "zarno/ZARNO.INI", "files/UP/clean.zip",
+                             "lists/back/FULL.ZIP", "shared/.X0-lock"}) {
+      EXPECT_TRUE(zt::file_exists(tree / kept)) << kept;
+    }
+  }
+}
+
 }  // namespace
