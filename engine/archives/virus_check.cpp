@@ -52,11 +52,11 @@ std::string unpack_and_scan(const engine_settings& s, const std::string& unpacke
 }
 
 // One line per find; an archive that could not be checked is one too, with
-// the reason.
+// the reason the verdict gives.
 void log_find(const engine_settings& s, const std::string& name, const std::string& source,
-              const std::string& area_path, const std::string& reason) {
+              const std::string& area_path, const std::string& verdict) {
   std::string line = "Archive " + name + " in " + area_path + " contains virus";
-  if (reason != found) line += " (not checked: " + reason + ")";
+  if (verdict != found) line += " (not checked: " + verdict + ")";
   run_log_write(line);
   if (s.VIRKILL) {
     run_log_write(" -> deleted\n");
