@@ -202,7 +202,7 @@ TEST_F(WorkDirRun, ArchivesThatUnpackTooMuchAreFinds) {
   const std::string listing = tree / "work-listing.txt";
   const zt::run_output r = zt::run_program(
       {"/usr/bin/unshare", "-m", "/bin/sh", "-c",
-       "mount -t tmpfs -o size=16m tmpfs \"$1\" || exit 99\n"
+       "mount -t tmpfs -o size=16m,mode=0755 tmpfs \"$1\" || exit 99\n"
        "\"$0\"; rc=$?\nls -A \"$1\" > \"$2\"\nexit $rc",
        tree.zarno_path(), work, listing},
       setup());
