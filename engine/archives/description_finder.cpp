@@ -4,6 +4,7 @@
 
 #include "archive_types.h"
 #include "archives.h"
+#include "bounded_unpack.h"
 #include "desc_text.h"
 #include "tool_command.h"
 #include "work_dir.h"
@@ -72,8 +73,16 @@ int read_file_id(const std::string& name) {
 int extract_description(const std::string& tool, archive_kind kind, const std::string& name) {
   const std::string& tail = kind == archive_kind::lha ? short_form_tail : long_form_tail;
   const std::string work_linux = os2::to_linux(work_dir_path());
-  run_tool(tool_command_line(tool, tail, {os2::to_linux(work_copy_path(name))}), work_linux);
-  const int result = read_file_id(name);
+  // Unzip ends with 11 when the archive holds no description file: only an
+  // unpacker stopped at the bound leaves nothing worth reading.
+  const unpack_result unpacked =
+      run_unpacker(tool_command_line(tool, tail, {os2::to_linux(work_copy_path(name))}), work_linux);
+  int result = 1;
+  if (unpacked.how == unpack_result::end::stopped) {
+    clean_work_dir(name);
+  } else {
+    result = read_file_id(name);
+  }
   // Whatever the archive left besides the description files goes now, not
   // into the next archive's way.
   work_dir_ready();

@@ -12,11 +12,15 @@ std::string tool_command_line(const std::string& tool, const std::string& tail,
 }
 
 bool run_tool(const std::string& command_line, const std::string& linux_dir) {
-  if (command_line.empty()) return false;
-  os2::run_options options;
+  return run_tool_with(command_line, linux_dir, {}).ok();
+}
+
+os2::run_result run_tool_with(const std::string& command_line, const std::string& linux_dir,
+                              os2::run_options options) {
+  if (command_line.empty()) return {};
   options.work_dir = linux_dir;
   options.discard_output = true;
   const os2::run_result result = os2::run_command(command_line, options);
   os2::forget_cached_listings();
-  return result.ok();
+  return result;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "os2base/process.h"
+
 // Longest command line the engine builds; a longer one is not run.
 inline constexpr std::size_t max_command_length = 2047;
 
@@ -18,3 +20,8 @@ std::string tool_command_line(const std::string& tool, const std::string& tail,
 // True when the command ran and ended with status 0; false for an empty
 // command line.
 bool run_tool(const std::string& command_line, const std::string& linux_dir);
+
+// run_tool with further `options` (limits); the whole result comes back.
+// not_started for an empty command line.
+os2::run_result run_tool_with(const std::string& command_line, const std::string& linux_dir,
+                              os2::run_options options);

@@ -3,6 +3,7 @@
 // the archive deleted.
 #include "archive_types.h"
 #include "archives.h"
+#include "bounded_unpack.h"
 #include "tool_command.h"
 #include "work_dir.h"
 #include "console_util.h"
@@ -20,21 +21,43 @@ const std::string unpack_all_tail = " %s";
 // shell would hand the archive's own names (one may begin with '-') to it.
 const std::string scan_tail = " %s";
 
-// True when the scanner reported a find. A scanner that cannot be started
-// reports one as well: the archive was not shown to be clean.
-bool unpack_and_scan(const engine_settings& s, const std::string& unpacker,
-                     const std::string& name) {
+// What unpack_and_scan says of an archive the scanner reported.
+const std::string found = "found";
+
+// The verdict on the archive copied into the work directory: "" when it
+// was unpacked and the scanner found nothing, `found` when the scanner
+// reported a find (its exit status), else why it could not be checked.
+std::string unpack_and_scan(const engine_settings& s, const std::string& unpacker,
+                            const std::string& name) {
   const std::string work_linux = os2::to_linux(work_dir_path());
-  run_tool(tool_command_line(unpacker, unpack_all_tail, {os2::to_linux(work_copy_path(name))}),
-           work_linux);
-  // A command too long to run is a scanner that cannot run.
+  // An archive is checked only when all of it lies in the work directory.
+  const unpack_result unpacked = run_unpacker(
+      tool_command_line(unpacker, unpack_all_tail, {os2::to_linux(work_copy_path(name))}),
+      work_linux);
+  if (unpacked.how != unpack_result::end::complete) return unpacked.reason;
   const std::string scan = tool_command_line(s.VIRSCAN, scan_tail, {work_linux});
-  return !run_tool(scan, work_linux);
+  if (scan.empty()) return "the scanner's command is too long";
+  const os2::run_result scanned = run_tool_with(scan, work_linux, {});
+  using outcome = os2::run_result::outcome;
+  switch (scanned.how) {
+    case outcome::exited:
+      return scanned.code == 0 ? "" : found;
+    case outcome::signalled:
+      return "the scanner was ended by signal " + std::to_string(scanned.code);
+    case outcome::not_started:
+    case outcome::stopped:
+      break;
+  }
+  return "the scanner could not be started";
 }
 
+// One line per find; an archive that could not be checked is one too, with
+// the reason the verdict gives.
 void log_find(const engine_settings& s, const std::string& name, const std::string& source,
-              const std::string& area_path) {
-  run_log_write("Archive " + name + " in " + area_path + " contains virus");
+              const std::string& area_path, const std::string& verdict) {
+  std::string line = "Archive " + name + " in " + area_path + " contains virus";
+  if (verdict != found) line += " (not checked: " + verdict + ")";
+  run_log_write(line);
   if (s.VIRKILL) {
     run_log_write(" -> deleted\n");
     os2::delete_file(source);
@@ -59,16 +82,18 @@ void scan_archive(const std::string& name, int forced) {
                                           static_cast<std::uint64_t>(state.last_run);
   const std::string& unpacker = unpack_command(s, kind);
   if (kind != archive_kind::none && status.exists && !too_old && !unpacker.empty()) {
-    // An archive that cannot be unpacked into an empty work directory is
-    // not shown to be clean: it counts as a find, as when the scanner
-    // cannot run.
-    bool found = true;
-    if (work_dir_ready()) {
-      os2::copy_file(source, work_copy_path(name));
+    // An archive that cannot be unpacked whole into an empty work
+    // directory is not shown to be clean: it counts as a find.
+    std::string verdict;
+    if (!work_dir_ready()) {
+      verdict = "the work directory cannot be emptied";
+    } else if (!os2::copy_file(source, work_copy_path(name))) {
+      verdict = "it cannot be copied into the work directory " + work_dir_path();
+    } else {
       enter_work_dir();
-      found = unpack_and_scan(s, unpacker, name);
+      verdict = unpack_and_scan(s, unpacker, name);
     }
-    if (found) log_find(s, name, source, area_path);
+    if (!verdict.empty()) log_find(s, name, source, area_path, verdict);
   }
   purge_tmpdir();
 }

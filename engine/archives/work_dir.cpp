@@ -119,9 +119,10 @@ void purge_tmpdir() {
     // Gone: only to be made again.
     os2::make_dir(work_dir_path());
   } else if (real.has_parent_path() && real != real.root_path()) {
-    run_tool(tool_command_line(dirpurge_program(), " /y %s", {real.filename().string()}),
+    // Emptied in place: a directory made anew would be the engine's, with
+    // its mode, not the one the sysop made for the BBS to share.
+    run_tool(tool_command_line(dirpurge_program(), " /y /k %s", {real.filename().string()}),
              real.parent_path().string());
-    std::filesystem::create_directory(real, ec);
   }
   leave_work_dir();
 }

@@ -35,6 +35,7 @@ void clean_work_dir(const std::string& name);
 bool work_dir_ready();
 
 // Empties the work directory completely, with the tree-delete tool that
-// ships beside the engine, and creates it again. When TMPDIR is a link,
-// the directory it points to is emptied; the link stays.
+// ships beside the engine; the directory itself stays as it was (owner,
+// group, mode), or is created when it has gone. When TMPDIR is a link, the
+// directory it points to is emptied; the link stays.
 void purge_tmpdir();

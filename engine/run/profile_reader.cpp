@@ -14,6 +14,7 @@
 #include "os2base/profile.h"
 #include "profile_paths.h"
 #include "run_control.h"
+#include "tmpdir_guard.h"
 #include "profilekeys/access_levels.h"
 #include "profilekeys/instdir.h"
 #include "profilekeys/profile_key_table.h"
@@ -177,9 +178,14 @@ void read_keys(key_reader& r, engine_settings& s) {
 
 // The work directory: it must exist and may not be empty (the current
 // directory); since its contents are purged after every virus check, a
-// root directory is refused with that reason.
+// root directory is refused with that reason ("\" too, which would
+// otherwise lose its only character and be taken for an empty value).
 void settle_tmpdir(engine_settings& s) {
   const std::string configured = s.TMPDIR;
+  if (names_drive_root(s.TMPDIR)) {
+    roottmp_msg(configured.c_str());
+    terminate_run(5);
+  }
   s.TMPDIR = without_trailing_backslash(s.TMPDIR);
   if (s.TMPDIR.empty() || !os2::is_directory(s.TMPDIR)) {
     notmp_msg(s.TMPDIR.c_str());
@@ -242,6 +248,7 @@ void read_profile() {
   s.BAD_DEST = backslashed(s.BAD_DEST);
   s.start_drive = os2::current_drive();
   s.start_dir = backslashed(os2::current_dir());
+  const std::string configured_tmpdir = s.TMPDIR;
   settle_tmpdir(s);
   settle_bad_dest(s);
 
@@ -251,4 +258,6 @@ void read_profile() {
   s.NEWPACKED = archive_path(s.NEWPACKED, s.NEWZIP);
   s.SPECBACK = archive_path(s.SPECBACK, s.SPECZIP);
   s.SPECPACKED = archive_path(s.SPECPACKED, s.SPECZIP);
+  // Before anything is written or deleted: the run may not purge the BBS.
+  guard_tmpdir(state, configured_tmpdir);
 }

@@ -39,6 +39,12 @@ extern "C" {
 // Exports of our own, without an ordinal in the original module:
 // TMPDIR names the root of a drive, whose contents would be purged.
 uint32_t roottmp_msg(const char* directory);
+// TMPDIR is a directory of the BBS (installation, SYSDIR, an area, a list
+// or backup directory), named second, or holds one.
+uint32_t bbstmp_msg(const char* directory, const char* bbs_directory);
+// TMPDIR is a sticky directory every user may write into, whose purge would
+// take other users' files.
+uint32_t sharedtmp_msg(const char* directory);
 // Where a profile could not be read: "Error in <file>, line <n>" for a line
 // above 0, else "Can't read <file>". Printed after the configuration error
 // that the damage caused.

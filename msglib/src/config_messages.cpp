@@ -70,6 +70,17 @@ uint32_t roottmp_msg(const char* directory) {
                       znd::format(znd::texts.roottmp, znd::shown(directory).c_str()));
 }
 
+uint32_t bbstmp_msg(const char* directory, const char* bbs_directory) {
+  return znd::msg_out(znd::standard_error,
+                      znd::format(znd::texts.bbstmp, znd::shown(directory).c_str(),
+                                  znd::shown(bbs_directory).c_str()));
+}
+
+uint32_t sharedtmp_msg(const char* directory) {
+  return znd::msg_out(znd::standard_error,
+                      znd::format(znd::texts.sharedtmp, znd::shown(directory).c_str()));
+}
+
 uint32_t badcfg_msg(const char* file, int line) {
   const std::string shown_file = znd::shown(file);
   return znd::msg_out(znd::standard_error,

@@ -28,6 +28,12 @@ const std::vector<message_case> english_rows = {
     ON_ERR("roottmp_msg", roottmp_msg, ("D:\\"),
            "Zarno: Fatal Error:\nDirectory 'D:\\' (TMPDIR) is a root directory !!\n"
            "Its contents are deleted after each check: change config !!\n"),
+    ON_ERR("bbstmp_msg", bbstmp_msg, ("D:\\BBS", "D:\\BBS\\FILES\\"),
+           "Zarno: Fatal Error:\nDirectory 'D:\\BBS' (TMPDIR) is or holds 'D:\\BBS\\FILES\\' of the BBS !!\n"
+           "Its contents are deleted after each check: change config !!\n"),
+    ON_ERR("sharedtmp_msg", sharedtmp_msg, ("/tmp"),
+           "Zarno: Fatal Error:\nDirectory '/tmp' (TMPDIR) is shared by all users !!\n"
+           "Its contents are deleted after each check: change config !!\n"),
     ON_ERR("badcfg_msg_line", badcfg_msg, ("/bbs/zarno/zarno.ini", 12),
            "Error in /bbs/zarno/zarno.ini, line 12\n"),
     ON_ERR("badcfg_msg_file", badcfg_msg, ("/bbs/zarno/zarno.ini", 0),

@@ -27,6 +27,12 @@ const std::vector<message_case> german_rows = {
     ON_ERR("roottmp_msg", roottmp_msg, ("D:\\"),
            "Zarno: SYSTEMFEHLER:\nVerzeichnis 'D:\\' (TMPDIR) ist ein Hauptverzeichnis !!\n"
            "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n"),
+    ON_ERR("bbstmp_msg", bbstmp_msg, ("D:\\BBS", "D:\\BBS\\FILES\\"),
+           "Zarno: SYSTEMFEHLER:\nVerzeichnis 'D:\\BBS' (TMPDIR) ist oder enthält 'D:\\BBS\\FILES\\' der Box !!\n"
+           "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n"),
+    ON_ERR("sharedtmp_msg", sharedtmp_msg, ("/tmp"),
+           "Zarno: SYSTEMFEHLER:\nVerzeichnis '/tmp' (TMPDIR) wird von allen Benutzern geteilt !!\n"
+           "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n"),
     ON_ERR("badcfg_msg_line", badcfg_msg, ("/bbs/zarno/zarno.ini", 12),
            "Fehler in /bbs/zarno/zarno.ini, Zeile 12\n"),
     ON_ERR("badcfg_msg_file", badcfg_msg, ("/bbs/zarno/zarno.ini", 0),

@@ -20,6 +20,8 @@ struct message_texts {
   const char* notmp;                // directory
   const char* nobdir;               // directory
   const char* roottmp;              // directory
+  const char* bbstmp;               // directory, directory of the BBS it is or holds
+  const char* sharedtmp;            // directory
   const char* badcfg_line;          // file, line
   const char* badcfg_file;          // file
 

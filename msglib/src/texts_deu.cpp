@@ -23,6 +23,12 @@ const message_texts texts = {
     .roottmp = "Zarno: SYSTEMFEHLER:\n"
                "Verzeichnis '%s' (TMPDIR) ist ein Hauptverzeichnis !!\n"
                "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n",
+    .bbstmp = "Zarno: SYSTEMFEHLER:\n"
+              "Verzeichnis '%s' (TMPDIR) ist oder enthält '%s' der Box !!\n"
+              "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n",
+    .sharedtmp = "Zarno: SYSTEMFEHLER:\n"
+                 "Verzeichnis '%s' (TMPDIR) wird von allen Benutzern geteilt !!\n"
+                 "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n",
     .badcfg_line = "Fehler in %s, Zeile %d\n",
     .badcfg_file = "Kann %s nicht lesen\n",
 

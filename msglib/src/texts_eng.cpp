@@ -23,6 +23,12 @@ const message_texts texts = {
     .roottmp = "Zarno: Fatal Error:\n"
                "Directory '%s' (TMPDIR) is a root directory !!\n"
                "Its contents are deleted after each check: change config !!\n",
+    .bbstmp = "Zarno: Fatal Error:\n"
+              "Directory '%s' (TMPDIR) is or holds '%s' of the BBS !!\n"
+              "Its contents are deleted after each check: change config !!\n",
+    .sharedtmp = "Zarno: Fatal Error:\n"
+                 "Directory '%s' (TMPDIR) is shared by all users !!\n"
+                 "Its contents are deleted after each check: change config !!\n",
     .badcfg_line = "Error in %s, line %d\n",
     .badcfg_file = "Can't read %s\n",
 

@@ -306,7 +306,8 @@ TEST_F(ArchivesRun, NothingIsUnpackedAmongLeftoversThatCannotBePurged) {
   std::system(("chattr -i '" + stuck + "'").c_str());
   // The virus check could not be made: a find. The description finder
   // finds nothing.
-  EXPECT_NE(run_log().find("\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus\r\n"),
+  EXPECT_NE(run_log().find("\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus"
+                           " (not checked: the work directory cannot be emptied)\r\n"),
             std::string::npos)
       << run_log();
   EXPECT_EQ(files_bbs(), zt::expected_area_header("Uploads", 1, 1, bytes) +
@@ -344,14 +345,18 @@ TEST_F(ArchivesRun, VirusCheckLogsFindsAndDeletesWithVirkill) {
       {"find deleted", scanner_kind::working, 1,
        {"\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus -> deleted\r\n"}, false, true},
       {"scanner missing", scanner_kind::missing, 1,
-       {"\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus -> deleted\r\n",
-        "\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus -> deleted\r\n"},
+       {"\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus"
+        " (not checked: the scanner could not be started) -> deleted\r\n",
+        "\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus"
+        " (not checked: the scanner could not be started) -> deleted\r\n"},
        false, false},
       // Stored whole, but too long to run with the work directory after it:
       // no more a clean result than a missing scanner.
       {"scan command too long", scanner_kind::too_long, 0,
-       {"\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus\r\n",
-        "\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus\r\n"},
+       {"\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus"
+        " (not checked: the scanner's command is too long)\r\n",
+        "\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus"
+        " (not checked: the scanner's command is too long)\r\n"},
        true, true},
   };
   for (const auto& c : cases) {

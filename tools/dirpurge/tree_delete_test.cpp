@@ -6,6 +6,7 @@ using os2::purgeable_path;
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -68,6 +69,25 @@ TEST_F(TreeDelete, EmptiesAWholeTreeWithoutFollowingLinks) {
   const fs::path work = make_work_tree();
   EXPECT_EQ(purge_tree(work.string()), purge_result::deleted);
   EXPECT_FALSE(fs::exists(fs::symlink_status(work)));
+  expect_outside_intact();
+}
+
+TEST_F(TreeDelete, EmptyingKeepsTheDirectoryAsItWas) {
+  const fs::path work = make_work_tree();
+  fs::permissions(work, fs::perms::owner_all | fs::perms::group_all | fs::perms::set_gid);
+  struct stat before {};
+  ASSERT_EQ(stat(work.c_str(), &before), 0);
+  EXPECT_EQ(os2::empty_tree(work.string()), purge_result::deleted);
+  struct stat after {};
+  ASSERT_EQ(stat(work.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_TRUE(fs::is_empty(work));
+  expect_outside_intact();
+  // Only a directory is emptied: a link to one is refused, its target kept.
+  fs::create_directory_symlink(outside, root / "dir_link");
+  EXPECT_EQ(os2::empty_tree((root / "dir_link").string()), purge_result::refused);
+  EXPECT_EQ(os2::empty_tree("/"), purge_result::refused);
   expect_outside_intact();
 }
 
@@ -181,6 +201,10 @@ TEST_F(TreeDelete, ProgramDeletesOnlyWithTheYesSwitch) {
   EXPECT_EQ(run_dirpurge("/y /"), 2);
   EXPECT_EQ(run_dirpurge("/y " + quoted + " " + quoted), 2);
   EXPECT_TRUE(fs::exists(work / ".hidden"));
+  EXPECT_EQ(run_dirpurge("/y /k " + quoted), 0);
+  EXPECT_TRUE(fs::is_directory(work));
+  EXPECT_TRUE(fs::is_empty(work));
+  make_work_tree();
   EXPECT_EQ(run_dirpurge("/Y " + quoted), 0);
   EXPECT_FALSE(fs::exists(fs::symlink_status(work)));
   EXPECT_EQ(run_dirpurge("/y " + quoted), 1);

@@ -3,7 +3,10 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +25,7 @@ struct launch {
   std::vector<char*> argv;
   const run_options* options = nullptr;
   bool new_session = false;
+  pid_t parent = getpid();
 
   explicit launch(std::vector<std::string> a, const run_options& o) : args(std::move(a)), options(&o) {
     for (auto& s : args) argv.push_back(s.data());
@@ -55,9 +59,20 @@ bool redirect(const char* path, int flags, int target) {
   sigprocmask(SIG_SETMASK, &none, nullptr);
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
-  for (int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGCHLD}) sigaction(sig, &dfl, nullptr);
+  for (int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGCHLD, SIGXFSZ}) sigaction(sig, &dfl, nullptr);
   if (l.new_session) setsid();
   const run_options& o = *l.options;
+  if (o.keep_running) {
+    // A group of its own, so that stopping it reaches every program it
+    // started; and it goes when we go, rather than running on unwatched.
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != l.parent) _exit(127);
+  }
+  if (o.max_file_bytes != 0) {
+    const rlimit limit{o.max_file_bytes, o.max_file_bytes};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) report_and_exit(report_fd);
+  }
   if (!redirect("/dev/null", O_RDONLY, STDIN_FILENO)) report_and_exit(report_fd);
   if (o.discard_output && (!redirect("/dev/null", O_WRONLY, STDOUT_FILENO) ||
                            !redirect("/dev/null", O_WRONLY, STDERR_FILENO))) {
@@ -90,6 +105,24 @@ bool wait_for(pid_t pid, int& status) {
   return r == pid;
 }
 
+// Waits for the child, asking keep_running between looks; when it says
+// no, the child's whole group is killed. true in `stopped` then.
+bool watch_and_wait(pid_t pid, const std::function<bool()>& keep_running, int& status,
+                    bool& stopped) {
+  const timespec pause{0, 50 * 1000 * 1000};
+  for (;;) {
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) return true;
+    if (r < 0 && errno != EINTR) return false;
+    if (!keep_running()) {
+      kill(-pid, SIGKILL);
+      stopped = true;
+      return wait_for(pid, status);
+    }
+    nanosleep(&pause, nullptr);
+  }
+}
+
 run_result run_and_wait(const launch& l) {
   run_result result;
   int report[2];
@@ -105,11 +138,25 @@ run_result run_and_wait(const launch& l) {
     become_child(l, report[1]);
   }
   close(report[1]);
+  const run_options& o = *l.options;
+  // Set here as well, so that the group exists before it may be killed.
+  if (o.keep_running) setpgid(pid, pid);
   bool failed = exec_failed(report[0]);
   close(report[0]);
   int status = 0;
-  if (!wait_for(pid, status) || failed) return result;
-  return detail::from_wait_status(status);
+  bool stopped = false;
+  const bool waited = o.keep_running ? watch_and_wait(pid, o.keep_running, status, stopped)
+                                     : wait_for(pid, status);
+  if (!waited || failed) return result;
+  result = detail::from_wait_status(status);
+  // A file that would have grown beyond the limit ends its writer with
+  // SIGXFSZ, which the command processor reports as 128 + the signal; a
+  // writer that ignores the signal fails in its own way.
+  const bool file_too_big =
+      (result.how == run_result::outcome::signalled && result.code == SIGXFSZ) ||
+      (result.how == run_result::outcome::exited && result.code == 128 + SIGXFSZ);
+  if (stopped || (o.max_file_bytes != 0 && file_too_big)) result.how = run_result::outcome::stopped;
+  return result;
 }
 
 }  // namespace

@@ -51,12 +51,13 @@ std::string without_trailing_slashes(std::string path) {
   return path;
 }
 
-// Opens the directory `name` in `parent_fd` without following a link,
-// making it readable and writable for us when it was not. -1 when it
-// cannot be opened or is not what `seen` described.
-int open_directory(int parent_fd, const char* name, const struct stat& seen) {
+// Opens the directory `name` in `parent_fd` without following a link;
+// with `may_open_up`, makes it readable and writable for us when it was
+// not. -1 when it cannot be opened or is not what `seen` described.
+int open_directory(int parent_fd, const char* name, const struct stat& seen,
+                   bool may_open_up = true) {
   int fd = openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0 && errno == EACCES) {
+  if (fd < 0 && errno == EACCES && may_open_up) {
     fchmodat(parent_fd, name, (seen.st_mode & 07777) | S_IRWXU, 0);
     fd = openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   }
@@ -67,7 +68,9 @@ int open_directory(int parent_fd, const char* name, const struct stat& seen) {
     close(fd);
     return -1;
   }
-  if ((opened.st_mode & S_IRWXU) != S_IRWXU) fchmod(fd, (opened.st_mode & 07777) | S_IRWXU);
+  if (may_open_up && (opened.st_mode & S_IRWXU) != S_IRWXU) {
+    fchmod(fd, (opened.st_mode & 07777) | S_IRWXU);
+  }
   return fd;
 }
 
@@ -123,10 +126,12 @@ void clear_level(int fd, level& here, dev_t tree_device) {
 }
 
 // Removes the directory `name` of `parent_fd` (seen as `seen`) with all
-// that is below it. false when anything stayed.
-bool remove_directory_tree(int parent_fd, const std::string& name, const struct stat& seen) {
+// that is below it; with `keep_top`, only what is below it, the directory
+// itself left as it was (mode included). false when anything stayed.
+bool remove_directory_tree(int parent_fd, const std::string& name, const struct stat& seen,
+                           bool keep_top) {
   const dev_t tree_device = seen.st_dev;
-  fd_holder current(open_directory(parent_fd, name.c_str(), seen));
+  fd_holder current(open_directory(parent_fd, name.c_str(), seen, !keep_top));
   if (current.get() < 0) return false;
   std::vector<level> path(1);
   path.back().name = name;
@@ -176,12 +181,21 @@ bool remove_directory_tree(int parent_fd, const std::string& name, const struct 
   }
   const bool complete = path.back().complete;
   current.reset(-1);
+  if (keep_top) return complete;
   return complete && unlinkat(parent_fd, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
-// Takes `given` apart into its parent and last name and deletes the entry;
-// with directories_only, anything but a directory is refused.
-os2::purge_result remove_path(const std::string& given, bool directories_only) {
+// What remove_path does with the entry it was given.
+enum class removal {
+  any_entry,           // whatever it is
+  directory,           // only a directory, with everything in it
+  directory_contents,  // only what is in a directory
+};
+
+// Takes `given` apart into its parent and last name and removes the entry
+// as `what` says; what is not a directory where one is asked for is
+// refused.
+os2::purge_result remove_path(const std::string& given, removal what) {
   using os2::purge_result;
   if (!os2::purgeable_path(given)) return purge_result::refused;
   const std::string path = without_trailing_slashes(given);
@@ -196,21 +210,24 @@ os2::purge_result remove_path(const std::string& given, bool directories_only) {
     return errno == ENOENT ? purge_result::not_found : purge_result::incomplete;
   }
   if (!S_ISDIR(seen.st_mode)) {
-    if (directories_only) return purge_result::refused;
+    if (what != removal::any_entry) return purge_result::refused;
     return unlinkat(parent_fd.get(), name.c_str(), 0) == 0 || errno == ENOENT
                ? purge_result::deleted
                : purge_result::incomplete;
   }
-  return remove_directory_tree(parent_fd.get(), name, seen) ? purge_result::deleted
-                                                            : purge_result::incomplete;
+  return remove_directory_tree(parent_fd.get(), name, seen, what == removal::directory_contents)
+             ? purge_result::deleted
+             : purge_result::incomplete;
 }
 
 // remove_path, keeping this layer's cached listings in step with what went
 // (absolute paths are the cache's; a relative one leaves it as it is).
-os2::purge_result remove_and_note(const std::string& given, bool directories_only) {
-  const os2::purge_result result = remove_path(given, directories_only);
+os2::purge_result remove_and_note(const std::string& given, removal what) {
+  const os2::purge_result result = remove_path(given, what);
   const std::string path = without_trailing_slashes(given);
-  if (result == os2::purge_result::deleted) {
+  if (result == os2::purge_result::deleted && what == removal::directory_contents) {
+    os2::detail::note_subtree_changed(path);
+  } else if (result == os2::purge_result::deleted) {
     os2::detail::note_removed(path);
   } else if (result == os2::purge_result::incomplete) {
     os2::detail::note_subtree_changed(path);
@@ -233,8 +250,12 @@ bool purgeable_path(const std::string& given) {
   return true;
 }
 
-purge_result purge_tree(const std::string& path) { return remove_and_note(path, true); }
+purge_result purge_tree(const std::string& path) { return remove_and_note(path, removal::directory); }
 
-purge_result delete_entry(const std::string& path) { return remove_and_note(path, false); }
+purge_result empty_tree(const std::string& path) {
+  return remove_and_note(path, removal::directory_contents);
+}
+
+purge_result delete_entry(const std::string& path) { return remove_and_note(path, removal::any_entry); }
 
 }  // namespace os2

@@ -129,6 +129,34 @@ TEST_F(process, directory_input_and_error_output) {
   EXPECT_EQ(read_raw(path("errors.txt")), "oops\n");
 }
 
+// A command held within limits: a file may not grow beyond max_file_bytes,
+// and keep_running saying no stops the command with whatever it started
+// (the grandchild here would write for a long while).
+TEST_F(process, limits_stop_a_command) {
+  os2::run_options o;
+  o.work_dir = path("work");
+  o.max_file_bytes = 4096;
+  os2::run_result r = os2::run_command("head -c 10000 /dev/zero > big", o);
+  EXPECT_EQ(static_cast<int>(r.how), static_cast<int>(outcome::stopped));
+  EXPECT_LE(std::filesystem::file_size(path("work/big")), 4096u);
+  r = os2::run_command("head -c 4096 /dev/zero > fits", o);
+  EXPECT_TRUE(r.ok());
+
+  os2::run_options watched;
+  watched.work_dir = path("work");
+  watched.keep_running = [this] { return !exists_raw(path("work/started")); };
+  r = os2::run_command("sh -c 'echo x > grows; touch started; while :; do echo x >> grows; sleep 0.01; done'; true",
+                       watched);
+  EXPECT_EQ(static_cast<int>(r.how), static_cast<int>(outcome::stopped));
+  // Nothing of the group writes on.
+  const auto size = std::filesystem::file_size(path("work/grows"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(std::filesystem::file_size(path("work/grows")), size);
+
+  watched.keep_running = [] { return true; };
+  EXPECT_TRUE(os2::run_command("sleep 0.1", watched).ok());
+}
+
 TEST_F(process, start_command_does_not_wait) {
   os2::run_options o;
   o.work_dir = path("work");

@@ -6,6 +6,8 @@
 // $COMSPEC (default /bin/sh) as "COMSPEC -c command" with standard input
 // from /dev/null.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,8 @@ std::string fill_command(std::string_view command_template,
 std::string literal_template(std::string_view text);
 
 struct run_result {
-  enum class outcome { exited, not_started, signalled };
+  // stopped: ended by its run_options' limits (see there).
+  enum class outcome { exited, not_started, signalled, stopped };
   outcome how = outcome::not_started;
   int code = -1;  // exit status, or the signal number
   bool ok() const { return how == outcome::exited && code == 0; }
@@ -38,6 +41,12 @@ struct run_options {
   std::string work_dir;       // Linux directory to run in; "" = current
   bool discard_output = true; // standard output and error to /dev/null
   std::string stderr_file;    // when set (Linux path): error output goes there, created anew
+  // Limits of what the command may do; a command ended by one of them is
+  // `stopped`. Not 0: no file it writes may grow beyond this many bytes.
+  std::uint64_t max_file_bytes = 0;
+  // When set: asked a few times a second while the command runs; false
+  // ends the command and every program it started.
+  std::function<bool()> keep_running;
 };
 
 // Runs one command line through the command processor and waits for it.

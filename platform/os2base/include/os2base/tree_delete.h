@@ -6,7 +6,7 @@
 namespace os2 {
 
 enum class purge_result {
-  deleted,      // the directory and everything in it are gone
+  deleted,      // the directory and everything in it are gone (emptied, for empty_tree)
   incomplete,   // some entries could not be deleted
   not_found,    // nothing of that name
   refused,      // empty, ".", "..", the root directory, or not a directory
@@ -21,6 +21,11 @@ bool purgeable_path(const std::string& path);
 // refused and left alone. However deep the tree, it holds only a few
 // descriptors open at any time.
 purge_result purge_tree(const std::string& path);
+
+// Deletes everything below the directory `path` as purge_tree does, but
+// keeps the directory itself: its owner, group, mode and identity stay as
+// they were. `deleted` when it is empty afterwards.
+purge_result empty_tree(const std::string& path);
 
 // Deletes whatever `path` names, decided on the entry itself: a link or a
 // file is removed, a directory with everything below it as purge_tree does.

@@ -1,0 +1,92 @@
+#include "tmpdir_guard.h"
+
+#include <filesystem>
+
+#include "area_record.h"
+#include "board_table.h"
+#include "engine_state.h"
+#include "os2base/drives.h"
+#include "os2base/files.h"
+#include "path_names.h"
+#include "profile_paths.h"
+#include "znd_ad.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The directory part of a file's DOS path; "." for a bare name.
+std::string directory_of(const std::string& file_path) {
+  const std::string dir = file_path.substr(0, file_name_start(file_path));
+  return dir.empty() ? "." : dir;
+}
+
+bool is_or_holds(const fs::path& tmpdir, const std::string& dos_dir) {
+  const std::string linux_dir = os2::to_linux(dos_dir);
+  if (linux_dir.empty()) return false;
+  std::error_code ec;
+  const fs::path real = fs::weakly_canonical(linux_dir, ec);
+  if (ec) return false;
+  for (fs::path at = real;; at = at.parent_path()) {
+    if (fs::equivalent(at, tmpdir, ec)) return true;
+    if (at == at.parent_path()) return false;
+  }
+}
+
+// Every directory of the BBS the purge must not reach, in DOS form.
+std::vector<std::string> bbs_directories(const engine_state& state) {
+  const engine_settings& s = state.settings;
+  std::vector<std::string> dirs{state.instdir, directory_of(s.sysfile_path)};
+  std::string records;
+  // An area file that cannot be read ends the run later, with its message.
+  if (os2::read_file(s.sysfile_path, records, os2::share::deny_write)) {
+    const auto* data = reinterpret_cast<const unsigned char*>(records.data());
+    const std::size_t count = area_record_count(records);
+    for (std::size_t i = 0; i < count; ++i) {
+      const board_entry board = board_from_record(data + i * area_record_size, s.SYSDIR);
+      if (!board.path.empty()) dirs.push_back(board.path);
+      if (!board.listpath.empty()) dirs.push_back(directory_of(board.listpath));
+    }
+  }
+  for (const std::string* file : {&s.FULLLIST, &s.NEWLIST, &s.SPECLIST, &s.BOARDLIST, &s.TOPDOWN,
+                                   &s.FULLPACKED, &s.NEWPACKED, &s.SPECPACKED, &s.FULLBACK,
+                                   &s.NEWBACK, &s.SPECBACK}) {
+    if (!file->empty()) dirs.push_back(directory_of(*file));
+  }
+  return dirs;
+}
+
+}  // namespace
+
+std::string first_dir_held(const std::string& linux_tmpdir, const std::vector<std::string>& dos_dirs) {
+  std::error_code ec;
+  const fs::path tmpdir = fs::canonical(linux_tmpdir, ec);
+  if (ec) return "";
+  for (const std::string& dir : dos_dirs) {
+    if (is_or_holds(tmpdir, dir)) return dir;
+  }
+  return "";
+}
+
+bool is_shared_sticky_dir(const std::string& linux_dir) {
+  std::error_code ec;
+  const fs::perms perms = fs::status(linux_dir, ec).permissions();
+  if (ec) return false;
+  return (perms & fs::perms::sticky_bit) != fs::perms::none &&
+         (perms & fs::perms::others_write) != fs::perms::none;
+}
+
+void guard_tmpdir(const engine_state& state, const std::string& configured) {
+  const engine_settings& s = state.settings;
+  const std::string work = os2::to_linux(std::string(1, s.tmp_drive) + ":" + s.TMPDIR);
+  if (is_shared_sticky_dir(work)) {
+    sharedtmp_msg(configured.c_str());
+    terminate_run(5);
+  }
+  const std::string held = first_dir_held(work, bbs_directories(state));
+  if (!held.empty()) {
+    const std::string shown = held == "." ? os2::to_dos(fs::current_path().string()) : held;
+    bbstmp_msg(configured.c_str(), without_trailing_backslash(shown).c_str());
+    terminate_run(5);
+  }
+}

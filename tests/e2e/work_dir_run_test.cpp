@@ -1,0 +1,272 @@
+// Runs of the real engine that put its work directory to the test: the
+// purge after a virus check keeps the directory the sysop made, and an
+// archive that cannot be unpacked and scanned whole (a work directory the
+// run cannot write into, an unpacker that fails, an archive that unpacks to
+// more than the work file system can take) is a find, with the reason in
+// the run log.
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bbs_tree.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long long fake_now = 1700000000;
+
+struct stat stat_of(const std::string& path) {
+  struct stat st {};
+  stat(path.c_str(), &st);
+  return st;
+}
+
+bool is_root() { return geteuid() == 0; }
+
+class WorkDirRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    up = tree.add_area("Uploads", 1, "UP");
+    work = tree / "work";
+    tree.settings.number("VIRCHK", 1);
+    // Exit status 1 when anything in the directory holds the marker.
+    tree.settings.text("VIRSCAN", script("scan.sh", "grep -rq INFECTED-MARK \"$1\" && exit 1\nexit 0\n"));
+  }
+  void TearDown() override {
+    if (immutable) std::system(("chattr -i '" + work + "' 2>/dev/null").c_str());
+  }
+
+  zt::run_setup setup() const {
+    zt::run_setup s = tree.setup();
+    s.env["ZARNO_FAKE_TIME"] = std::to_string(fake_now);
+    return s;
+  }
+  zt::run_output run() {
+    EXPECT_TRUE(tree.write());
+    zt::run_output r = tree.run_zarno({}, setup());
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    return r;
+  }
+  // An executable script in the tree; returns its Linux path.
+  std::string script(const std::string& name, const std::string& body) {
+    const std::string path = tree / name;
+    EXPECT_TRUE(zt::write_bytes(path, "#!/bin/sh\n" + body));
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    return path;
+  }
+  // Packs the files of `members` (name, bytes) in this order with the real
+  // zip tool into the area as `name`.
+  void add_zip(const std::string& name, const std::vector<std::pair<std::string, std::string>>& members) {
+    const std::string source = tree / ("src-" + name);
+    std::string names;
+    for (const auto& [member, bytes] : members) {
+      ASSERT_TRUE(zt::write_bytes(source + "/" + member, bytes));
+      names += " '" + member + "'";
+    }
+    ASSERT_EQ(std::system(("cd '" + source + "' && zip -q ../packed.zip" + names).c_str()), 0);
+    fs::rename(tree / "packed.zip", up + "/" + name);
+    zt::set_mtime(up + "/" + name, fake_now - 60);
+    fs::remove_all(source);
+  }
+  std::string run_log() const { return zt::read_bytes(tree / "virus.log"); }
+  bool work_dir_empty() const { return fs::is_empty(work); }
+
+  zt::bbs_tree tree;
+  std::string up, work;
+  bool immutable = false;
+};
+
+// The line of a find the scanner could not confirm, up to the reason.
+std::string not_checked(const std::string& name) {
+  return "\r\nArchive " + name + " in D:\\FILES\\UP\\ contains virus (not checked: ";
+}
+
+TEST_F(WorkDirRun, PurgeKeepsTheWorkDirectoryItself) {
+  const passwd* bbs_user = getpwnam("nobody");
+  const group* bbs_group = getgrnam("nogroup");
+  const struct {
+    const char* what;
+    mode_t mode;
+    bool owned_by_bbs;  // nobody:nogroup, the run as root
+  } cases[] = {
+      {"set-group-id, group-writable, the BBS's", 02770, true},
+      {"private to the sysop", 0700, false},
+      {"set-group-id, the sysop's", 02750, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.owned_by_bbs && (!is_root() || bbs_user == nullptr || bbs_group == nullptr)) {
+      std::cout << "[ SKIPPED  ] " << c.what << ": needs root and nobody:nogroup\n";
+      continue;
+    }
+    fs::remove_all(up);
+    fs::create_directories(up);
+    add_zip("clean.zip", {{"readme.txt", "harmless"}});
+    if (c.owned_by_bbs) ASSERT_EQ(chown(work.c_str(), bbs_user->pw_uid, bbs_group->gr_gid), 0);
+    ASSERT_EQ(chmod(work.c_str(), c.mode), 0);
+    const struct stat before = stat_of(work);
+    run();
+    const struct stat after = stat_of(work);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+    EXPECT_TRUE(work_dir_empty());
+    EXPECT_EQ(run_log().find("Archive "), std::string::npos) << run_log();
+  }
+}
+
+TEST_F(WorkDirRun, ArchivesThatCannotBeCheckedAreFinds) {
+  enum class fault { unwritable_work_dir, unpacker_fails };
+  const struct {
+    const char* what;
+    fault how;
+    const char* reason;
+  } cases[] = {
+      {"work directory the run cannot write into", fault::unwritable_work_dir,
+       "it cannot be copied into the work directory D:\\work)"},
+      {"unpacker ends with an error", fault::unpacker_fails, "the unpacker ended with status 3)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(up);
+    fs::create_directories(up);
+    fs::remove(tree / "virus.log");
+    tree.settings.text("UNZIP", "unzip -o -qq -C");
+    tree.settings.number("VIRKILL", 1);
+    add_zip("clean.zip", {{"readme.txt", "harmless"}});
+    switch (c.how) {
+      case fault::unwritable_work_dir:
+        // Root writes anywhere; an immutable directory it cannot.
+        if (is_root()) {
+          immutable = std::system(("chattr +i '" + work + "' 2>/dev/null").c_str()) == 0;
+          if (!immutable) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": cannot make a directory immutable\n";
+            continue;
+          }
+        } else {
+          fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec);
+        }
+        break;
+      case fault::unpacker_fails:
+        tree.settings.text("UNZIP", script("unpack.sh", "exit 3\n"));
+        break;
+    }
+    run();
+    if (immutable) {
+      std::system(("chattr -i '" + work + "'").c_str());
+      immutable = false;
+    }
+    fs::permissions(work, fs::perms::owner_all);
+    EXPECT_NE(run_log().find(not_checked("CLEAN.ZIP") + c.reason + " -> deleted\r\n"),
+              std::string::npos)
+        << run_log();
+    EXPECT_FALSE(zt::file_exists(up + "/clean.zip"));
+    EXPECT_TRUE(work_dir_empty());
+  }
+}
+
+// Archives that unpack to more than their share of a small work file
+// system (a tmpfs of its own, mounted in a mount namespace of the run's)
+// are finds, the unpacker stopped where it does not stop itself; the next
+// archive is checked as usual.
+TEST_F(WorkDirRun, ArchivesThatUnpackTooMuchAreFinds) {
+  if (!is_root()) GTEST_SKIP() << "mounting a small work file system needs root";
+  if (std::system("/usr/bin/unshare -m true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "no mount namespace can be made here";
+  }
+  // 64 MiB of padding on a work file system of 16 MiB; behind it a payload
+  // too big for what the padding leaves, its marker at the end. Unzip ends
+  // on its own when it meets the bound.
+  add_zip("bomb.zip", {{"a_padding.bin", std::string(64 << 20, '\0')},
+                       {"z_payload.bin", std::string(20 << 20, '\0') + "xx INFECTED-MARK xx"}});
+  add_zip("later.zip", {{"readme.txt", "harmless"}});
+  // Unpackers that do not stop by themselves: one file without end, and
+  // files that each fit but together pass the bound and then wait.
+  tree.settings.text("UNARJ", script("one_file.sh", "head -c 100000000 /dev/zero > big\n"));
+  tree.settings.text("UNLHA", script("many_files.sh",
+                                     "for i in 1 2 3; do head -c 3000000 /dev/zero > f$i; done\n"
+                                     "sleep 600\n"));
+  ASSERT_TRUE(tree.add_file(up, "one.arj", "not read", fake_now - 60));
+  ASSERT_TRUE(tree.add_file(up, "many.lzh", "not read", fake_now - 60));
+  ASSERT_TRUE(tree.write());
+  const std::string listing = tree / "work-listing.txt";
+  const zt::run_output r = zt::run_program(
+      {"/usr/bin/unshare", "-m", "/bin/sh", "-c",
+       "mount -t tmpfs -o size=16m,mode=0755 tmpfs \"$1\" || exit 99\n"
+       "\"$0\"; rc=$?\nls -A \"$1\" > \"$2\"\nexit $rc",
+       tree.zarno_path(), work, listing},
+      setup());
+  if (r.exit_code == 99) GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+  const std::string log = run_log();
+  EXPECT_NE(log.find(not_checked("BOMB.ZIP") + "the unpacker "), std::string::npos) << log;
+  for (const char* name : {"ONE.ARJ", "MANY.LZH"}) {
+    EXPECT_NE(log.find(not_checked(name) + "the unpacker was stopped after writing more than "),
+              std::string::npos)
+        << name << "\n" << log;
+  }
+  EXPECT_EQ(log.find("LATER.ZIP"), std::string::npos) << log;
+  EXPECT_EQ(zt::read_bytes(listing), "");
+  EXPECT_TRUE(zt::file_exists(up + "/bomb.zip"));
+}
+
+// TMPDIRs whose purge would take the BBS or other users' files are refused
+// before anything is deleted, however the path reaches them.
+TEST_F(WorkDirRun, WorkDirectoriesThatHoldTheBbsAreRefused) {
+  const std::string tail = "Its contents are deleted after each check: change config !!\n";
+  const auto holds = [&](const std::string& tmpdir, const std::string& held) {
+    return "Zarno: Fatal Error:\nDirectory '" + tmpdir + "' (TMPDIR) is or holds '" + held +
+           "' of the BBS !!\n" + tail;
+  };
+  const struct {
+    const char* what;
+    std::string tmpdir;
+    std::string error;  // standard error, exactly; "" for a run that is fine
+  } cases[] = {
+      {"system directory", "D:\\bbs", holds("D:\\bbs", "D:\\bbs")},
+      {"above the areas", "D:\\files\\", holds("D:\\files\\", "D:\\FILES\\UP")},
+      {"through ..", "D:\\work\\..\\bbs", holds("D:\\work\\..\\bbs", "D:\\bbs")},
+      {"through a link", "D:\\bbs_link", holds("D:\\bbs_link", "D:\\bbs")},
+      {"installation directory", "D:/zarno", holds("D:\\zarno", "D:\\zarno")},
+      {"list directory", "D:\\lists", holds("D:\\lists", "D:\\lists")},
+      {"backup directory", "D:\\lists\\back", holds("D:\\lists\\back", "D:\\lists\\back")},
+      {"shared sticky directory", "D:\\shared",
+       "Zarno: Fatal Error:\nDirectory 'D:\\shared' (TMPDIR) is shared by all users !!\n" + tail},
+      {"root by backslash", "\\", "Zarno: Fatal Error:\nDirectory '\\' (TMPDIR) is a root directory !!\n" + tail},
+      {"root by slash", "/", "Zarno: Fatal Error:\nDirectory '\\' (TMPDIR) is a root directory !!\n" + tail},
+      {"below the system directory", "D:\\bbs\\work", ""},
+  };
+  fs::create_directory_symlink(tree / "bbs", tree / "bbs_link");
+  fs::create_directories(tree / "bbs/work");
+  fs::create_directories(tree / "shared");
+  fs::permissions(tree / "shared", fs::perms::all | fs::perms::sticky_bit);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(up);
+    fs::create_directories(up);
+    add_zip("clean.zip", {{"readme.txt", "harmless"}});
+    ASSERT_TRUE(zt::write_bytes(tree / "lists/back/FULL.ZIP", "previous list archive"));
+    ASSERT_TRUE(zt::write_bytes(tree / "shared/.X0-lock", "another user's"));
+    tree.settings.text("TMPDIR", c.tmpdir);
+    ASSERT_TRUE(tree.write());
+    const zt::run_output r = tree.run_zarno({}, setup());
+    EXPECT_EQ(r.exit_code, c.error.empty() ? 0 : 5) << r.out << r.err;
+    EXPECT_EQ(r.err, c.error);
+    for (const char* kept : {"bbs/SYSFILE.DAT", "zarno/ZARNO.INI", "files/UP/clean.zip",
+                             "lists/back/FULL.ZIP", "shared/.X0-lock"}) {
+      EXPECT_TRUE(zt::file_exists(tree / kept)) << kept;
+    }
+  }
+}
+
+}  // namespace
