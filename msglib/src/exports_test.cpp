@@ -22,9 +22,9 @@ const char* const export_names[] = {
     "path_work_msg", "jpg_ovwr",   "ovwr_error",   "ig_flags",      "spec_flags",
     "log_msg",     "arctst_msg",   "nobdir_msg",   "worked_3",
     "roottmp_msg", "badcfg_msg",   "noalt_msg",    "lrun_error",    "cfg_lvl_warning",
-    "pack_err",    "bbs_busy_msg",
+    "pack_err",    "bbs_busy_msg", "noalttit_msg", "reason_msg",   "area_limit_msg",
 };
-static_assert(std::size(export_names) == 76);
+static_assert(std::size(export_names) == 79);
 
 TEST(ExportedNames, BothBuildsOfferEveryExport) {
   ASSERT_TRUE(znd_test::english().loaded());
