@@ -9,8 +9,8 @@ foreach(line IN LISTS map_lines)
 endforeach()
 list(SORT expected)
 list(LENGTH expected count)
-if(NOT count EQUAL 76)
-  message(FATAL_ERROR "export map lists ${count} names, not 76")
+if(NOT count EQUAL 79)
+  message(FATAL_ERROR "export map lists ${count} names, not 79")
 endif()
 
 # The libraries come separated by "|", since ";" would split the argument.
