@@ -13,8 +13,10 @@
 
 namespace {
 
-[[noreturn]] void cannot_generate(const list_state& list) {
+// `why` is the platform's error code, told after the message.
+[[noreturn]] void cannot_generate(const list_state& list, APIRET why) {
   os2::console_write(HF_STDERR, list_fatal_text(list.kind, list.text_path));
+  reason_msg(why);
   terminate_run(5);
 }
 
@@ -71,11 +73,15 @@ void list_header(list_state& list, const std::string& title) {
   list.stream = std::make_unique<os2::text_writer>();
   // The list is put in place only at the footer; a directory in its place
   // must stop the run now, before any area is read.
-  if (os2::is_directory(list.text_path) ||
-      !list.stream->open(list.text_path, os2::text_writer::mode::replace,
-                         os2::share::deny_read_write)) {
+  if (os2::is_directory(list.text_path)) {
     list.stream.reset();
-    cannot_generate(list);
+    cannot_generate(list, ERROR_NOT_REGULAR_FILE);
+  }
+  if (!list.stream->open(list.text_path, os2::text_writer::mode::replace,
+                         os2::share::deny_read_write)) {
+    const APIRET why = os2::last_file_error();
+    list.stream.reset();
+    cannot_generate(list, why);
   }
   list_header_values values;
   values.title = title;
@@ -123,7 +129,8 @@ void list_footer(list_state& list) {
   // A list that could not be stored whole must not be packed over the
   // previous archive; the run ends as if it could not be created.
   const bool stored = list.stream->commit();
+  const APIRET why = list.stream->error();
   list.stream.reset();
-  if (!stored) cannot_generate(list);
+  if (!stored) cannot_generate(list, why);
   if (list.kind != list_kind::alternative) pack(list, state);
 }

@@ -34,5 +34,8 @@ void top_clear();
 // Offers one entry read from files.bbs to the top-download table.
 void top_collect(const std::string& name, std::int32_t downloads,
                  const std::string& description, board_entry board);
+// Ends the run when TOPDOWN names a directory, which the page could never
+// replace; called with the list headers, before any area is read.
+void top_check();
 // Writes the TOPDOWN page from the table.
 void top_write();

@@ -1,5 +1,6 @@
 #include <tiffio.h>
 
+#include <cstdarg>
 #include <cstdint>
 
 #include "archives.h"
@@ -38,9 +39,28 @@ const char* compression_word(std::uint16_t compression) {
 // A description of exactly these four bytes is a placeholder, not a text.
 bool is_placeholder(const char* text) { return std::string(text) == "\xF7\xFF\xEB\xF8"; }
 
+// libtiff reports what it dislikes in a file on standard error, which in a
+// nightly run ends up in the sysop's mail for every damaged upload. A
+// picture that yields no information is handled by the caller already, so
+// its complaints are dropped.
+void say_nothing(const char*, const char*, va_list) {}
+void say_nothing_ext(thandle_t, const char*, const char*, va_list) {}
+
+void silence_libtiff() {
+  static const bool silenced = [] {
+    TIFFSetWarningHandler(say_nothing);
+    TIFFSetErrorHandler(say_nothing);
+    TIFFSetWarningHandlerExt(say_nothing_ext);
+    TIFFSetErrorHandlerExt(say_nothing_ext);
+    return true;
+  }();
+  (void)silenced;
+}
+
 }  // namespace
 
 int tiff_info(const std::string& path, bool comment_mode) {
+  silence_libtiff();
   TIFF* tiff = TIFFOpen(os2::to_linux(path).c_str(), "r");
   if (tiff == nullptr) return 1;
   // Left as they are when a tag is absent.

@@ -20,8 +20,10 @@ struct open_list {
 };
 std::unique_ptr<open_list> current;
 
-[[noreturn]] void cannot_create(const std::string& shown_path) {
+// `why` is the platform's error code, told after the message.
+[[noreturn]] void cannot_create(const std::string& shown_path, APIRET why) {
   bbserr_msg(shown_path.c_str(), engine().area.files_bbs_path.c_str());
+  reason_msg(why);
   terminate_run(5);
 }
 
@@ -34,8 +36,9 @@ void create(const std::string& shown_path) {
   // apart from it and is seen by no one before it is complete.
   if (!current->writer.open(area.files_bbs_path, os2::text_writer::mode::replace,
                             os2::share::deny_write)) {
+    const APIRET why = os2::last_file_error();
     current.reset();
-    cannot_create(shown_path);
+    cannot_create(shown_path, why);
   }
   if (area.read_as) current->writer.only_if_unchanged(*area.read_as);
 }
@@ -84,12 +87,13 @@ store_result files_bbs_close() {
   if (!current) return store_result::stored;
   const bool done = current->writer.commit();
   const bool changed = current->writer.changed_meanwhile();
+  const APIRET why = current->writer.error();
   const std::string shown_path = current->shown_path;
   current.reset();
   current_area& area = engine().area;
   area.read_lock.reset();
   area.read_as.reset();
   if (changed) return store_result::changed_meanwhile;
-  if (!done) cannot_create(shown_path);
+  if (!done) cannot_create(shown_path, why);
   return store_result::stored;
 }

@@ -74,17 +74,17 @@ class option_pass {
           break;  // anything attached to -N is taken and ignored
         }
         if (letter == 'A') {
-          // The list name is the next word, unless -A is not the last letter
-          // of its word, no word follows, or that word is an option.
-          std::string name;
-          const bool last_letter = at + 1 == word.size();
+          // The list name is what follows the letter in its word, as with
+          // the options that take an argument; else the next word, unless
+          // no word follows or that word is an option.
+          std::string name = word.substr(at + 1);
           const std::string* following = words.peek();
-          if (last_letter && following && (following->empty() || (*following)[0] != '-')) {
+          if (name.empty() && following && (following->empty() || (*following)[0] != '-')) {
             words.next_word(name);
           }
           options_outcome outcome = alternative_list(name);
           if (outcome != options_outcome::run) return outcome;
-          continue;
+          break;  // the name used up the rest of the word
         }
         options_outcome outcome = plain(letter);
         if (outcome != options_outcome::run) return outcome;
@@ -161,7 +161,10 @@ class option_pass {
     }
 
     std::int32_t number = 0;
-    if (!option_number(argument, number)) {
+    // Areas may carry negative numbers; the other numbers may not.
+    const bool parsed = letter == 'b' || letter == 'i' ? area_number(argument, number)
+                                                       : option_number(argument, number);
+    if (!parsed) {
       const char* text = argument.c_str();
       switch (letter) {
         case 's': wrong_s(text); break;
@@ -175,19 +178,8 @@ class option_pass {
     switch (letter) {
       case 's': o.stop_area = number; board_stop(number); break;
       case 'o': o.start_area = number; board_start(number); break;
-      case 'b':
-        // The record holds max_area_list areas; further ones are dropped.
-        if (o.work_list.size() < max_area_list) {
-          o.work_list.push_back(number);
-          wrk_msg(number);
-        }
-        break;
-      case 'i':
-        if (o.ignore_list.size() < max_area_list) {
-          o.ignore_list.push_back(number);
-          ig_msg(number);
-        }
-        break;
+      case 'b': add_area(o.work_list, letter, number, wrk_msg); break;
+      case 'i': add_area(o.ignore_list, letter, number, ig_msg); break;
       case 'n':
         o.new_days = number;
         o.new_since = s_.run_start - static_cast<std::int64_t>(number) * 86400;
@@ -195,6 +187,19 @@ class option_pass {
         break;
     }
     return options_outcome::run;
+  }
+
+  // The record holds max_area_list areas per list; the first one beyond
+  // that is named in a warning, and it and every later one are dropped.
+  void add_area(std::vector<std::int32_t>& list, char letter, std::int32_t area,
+                std::uint32_t (*note)(int)) {
+    if (list.size() < max_area_list) {
+      list.push_back(area);
+      note(area);
+    } else if (warned_letters_.find(letter) == std::string::npos) {
+      area_limit_msg(letter, static_cast<int>(max_area_list), area);
+      warned_letters_ += letter;
+    }
   }
 
   options_outcome alternative_list(const std::string& name) {
@@ -206,38 +211,60 @@ class option_pass {
     }
     std::string answer;
     altname();
-    if (!(in_ >> answer)) return no_answer();
+    if (!(in_ >> answer)) return no_answer(noalt_msg);
     o.alt_list_name = limited(answer, max_alt_name_length);
     alttit();
-    if (!(in_ >> answer)) return no_answer();
+    if (!(in_ >> answer)) return no_answer(noalttit_msg);
     o.alt_list_title = limited(answer, max_alt_title_length);
     os2::console_write(HF_STDOUT, "\n");
     return options_outcome::run;
   }
 
-  // End of input instead of an answer: a list without a name cannot be made.
-  options_outcome no_answer() {
+  // End of input instead of an answer: a list without a name or title
+  // cannot be made. `says_which` tells which of the two was missing.
+  options_outcome no_answer(std::uint32_t (*says_which)()) {
     os2::console_write(HF_STDOUT, "\n");
-    noalt_msg();
+    says_which();
     return options_outcome::end_failed;
   }
 
   engine_state& s_;
   std::istream& in_;
+  std::string warned_letters_;  // -b, -i: the limit was already told
 };
 
 }  // namespace
 
-bool option_number(const std::string& text, std::int32_t& value) {
-  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+namespace {
+// The leading decimal digits of `digits` (which begins with one), saturated
+// at `most`.
+std::int64_t leading_number(std::string_view digits, std::int64_t most) {
   std::int64_t total = 0;
-  constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
-  for (char c : text) {
+  for (char c : digits) {
     if (c < '0' || c > '9') break;
     total = total * 10 + (c - '0');
     if (total > most) total = most;
   }
-  value = static_cast<std::int32_t>(total);
+  return total;
+}
+
+bool begins_with_digit(std::string_view text) {
+  return !text.empty() && text[0] >= '0' && text[0] <= '9';
+}
+}  // namespace
+
+bool option_number(const std::string& text, std::int32_t& value) {
+  if (!begins_with_digit(text)) return false;
+  value = static_cast<std::int32_t>(leading_number(text, std::numeric_limits<std::int32_t>::max()));
+  return true;
+}
+
+bool area_number(const std::string& text, std::int32_t& value) {
+  if (text.empty() || text[0] != '-') return option_number(text, value);
+  const std::string_view digits = std::string_view(text).substr(1);
+  if (!begins_with_digit(digits)) return false;
+  constexpr std::int64_t least = std::numeric_limits<std::int32_t>::min();
+  value = static_cast<std::int32_t>(-leading_number(digits, -least));
   return true;
 }
 

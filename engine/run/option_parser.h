@@ -26,6 +26,9 @@ options_outcome parse_options(const std::vector<std::string>& args, engine_state
 // The value of a number argument: the leading decimal digits, saturated at
 // the largest int32. false when the text does not begin with a digit.
 bool option_number(const std::string& text, std::int32_t& value);
+// The same for an area number (-b, -i), which may also be negative: a '-'
+// before the digits, saturated at the smallest int32.
+bool area_number(const std::string& text, std::int32_t& value);
 
 // Longest list name and title the options record keeps.
 constexpr std::size_t max_alt_name_length = 1999;

@@ -61,6 +61,13 @@ const option_case cases[] = {
      [](const engine_state& s) { EXPECT_EQ(s.options.work_list, (std::vector<std::int32_t>{5, 7})); }},
     {"IgnoreList", {"-i", "4", "-i12"}, "", options_outcome::run,
      [](const engine_state& s) { EXPECT_EQ(s.options.ignore_list, (std::vector<std::int32_t>{4, 12})); }},
+    {"NegativeAreas", {"-b", "-5", "-b-6", "-i", "-7x", "-i-0"}, "", options_outcome::run,
+     [](const engine_state& s) {
+       EXPECT_EQ(s.options.work_list, (std::vector<std::int32_t>{-5, -6}));
+       EXPECT_EQ(s.options.ignore_list, (std::vector<std::int32_t>{-7, 0}));
+     }},
+    {"AreaMinusWithoutDigit", {"-b", "-x"}, "", options_outcome::end_failed, nothing},
+    {"IgnoreMinusAlone", {"-i", "-"}, "", options_outcome::end_failed, nothing},
     {"WordEndsOptions", {"-f", "report", "-t"}, "", options_outcome::run,
      [](const engine_state& s) {
        EXPECT_TRUE(s.options.full_list);
@@ -124,9 +131,22 @@ const option_case cases[] = {
      }},
     {"AltLastPrompts", {"-f", "-A"}, "N T", options_outcome::run,
      [](const engine_state& s) { EXPECT_EQ(s.options.alt_list_name, "N"); }},
-    {"AltInsideAWordPrompts", {"-Af"}, "N T", options_outcome::run,
+    {"AltNameAttached", {"-AFULL", "-t"}, "N T", options_outcome::run,
      [](const engine_state& s) {
-       EXPECT_EQ(s.options.alt_list_name, "N");
+       EXPECT_EQ(s.options.alt_list_name, "FULL");
+       EXPECT_EQ(s.options.alt_list_title, "");
+       EXPECT_FALSE(s.options.full_list);
+       EXPECT_TRUE(s.options.top_list);
+     }},
+    {"AltAfterOtherLettersTakesTheRestAsName", {"-fAt"}, "N T", options_outcome::run,
+     [](const engine_state& s) {
+       EXPECT_EQ(s.options.alt_list_name, "t");
+       EXPECT_TRUE(s.options.full_list);
+       EXPECT_FALSE(s.options.top_list);
+     }},
+    {"AltLastLetterOfAWordTakesTheNextWord", {"-fA", "ALT.LST"}, "", options_outcome::run,
+     [](const engine_state& s) {
+       EXPECT_EQ(s.options.alt_list_name, "ALT.LST");
        EXPECT_TRUE(s.options.full_list);
      }},
     {"PromptedTitleReplacesEarlierTitle", {"-H", "Early", "-A"}, "N Prompted", options_outcome::run,
@@ -196,20 +216,44 @@ TEST_P(OptionLine, GivesItsState) {
 INSTANTIATE_TEST_SUITE_P(Options, OptionLine, testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OptionLimits, TwoHundredAreasPerList) {
+TEST(OptionLimits, TwoHundredAreasPerListAndTheRestToldOnce) {
   engine_state state = fresh_state();
   std::vector<std::string> args;
   for (int i = 0; i < 250; ++i) {
     args.push_back("-b" + std::to_string(i));
-    args.push_back("-i" + std::to_string(i));
+    args.push_back("-i" + std::to_string(i + 1000));
   }
   std::istringstream input;
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(parse_options(args, state, input), options_outcome::run);
+  const std::string err = testing::internal::GetCapturedStderr();
   testing::internal::GetCapturedStdout();
   ASSERT_EQ(state.options.work_list.size(), max_area_list);
   ASSERT_EQ(state.options.ignore_list.size(), max_area_list);
   EXPECT_EQ(state.options.work_list.back(), 199);
+  EXPECT_EQ(err,
+            "ZARNO WARNING: Switch -b takes at most 200 boards:\n"
+            "board 200 and every later one are left out\n"
+            "ZARNO WARNING: Switch -i takes at most 200 boards:\n"
+            "board 1200 and every later one are left out\n");
+}
+
+TEST(OptionErrors, EndOfInputNamesWhatWasMissing) {
+  struct row { const char* input; const char* missing; } rows[] = {
+      {"", "No name for the alternative Fulllist: input ended\n"},
+      {"ALT.LST", "No title for the alternative Fulllist: input ended\n"},
+  };
+  for (const auto& r : rows) {
+    engine_state state = fresh_state();
+    std::istringstream input(r.input);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(parse_options({"-A"}, state, input), options_outcome::end_failed);
+    const std::string err = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(err, std::string("\nZarno: FATAL ERROR:\n") + r.missing) << r.input;
+  }
 }
 
 TEST(OptionErrors, DiagnosticNamesProgramAndLetter) {
@@ -227,6 +271,22 @@ TEST(OptionErrors, DiagnosticNamesProgramAndLetter) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(err, r.line);
     EXPECT_FALSE(out.empty());  // the usage follows
+  }
+}
+
+TEST(OptionNumber, AreaNumbersMayBeNegative) {
+  struct row { const char* text; bool ok; std::int32_t value; } rows[] = {
+      {"-5", true, -5},          {"-12ab", true, -12}, {"7", true, 7},
+      {"-2147483647", true, -2147483647},
+      {"-2147483648", true, std::numeric_limits<std::int32_t>::min()},
+      {"-99999999999", true, std::numeric_limits<std::int32_t>::min()},
+      {"-", false, 0},           {"--5", false, 0},    {"- 5", false, 0}, {"", false, 0}};
+  for (const auto& r : rows) {
+    std::int32_t value = 1;
+    EXPECT_EQ(area_number(r.text, value), r.ok) << r.text;
+    if (r.ok) {
+      EXPECT_EQ(value, r.value) << r.text;
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "os2base/anchor.h"
 #include "os2base/clock.h"
 #include "os2base/console.h"
+#include "os2base/files.h"
 #include "os2base/profile.h"
 #include "profile_reader.h"
 #include "profilekeys/instdir.h"
@@ -77,7 +78,9 @@ void start_up(engine_state& state) {
 
   read_profile();
   if (!run_log_open(state.settings.VIRLOG)) {
+    const APIRET why = os2::last_file_error();
     vir_error(state.settings.VIRLOG.c_str());
+    reason_msg(why);
     terminate_run(5);
   }
   run_log_write("---------  Run started " + state.run_start_text + "\n");
@@ -115,6 +118,7 @@ void run_phases(engine_state& state) {
     if (o.new_days != 0) new_header();
     if (o.alt_list) alt_header(o.alt_list_title);
     if (o.full_list) full_header();
+    if (o.top_list) top_check();
   }
 
   say("\n");

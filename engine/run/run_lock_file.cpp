@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "os2base/console.h"
+#include "os2base/files.h"
 #include "os2base/run_lock.h"
+#include "znd_ad.h"
 
 namespace {
 os2::run_lock& the_lock() {
@@ -27,12 +29,21 @@ std::string lock_path_for(std::string_view tmp) {
 
 void lock_run() {
   const char* tmp = std::getenv("TMP");
-  if (tmp == nullptr) fail("Zarno-Error: Environmentvariable TMP not set\n\n");
+  // An empty TMP names no directory: the lock would land in the root.
+  if (tmp == nullptr || *tmp == '\0') fail("Zarno-Error: Environmentvariable TMP not set\n\n");
   const std::string path = lock_path_for(tmp);
-  if (!the_lock().acquire(path)) {
-    fail("Zarno: Can't get lockfile (" + path + ").\n" +
-         "Another process of Zarno running or\n" + "last process didn't remove lockfile\n\n");
+  if (the_lock().acquire(path)) return;
+  const std::string cannot = "Zarno: Can't get lockfile (" + path + ").\n";
+  const APIRET why = os2::last_file_error();
+  if (why == ERROR_SHARING_VIOLATION) {
+    fail(cannot + "Another process of Zarno running or\n" +
+         "last process didn't remove lockfile\n\n");
   }
+  // Not another run: a missing TMP directory, a link or FIFO in the lock
+  // file's place, a read-only disk. The sysop is told which.
+  os2::console_write(HF_STDERR, cannot);
+  reason_msg(why);
+  fail("\n");
 }
 
 void unlock_run() { the_lock().release(); }

@@ -66,10 +66,19 @@ uint32_t badcfg_msg(const char* file, int line);
 /* 56 */ uint32_t bbserr_msg(const char* area_directory, const char* new_files_bbs);
 /* 65 */ uint32_t pathfile_error(const char* directory_list_file);
 /* 71 */ uint32_t ovwr_error(void);
-// Our own: standard input ended where -A asked for the list's name or title.
+// Our own: standard input ended where -A asked for the list's name.
 uint32_t noalt_msg(void);
+// Our own: standard input ended where -A asked for the list's title.
+uint32_t noalttit_msg(void);
 // Our own: LASTRUN could not be written into the settings profile.
 uint32_t lrun_error(const char* profile);
+// Our own: the system's reason for the failure that the message printed
+// just before reports, by the platform's error code (last_file_error):
+// "Reason: the disk is full". A code without a text is shown by number.
+uint32_t reason_msg(uint32_t error_code);
+// Our own warning: -b or -i was given more often than the run keeps
+// (`most_areas`); `first_dropped` is the first area left out. The run goes on.
+uint32_t area_limit_msg(int option_letter, int most_areas, int first_dropped);
 // Our own: the packer left no new archive of a list; `previous_kept` tells whether
 // an archive of an earlier run stays in its place. The run goes on.
 uint32_t pack_err(const char* text_list, const char* archive, int previous_kept);

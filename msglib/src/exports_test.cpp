@@ -23,9 +23,9 @@ const char* const export_names[] = {
     "log_msg",     "arctst_msg",   "nobdir_msg",   "worked_3",
     "roottmp_msg", "badcfg_msg",   "noalt_msg",    "lrun_error",    "cfg_lvl_warning",
     "pack_err",    "bbs_busy_msg", "unheld_msg",   "unheld_txt",
-    "bbstmp_msg",  "sharedtmp_msg",
+    "bbstmp_msg",  "sharedtmp_msg", "noalttit_msg", "reason_msg",  "area_limit_msg",
 };
-static_assert(std::size(export_names) == 80);
+static_assert(std::size(export_names) == 83);
 
 TEST(ExportedNames, BothBuildsOfferEveryExport) {
   ASSERT_TRUE(znd_test::english().loaded());

@@ -73,6 +73,18 @@ const std::vector<message_case> german_rows = {
            "ZARNO WARNING: Schalter -J ist ohne Schalter -C ohne Funktion\n"),
     ON_ERR("noalt_msg", noalt_msg, (),
            "\nZarno: SYSTEMFEHLER:\nKein Name für die alternative Komplettliste: Eingabe beendet\n"),
+    ON_ERR("noalttit_msg", noalttit_msg, (),
+           "\nZarno: SYSTEMFEHLER:\n"
+           "Keine Überschrift für die alternative Komplettliste: Eingabe beendet\n"),
+    ON_ERR("area_limit_msg", area_limit_msg, ('i', 200, 12),
+           "ZARNO WARNING: Schalter -i nimmt höchstens 200 Bretter:\n"
+           "Brett 12 und alle weiteren bleiben unberücksichtigt\n"),
+    ON_ERR("reason_msg_disk_full", reason_msg, (112), "Ursache: der Datenträger ist voll\n"),
+    ON_ERR("reason_msg_read_only", reason_msg, (19),
+           "Ursache: das Dateisystem ist schreibgeschützt\n"),
+    ON_ERR("reason_msg_not_a_file", reason_msg, (0x10001),
+           "Ursache: keine normale Datei (ein Verzeichnis, Link, FIFO oder Gerät)\n"),
+    ON_ERR("reason_msg_by_number", reason_msg, (999), "Ursache: Systemfehler 999\n"),
     ON_ERR("lrun_error", lrun_error, ("D:\\ZARNO\\ZARNO.INI"),
            "\nZarno: SYSTEMFEHLER:\nKann LASTRUN nicht in D:\\ZARNO\\ZARNO.INI schreiben !!\n"),
     ON_ERR("pack_err_kept", pack_err, ("/l/FULL.LST", "/l/FULL.ZIP", 1),

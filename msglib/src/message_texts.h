@@ -43,10 +43,25 @@ struct message_texts {
   const char* pathfile_error;       // directory-list file
   const char* ovwr_error;
   const char* noalt;
+  const char* noalttit;
   const char* lrun_error;           // profile
   const char* pack_err_kept;        // text list, archive
   const char* pack_err_none;        // text list, archive
   const char* bbs_busy;             // files.bbs
+  const char* area_limit;           // option letter, most areas, first area dropped
+
+  // The system's reason for a failure, printed after the message it explains
+  const char* reason;               // one of the reason texts below
+  const char* reason_file_not_found;
+  const char* reason_path_not_found;
+  const char* reason_access_denied;
+  const char* reason_no_memory;
+  const char* reason_write_protect;
+  const char* reason_in_use;
+  const char* reason_disk_full;
+  const char* reason_invalid_name;
+  const char* reason_not_regular_file;
+  const char* reason_other;         // the platform's error code
 
   // Run notes and flag lists
   const char* ver;                  // files per area, areas

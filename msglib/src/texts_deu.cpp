@@ -56,6 +56,7 @@ const message_texts texts = {
                       "Kann Datei %s nicht öffnen\n",
     .ovwr_error = "ZARNO WARNING: Schalter -J ist ohne Schalter -C ohne Funktion\n",
     .noalt = "Kein Name für die alternative Komplettliste: Eingabe beendet\n",
+    .noalttit = "Keine Überschrift für die alternative Komplettliste: Eingabe beendet\n",
     .lrun_error = "Kann LASTRUN nicht in %s schreiben !!\n",
     .pack_err_kept = "\nZarno: Packen von '%s' nach '%s' fehlgeschlagen:\n"
                      "das bisherige Archiv bleibt, die Liste bleibt als Text\n",
@@ -63,6 +64,20 @@ const message_texts texts = {
                      "es gibt kein Archiv, die Liste bleibt als Text\n",
     .bbs_busy = "\nZarno: %s wurde bei jeder Bearbeitung von einem anderen Programm geschrieben;\n"
                 "sie bleibt, wie es sie hinterließ, neue Dateien nimmt der nächste Lauf auf\n",
+    .area_limit = "ZARNO WARNING: Schalter -%s nimmt höchstens %d Bretter:\n"
+                  "Brett %d und alle weiteren bleiben unberücksichtigt\n",
+
+    .reason = "Ursache: %s\n",
+    .reason_file_not_found = "Datei nicht gefunden",
+    .reason_path_not_found = "Verzeichnis nicht gefunden",
+    .reason_access_denied = "Zugriff verweigert",
+    .reason_no_memory = "nicht genügend Speicher",
+    .reason_write_protect = "das Dateisystem ist schreibgeschützt",
+    .reason_in_use = "von einem anderen Programm belegt",
+    .reason_disk_full = "der Datenträger ist voll",
+    .reason_invalid_name = "ungültiger Name",
+    .reason_not_regular_file = "keine normale Datei (ein Verzeichnis, Link, FIFO oder Gerät)",
+    .reason_other = "Systemfehler %u",
 
     .ver = "Version für bis zu %d Dateien pro Brett und %d Bretter\n"
            "(deutsche Version)\n\n",

@@ -55,6 +55,7 @@ const message_texts texts = {
                       "Can't open file %s\n",
     .ovwr_error = "ZARNO WARNING: Switch -J meaningless without switch -C\n",
     .noalt = "No name for the alternative Fulllist: input ended\n",
+    .noalttit = "No title for the alternative Fulllist: input ended\n",
     .lrun_error = "Can't write LASTRUN into %s !!\n",
     .pack_err_kept = "\nZarno: Packing '%s' into '%s' failed:\n"
                      "the previous archive stays, the list is left as text\n",
@@ -62,6 +63,20 @@ const message_texts texts = {
                      "there is no archive, the list is left as text\n",
     .bbs_busy = "\nZarno: %s was written by another program each time it was worked;\n"
                 "it stays as that program left it, new files are taken in by the next run\n",
+    .area_limit = "ZARNO WARNING: Switch -%s takes at most %d boards:\n"
+                  "board %d and every later one are left out\n",
+
+    .reason = "Reason: %s\n",
+    .reason_file_not_found = "file not found",
+    .reason_path_not_found = "directory not found",
+    .reason_access_denied = "access denied",
+    .reason_no_memory = "not enough memory",
+    .reason_write_protect = "the file system is read-only",
+    .reason_in_use = "in use by another program",
+    .reason_disk_full = "the disk is full",
+    .reason_invalid_name = "invalid name",
+    .reason_not_regular_file = "not a plain file (a directory, link, FIFO or device)",
+    .reason_other = "system error %u",
 
     .ver = "Version for up to %d Files in each area and %d areas\n"
            "(english messages)\n\n",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bbs_tree.h"
 
@@ -52,18 +53,64 @@ TEST_F(EntryOptions, AlternativeListNameFromThePrompt) {
       << r.out;
 }
 
-TEST_F(EntryOptions, NoAnswerAtThePromptEndsWithFiveAndSaysSo) {
-  // Input ends before the name, and before the title.
-  for (const char* input : {"", "ALT.LST"}) {
+TEST_F(EntryOptions, NoAnswerAtThePromptEndsWithFiveAndSaysWhatWasMissing) {
+  const struct {
+    const char* input;
+    const char* missing;
+  } cases[] = {
+      {"", "No name for the alternative Fulllist: input ended\n"},
+      {"ALT.LST", "No title for the alternative Fulllist: input ended\n"},
+  };
+  for (const auto& c : cases) {
     zt::run_setup s = tree.setup();
-    s.input = input;
+    s.input = c.input;
     auto r = tree.run_zarno({"-A"}, s);
-    EXPECT_EQ(r.exit_code, 5) << input;
-    EXPECT_EQ(r.err, "\nZarno: FATAL ERROR:\nNo name for the alternative Fulllist: input ended\n")
-        << input;
+    EXPECT_EQ(r.exit_code, 5) << c.input;
+    EXPECT_EQ(r.err, std::string("\nZarno: FATAL ERROR:\n") + c.missing) << c.input;
     std::string lastrun;
-    EXPECT_FALSE(zt::read_profile_key(tree.ini_path(), "LASTRUN", lastrun)) << input;
+    EXPECT_FALSE(zt::read_profile_key(tree.ini_path(), "LASTRUN", lastrun)) << c.input;
   }
+}
+
+// -AFULL names the list FULL, as -N and the options with an argument take
+// what is attached; its letters are no options of their own.
+TEST_F(EntryOptions, NameAttachedToAIsTheListsName) {
+  auto r = tree.run_zarno({"-AALT.LST", "-H", "Weekly"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out.find("Please enter"), std::string::npos) << r.out;
+  EXPECT_NE(zt::read_bytes(tree / "ALT.LST").find("* Weekly of "), std::string::npos);
+
+  r = tree.run_zarno({"-AFULL"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out.find("Please enter"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Generating full filelist"), std::string::npos) << "no -f in FULL";
+  EXPECT_NE(zt::read_bytes(tree / "FULL").find("* Alternative Filelist of "), std::string::npos);
+}
+
+TEST_F(EntryOptions, MoreThanTwoHundredAreasAreToldAndTheRunGoesOn) {
+  std::vector<std::string> args;
+  for (int i = 1; i <= 202; ++i) args.push_back("-i" + std::to_string(i + 100));
+  auto r = tree.run_zarno(args);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "ZARNO WARNING: Switch -i takes at most 200 boards:\n"
+            "board 301 and every later one are left out\n");
+  EXPECT_TRUE(area_worked());
+}
+
+// Areas may carry negative numbers, and -b and -i reach them.
+TEST_F(EntryOptions, NegativeAreaNumbers) {
+  const std::string minus = tree.add_area("Minus five", -5, "Minus");
+  ASSERT_TRUE(tree.add_file(minus, "neg.zip", "not empty", 1600000000));
+  ASSERT_TRUE(tree.write());
+  auto r = tree.run_zarno({"-b", "-5"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(zt::file_exists(minus + "/files.bbs") || zt::file_exists(minus + "/FILES.BBS"));
+  EXPECT_FALSE(area_worked());
+
+  r = tree.run_zarno({"-i-5"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(area_worked());
 }
 
 TEST_F(EntryOptions, ExtraDirectoryAloneLeavesTheAreas) {

@@ -2,8 +2,11 @@
 // installation directory, settings profile, minimum delay, LASTRUN and the
 // run log.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -185,6 +188,49 @@ TEST_F(HeldLock, SecondEngineEndsWithFiveAndLeavesTheLock) {
   EXPECT_EQ(end.exit_code, 5);
   EXPECT_NE(end.out.find("Please enter name for alternative Fulllist: "), std::string::npos);
   EXPECT_FALSE(zt::file_exists(lock_file()));
+}
+
+// Only a lock another run holds is "another process"; anything else in the
+// way is named.
+TEST_F(EntryRun, LockThatCannotBeTakenSaysWhy) {
+  const std::string not_a_file = "Reason: not a plain file (a directory, link, FIFO or device)\n\n";
+  const struct {
+    const char* name;
+    std::string tmp;  // the value of TMP
+    void (*plant)(const std::string& lock);
+    std::string reason;
+  } cases[] = {
+      {"TmpNamesAMissingDirectory", tree / "gone", [](const std::string&) {},
+       "Reason: directory not found\n\n"},
+      {"LinkInThePlaceOfTheLock", tree / "tmp",
+       [](const std::string& lock) { ASSERT_EQ(symlink("/etc/passwd", lock.c_str()), 0); },
+       not_a_file},
+      {"FifoInThePlaceOfTheLock", tree / "tmp",
+       [](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }, not_a_file},
+      {"DirectoryInThePlaceOfTheLock", tree / "tmp",
+       [](const std::string& lock) { ASSERT_TRUE(zt::make_dirs(lock)); }, not_a_file},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string lock = c.tmp + "/zarno.lck";
+    c.plant(lock);
+    zt::run_setup s = tree.setup();
+    s.env["TMP"] = c.tmp;
+    const auto r = tree.run_zarno({}, s);
+    EXPECT_EQ(r.exit_code, 5);
+    EXPECT_EQ(r.err, "Zarno: Can't get lockfile (" + lock + ").\n" + c.reason);
+    std::filesystem::remove(lock);
+  }
+}
+
+TEST_F(EntryRun, EmptyTmpIsNotSet) {
+  const bool root_lock_before = zt::file_exists("/zarno.lck");
+  zt::run_setup s = tree.setup();
+  s.env["TMP"] = "";
+  auto r = tree.run_zarno({}, s);
+  EXPECT_EQ(r.exit_code, 5);
+  EXPECT_EQ(r.err, "Zarno-Error: Environmentvariable TMP not set\n\n");
+  EXPECT_EQ(zt::file_exists("/zarno.lck"), root_lock_before);
 }
 
 TEST_F(EntryRun, LockLeftByAKilledRunIsTakenAgain) {

@@ -328,6 +328,37 @@ TEST_F(ListsRun, StatisticThatCannotBeCreatedEndsTheRun) {
   EXPECT_EQ(unzip_names(lists("FULL.ZIP")), "FULL.LST\n");
 }
 
+// A directory where the statistic or the board list belongs is found with
+// the list headers, before any area is rewritten, and named as the reason.
+TEST_F(ListsRun, StatisticOrBoardListInADirectorysPlaceEndsTheRunBeforeAnyArea) {
+  const struct {
+    const char* key;
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {"TOPDOWN", {"-f", "-t"}, "\nZarno: FATAL ERROR:\nCan't create 'D:\\lists\\back'\n"},
+      {"BOARDLIST", {"-l"},
+       "\nZarno: FATAL ERROR:\nCan't generate boardlistfile 'D:\\lists\\back'\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    zt::bbs_tree fresh;
+    const std::string up = fresh.add_area("Uploads", 1, "UP");
+    zt::write_bytes(up + "/files.bbs", "A.ZIP [1] a\r\n");
+    fresh.add_file(up, "a.zip", "1");
+    fresh.settings.text(c.key, "D:\\lists\\back");
+    ASSERT_TRUE(fresh.write());
+    const zt::run_output r = fresh.run_zarno(c.args);
+    EXPECT_EQ(r.exit_code, 5);
+    EXPECT_NE(r.err.find(c.message +
+                         "Reason: not a plain file (a directory, link, FIFO or device)\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(zt::file_exists(up + "/files.bak")) << "no area was read";
+    EXPECT_EQ(zt::read_bytes(up + "/files.bbs"), "A.ZIP [1] a\r\n");
+  }
+}
+
 // Whether a file is new is decided on signed times: a file of 1960 is old,
 // and a cut-off before 1970 takes every file.
 TEST(NewFilesList, CutOffIsASignedTime) {

@@ -81,6 +81,23 @@ TEST_F(MediaRun, InformationIsAddedOnceAndAShortTgaDoesNotEndTheRun) {
   EXPECT_EQ(zt::read_bytes(area + "/photo.jpg"), plain_jpeg);
 }
 
+// libtiff's complaints about a damaged picture would land in the sysop's
+// cron mail; the picture just gets no information.
+TEST_F(MediaRun, DamagedTiffsLeaveStandardErrorEmpty) {
+  // A directory that promises five entries and ends; one holding a tag
+  // nobody knows and no picture.
+  const std::string cut_short("II*\0\x08\0\0\0\x05\0", 10);
+  const std::string unknown_tag("II*\0\x08\0\0\0\x01\0\xE8\xFD\x03\0\x01\0\0\0\x07\0\0\0"
+                                "\0\0\0\0", 26);
+  zt::write_bytes(area + "/files.bbs", "CUT.TIF [0] Cut short\r\nODD.TIF [0] Odd tag\r\n");
+  tree.add_file(area, "cut.tif", cut_short, old_time);
+  tree.add_file(area, "odd.tif", unknown_tag, old_time);
+  tree.add_file(area, "new.tif", cut_short, old_time);
+  const zt::run_output r = run({});
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(lines().find("CUT.TIF [000] Cut short\r\n"), std::string::npos) << lines();
+}
+
 TEST_F(MediaRun, DescriptionsGoIntoJpegsWithoutComment) {
   zt::write_bytes(area + "/files.bbs",
                   "PHOTO.JPG [0] Sunset\r\n"

@@ -14,6 +14,22 @@
 
 namespace os2 {
 
+namespace {
+// Why the lock file could not be opened, as the sysop has to hear it: with
+// O_CREAT a missing name means a missing directory, and a symbolic link
+// (not followed) or a directory in the file's place is no file to lock.
+void refuse_open(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR: detail::set_file_error(ERROR_PATH_NOT_FOUND); break;
+    case ELOOP:
+    case EISDIR:
+    case ENXIO: detail::set_file_error(ERROR_NOT_REGULAR_FILE); break;
+    default: detail::set_file_error(detail::error_from_errno(err));
+  }
+}
+}  // namespace
+
 run_lock::~run_lock() { release(); }
 
 bool run_lock::acquire(std::string_view dos_path) {
@@ -29,7 +45,7 @@ bool run_lock::acquire(std::string_view dos_path) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-      detail::set_file_error_from_errno();
+      refuse_open(errno);
       return false;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -39,7 +55,7 @@ bool run_lock::acquire(std::string_view dos_path) {
     }
     struct stat held, named;
     if (fstat(fd, &held) == 0 && !S_ISREG(held.st_mode)) {
-      detail::set_file_error(ERROR_ACCESS_DENIED);
+      detail::set_file_error(ERROR_NOT_REGULAR_FILE);
       close(fd);
       return false;
     }

@@ -17,8 +17,8 @@ APIRET error_from_errno(int err) {
     case ENOTDIR: return ERROR_PATH_NOT_FOUND;
     case EACCES:
     case EPERM:
-    case EROFS:
     case EISDIR: return ERROR_ACCESS_DENIED;
+    case EROFS: return ERROR_WRITE_PROTECT;
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return ERROR_DISK_FULL;

@@ -34,6 +34,7 @@ struct text_writer::impl {
   std::unique_ptr<detail::change_guard> guard;
   std::string pending;
   bool failed = false;
+  APIRET error = NO_ERROR;  // the failure that ended the writing
   bool open = false;
 
   int out_fd() const { return how == mode::replace ? temp.fd() : fd; }
@@ -41,6 +42,7 @@ struct text_writer::impl {
   bool fail() {
     set_file_error_from_errno();
     failed = true;
+    if (error == NO_ERROR) error = last_file_error();
     return false;
   }
 
@@ -152,6 +154,7 @@ bool text_writer::printf(const char* format, ...) {
     va_end(args);
     p_->failed = true;
     set_file_error(ERROR_GEN_FAILURE);
+    if (p_->error == NO_ERROR) p_->error = ERROR_GEN_FAILURE;
     return false;
   }
   std::vector<char> buf(static_cast<std::size_t>(n) + 1);
@@ -178,7 +181,10 @@ bool text_writer::commit() {
   }
   p_->close_fds();
   p_->open = false;
-  if (!ok) p_->failed = true;
+  if (!ok) {
+    p_->failed = true;
+    if (p_->error == NO_ERROR) p_->error = last_file_error();
+  }
   return ok;
 }
 
@@ -190,6 +196,8 @@ void text_writer::abandon() {
 }
 
 bool text_writer::failed() const { return p_->failed; }
+
+APIRET text_writer::error() const { return p_->error; }
 
 struct line_reader::impl {
   int fd = -1;

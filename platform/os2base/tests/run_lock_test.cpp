@@ -1,5 +1,6 @@
 #include "os2base/run_lock.h"
 
+#include "os2base/files.h"
 #include "test_support.h"
 
 namespace {
@@ -43,10 +44,23 @@ TEST_F(run_lock, never_follows_a_symbolic_link) {
   ASSERT_EQ(symlink(path("precious").c_str(), path("zarno.lck").c_str()), 0);
   os2::run_lock lock;
   EXPECT_FALSE(lock.acquire(path("zarno.lck")));
+  EXPECT_EQ(os2::last_file_error(), ERROR_NOT_REGULAR_FILE);
   EXPECT_EQ(read_raw(path("precious")), "keep me");
   EXPECT_FALSE(lock.acquire(path("missing_dir/zarno.lck")));
+  EXPECT_EQ(os2::last_file_error(), ERROR_PATH_NOT_FOUND);
   ASSERT_EQ(mkfifo(path("fifo.lck").c_str(), 0600), 0);
   EXPECT_FALSE(lock.acquire(path("fifo.lck")));  // returns at once, takes nothing
+  EXPECT_EQ(os2::last_file_error(), ERROR_NOT_REGULAR_FILE);
+}
+
+TEST_F(run_lock, a_held_lock_is_told_apart) {
+  os2::run_lock mine;
+  ASSERT_TRUE(mine.acquire(path("zarno.lck")));
+  EXPECT_EQ(in_child([&] {
+    os2::run_lock other;
+    if (other.acquire(path("zarno.lck"))) return 1;
+    return os2::last_file_error() == ERROR_SHARING_VIOLATION ? 0 : 2;
+  }), 0);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ constexpr APIRET NO_ERROR = 0;
 constexpr APIRET ERROR_FILE_NOT_FOUND = 2;
 constexpr APIRET ERROR_PATH_NOT_FOUND = 3;
 constexpr APIRET ERROR_ACCESS_DENIED = 5;
+constexpr APIRET ERROR_WRITE_PROTECT = 19;
 constexpr APIRET ERROR_INVALID_HANDLE = 6;
 constexpr APIRET ERROR_NOT_ENOUGH_MEMORY = 8;
 constexpr APIRET ERROR_SHARING_VIOLATION = 32;
@@ -39,6 +40,9 @@ constexpr APIRET ERROR_MOD_NOT_FOUND = 126;
 constexpr APIRET ERROR_PROC_NOT_FOUND = 127;
 constexpr APIRET ERROR_FILE_EXISTS = 80;
 constexpr APIRET ERROR_GEN_FAILURE = 31;
+// This layer's own, for what the original system had no code for: a
+// directory, symbolic link, FIFO or device stands where a plain file belongs.
+constexpr APIRET ERROR_NOT_REGULAR_FILE = 0x10001;
 
 constexpr HFILE HF_STDOUT = 1;
 constexpr HFILE HF_STDERR = 2;

@@ -15,7 +15,11 @@ class run_lock {
   run_lock(const run_lock&) = delete;
   run_lock& operator=(const run_lock&) = delete;
 
-  // false when the file cannot be opened or another process holds it.
+  // false when the file cannot be opened or another process holds it;
+  // last_file_error() (files.h) then says why: ERROR_SHARING_VIOLATION when
+  // another process holds it, ERROR_PATH_NOT_FOUND when its directory is
+  // missing, ERROR_NOT_REGULAR_FILE when a link, FIFO, device or directory
+  // stands in its place, else the system's error.
   bool acquire(std::string_view dos_path);
   // Closes and deletes the file; harmless when nothing is held.
   void release();

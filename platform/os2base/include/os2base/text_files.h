@@ -56,6 +56,9 @@ class text_writer {
   void abandon();
 
   bool failed() const;
+  // Why writing or commit() failed, as last_file_error() gave it then (later
+  // file calls cannot change it); NO_ERROR while nothing failed.
+  APIRET error() const;
 
  private:
   struct impl;
