@@ -60,7 +60,7 @@ os2::run_result run_engine() {
   // The program comes from INSTDIR as a whole word and the options as
   // separate arguments: nothing in the line is ever read by a shell.
   std::vector<std::string> argv = {os2::to_linux(line.program)};
-  for (std::string& word : split_command_line(line.options)) argv.push_back(std::move(word));
+  argv.insert(argv.end(), line.words.begin(), line.words.end());
   os2::run_options how;
   how.stderr_file = os2::to_linux(instdir + "\\ZARNO.ERR");
   // With Show_Exec the sysop watches the run in a window of its own that

@@ -100,13 +100,13 @@ TEST_F(engine_run_test, AlternativeListAsksForNameAndTitle) {
   tick(SHL_P2_ALT, true);
   zpm::test::when_dialog(SHL_DLG_ALTLIST, [](HWND d) {
     zpm::test::type_text(WinWindowFromID(d, SHL_AL_NAME), "ALT.LST");
-    zpm::test::type_text(WinWindowFromID(d, SHL_AL_TITLE), "Weekly");
+    zpm::test::type_text(WinWindowFromID(d, SHL_AL_TITLE), "Weekly news");
     zpm::test::click(d, SHL_ID_HELP);  // ignored: only OK ends it
     zpm::test::click(d, DID_OK);
   });
   zpm::test::answer_message_boxes({MBID_OK});
   menu(SHL_MN_START);
-  EXPECT_EQ(engine_args(), "-f\n-A\nALT.LST\n-H\nWeekly\n");
+  EXPECT_EQ(engine_args(), "-f\n-A\nALT.LST\n-H\nWeekly news\n");
 }
 
 TEST_F(engine_run_test, AfterARunResetShowsTheToggleAsInTheRun) {
@@ -166,7 +166,7 @@ TEST_F(engine_run_test, RealEngineAcceptsTheBuiltLines) {
        },
        0},
       {"alternative list",
-       [](shell_options& o) { o.alternative_list = 1, o.alternative_name = "ALT.LST", o.alternative_title = "Weekly"; },
+       [](shell_options& o) { o.alternative_list = 1, o.alternative_name = "ALT.LST", o.alternative_title = "Weekly news"; },
        0},
       {"alternative list without title",
        [](shell_options& o) { o.alternative_list = 1, o.alternative_name = "ALT.LST"; }, 5},
@@ -177,8 +177,13 @@ TEST_F(engine_run_test, RealEngineAcceptsTheBuiltLines) {
     shell_options o;
     r.set(o);
     engine_command_line line = build_command_line(o, toggle_values{}, numbers, "D:\\zarno");
-    zt::run_output out = fixture.tree.run_zarno(split_command_line(line.options));
+    zt::run_output out = fixture.tree.run_zarno(line.words);
     EXPECT_EQ(out.exit_code, r.exit_code) << r.what << ": " << line.options << "\n" << out.out << out.err;
+    // The list is headed by the whole title, blanks and all.
+    if (!o.alternative_title.empty()) {
+      EXPECT_NE(zt::read_bytes(fixture.tree.root() + "/ALT.LST").find(o.alternative_title), std::string::npos)
+          << r.what;
+    }
   }
 }
 
