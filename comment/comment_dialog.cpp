@@ -34,6 +34,9 @@ void init_dialog(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   WinSendDlgItemMsg(hwnd, field_comment, MLM_SETTEXTLIMIT, MPFROMLONG(comment_buffer), MPVOID);
   WinSendDlgItemMsg(hwnd, field_comment, MLM_FORMAT, MPFROMSHORT(MLFIE_CFTEXT), MPVOID);
   WinSendDlgItemMsg(hwnd, field_file, EM_SETTEXTLIMIT, MPFROMSHORT(1000), MPVOID);
+  // The field's own filling at its creation counts as a change; nothing is
+  // unsaved yet, also when the file named at the start cannot be shown.
+  pm_program().changed = 0;
   if (!zncom().current_file.empty()) load_comment(hwnd, msg, mp1, mp2);
 }
 

@@ -1,6 +1,7 @@
 #include "comment_io.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "cmt_res.h"
 #include "version_info.h"
@@ -24,10 +25,15 @@ const char* fatal_text(jpeg_segment_error error) {
   }
 }
 
-// The work copy is deleted after every save, so a picture that is itself
-// the work copy would be lost.
-bool is_work_copy(const std::string& path, const std::string& work_copy) {
-  return os2::to_linux(path) == os2::to_linux(work_copy);
+bool same_file(const std::string& one, const std::string& other) {
+  return os2::to_linux(one) == os2::to_linux(other);
+}
+
+// The reader ends every comment it shows with a line end of its own; the
+// field hands it back as CR LF, and it is no part of the comment.
+std::string without_shown_line_end(const std::string& field) {
+  if (!zncom().stored_comment || !field.ends_with("\r\n")) return field;
+  return field.substr(0, field.size() - 2);
 }
 
 bool can_open(const std::string& path) {
@@ -56,36 +62,54 @@ void load_comment(HWND, ULONG, MPARAM, MPARAM) {
     loaderr_msg(z.current_file.c_str());
     return;
   }
+  // Read before anything is shown: a file that is no usable picture is
+  // told and leaves the picture that is open, and its comment, as they are.
+  std::string comment;
+  std::optional<std::string> stored;
+  const jpeg_segment_error error = read_jpeg_comment(z.current_file, comment, &stored);
+  if (error == jpeg_segment_error::cannot_open) {
+    loaderr_msg(z.current_file.c_str());
+    return;
+  }
+  if (const char* text = fatal_text(error)) {
+    badjpg_msg(z.current_file.c_str(), text);
+    return;
+  }
   WinSetDlgItemText(z.main_dialog, field_file, z.current_file.c_str());
-  z.comment.clear();
-  WinSetDlgItemText(z.main_dialog, field_comment, "");
-  const jpeg_segment_error error = read_jpeg_comment(z.current_file, z.comment);
-  if (error == jpeg_segment_error::cannot_open) return;
-  if (const char* text = fatal_text(error)) jpeg_fatal(text);
+  z.comment = std::move(comment);
+  z.stored_comment = std::move(stored);
   WinSetDlgItemText(z.main_dialog, field_comment, z.comment.c_str());
+  z.shown_comment = query_field(field_comment, comment_buffer - 1);
   pm_program().changed = 0;
 }
 
 void save_comment(HWND, ULONG, MPARAM, MPARAM, const std::string& target) {
   zncom_values& z = zncom();
   z.current_file = query_field(field_file, current_file_limit);
-  z.comment = with_creator_line(query_field(field_comment, comment_buffer - 1));
+  const std::string field = query_field(field_comment, comment_buffer - 1);
+  const bool edited = field != z.shown_comment;
+  pm_program().changed = 0;  // after every save attempt, a failed one too
+  // An unedited comment saved into its own picture: the picture stays
+  // byte for byte as it is.
+  if (!edited && same_file(target, z.current_file)) return;
+  z.comment = edited ? with_creator_line(without_shown_line_end(field)) : z.stored_comment.value_or("");
 
   const std::string work_copy = z.tmp_dir + "/zncom.jpg";
-  if (is_work_copy(z.current_file, work_copy) || is_work_copy(target, work_copy) ||
+  // The work copy is deleted after every save, so a picture that is itself
+  // the work copy would be lost.
+  if (same_file(z.current_file, work_copy) || same_file(target, work_copy) ||
       !os2::copy_file(z.current_file, work_copy)) {
     jpg_gen_msg();
-  } else {
-    jpeg_segment_error why = jpeg_segment_error::none;
-    // The target is replaced only once its new content is complete, so a
-    // failure leaves the picture as it was.
-    if (write_jpeg_comment(work_copy, target, z.comment, &why) != 0) {
-      if (const char* text = fatal_text(why)) jpeg_fatal(text);
-      jpg_gen_msg();
-    }
-    os2::delete_file(work_copy);
+    return;
   }
-  pm_program().changed = 0;
+  jpeg_segment_error why = jpeg_segment_error::none;
+  // The target is replaced only once its new content is complete, so a
+  // failure leaves the picture as it was.
+  if (write_jpeg_comment(work_copy, target, z.comment, &why) != 0) {
+    if (const char* text = fatal_text(why)) jpeg_fatal(text);
+    jpg_gen_msg();
+  }
+  os2::delete_file(work_copy);
 }
 
 void jpeg_fatal(const char* message) {

@@ -3,6 +3,7 @@
 // changed flag in pm_program()).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "pm/os2pm.h"
@@ -16,6 +17,11 @@ struct zncom_values {
   std::string tmp_dir;       // the value of TMP
   std::string current_file;  // the JPEG being edited
   std::string comment;       // the comment shown and saved
+  // What loading put into the comment field, and the comment segment it
+  // came from as the picture stores it (none when the picture has none):
+  // a field nobody edited is written back as those bytes.
+  std::string shown_comment;
+  std::optional<std::string> stored_comment;
   std::string viewer;        // VIEWER
   std::int32_t save_pos = 1; // Save_Pos
   HWND main_dialog = 0;

@@ -2,6 +2,7 @@
 // INSTDIR.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "config_sys.h"
 #include "desktop_objects.h"
@@ -19,10 +20,27 @@ void box(const std::string& text, const char* title) {
   WinMessageBox(HWND_DESKTOP, 0, text.c_str(), title, 0, MB_OK | MB_WARNING);
 }
 
+// The user profile takes INSTDIR last of all; one that cannot be read is
+// found before anything is written, and named with its line.
+bool user_profile_usable() {
+  ULONG size = 0;
+  PrfQueryProfileSize(HINI_USERPROFILE, profile_keys::app_settings, profile_keys::key_instdir, &size);
+  const os2::profile_fault fault = os2::last_profile_fault();
+  if (fault.file.empty()) return true;
+  std::string text = fault.line > 0
+                         ? chosen("Error in the user profile ", "Fehler im Benutzerprofil ") + fault.file +
+                               chosen(", line ", ", Zeile ") + std::to_string(fault.line)
+                         : chosen("Can't read the user profile ", "Kann das Benutzerprofil ") + fault.file +
+                               chosen("", " nicht lesen");
+  box(text + chosen(" !!\nAborting Installation !!", " !!\nInstallation wird abgebrochen !!"), "Error");
+  return false;
+}
+
 }  // namespace
 
 int install_files() {
   install_values& v = installer();
+  if (!user_profile_usable()) return install_failed;
   if (v.progress) WinSetDlgItemText(v.progress, ZI_PROG_DEST, v.destination.c_str());
   if (!os2::is_directory(v.destination) && !os2::make_dir(v.destination)) {
     std::string text = chosen("Unable to create directory ", "Kann Verzeichnis ") + v.destination +

@@ -61,19 +61,30 @@ TEST(command_line, EntriesFollowTheFixedOrder) {
   }
 }
 
-TEST(command_line, SplitDropsEmptyWordsAndKeepsTabsInsideWords) {
+// The arguments as the engine gets them: a name or title with blanks is
+// one argument, an empty one none.
+TEST(command_line, AlternativeNameAndTitleAreOneArgumentEach) {
   struct row {
-    std::string line;
+    const char* name;
+    const char* title;
     std::vector<std::string> words;
+    const char* options;
   };
   const row rows[] = {
-      {"-f ", {"-f"}},
-      {"  -A  ALT.LST -H  ", {"-A", "ALT.LST", "-H"}},
-      {"\t-n\t7 x", {"-n\t7", "x"}},
-      {"", {}},
-      {"-H My Title ", {"-H", "My", "Title"}},
+      {"ALT.LST", "Weekly news", {"-f", "-A", "ALT.LST", "-H", "Weekly news"}, "-f -A ALT.LST -H Weekly news "},
+      {"D:\\my lists\\ALT.LST", "Weekly", {"-f", "-A", "D:\\my lists\\ALT.LST", "-H", "Weekly"},
+       "-f -A D:\\my lists\\ALT.LST -H Weekly "},
+      {"", "", {"-f", "-A", "-H"}, "-f -A -H "},
   };
-  for (const row& r : rows) EXPECT_EQ(split_command_line(r.line), r.words) << r.line;
+  for (const row& r : rows) {
+    shell_options o = initial();
+    o.alternative_list = 1;
+    o.alternative_name = r.name;
+    o.alternative_title = r.title;
+    const engine_command_line line = build_command_line(o, toggle_values{}, {}, "D:\\zarno");
+    EXPECT_EQ(line.words, r.words) << r.title;
+    EXPECT_EQ(line.options, r.options) << r.title;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "notebook_values.h"
 #include "os2base/drives.h"
 #include "pmsupport/pm_program.h"
+#include "run_window.h"
 #include "shell_state.h"
 #include "shl_res.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr LONG alt_field_limit = 255;
 constexpr LONG alt_text_max = 254;
-constexpr const char* engine_window_title = "Zarno";
 
 std::string field_text(HWND dlg, USHORT id) {
   char buffer[alt_text_max + 1];
@@ -50,7 +50,7 @@ MRESULT EXPENTRY altlist_dlg_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) 
   }
 }
 
-os2::run_result run_engine() {
+os2::run_result run_engine(HWND main_dialog) {
   shell_state& s = shell();
   const std::string& instdir = pm_program().instdir;
   engine_command_line line =
@@ -60,13 +60,13 @@ os2::run_result run_engine() {
   // The program comes from INSTDIR as a whole word and the options as
   // separate arguments: nothing in the line is ever read by a shell.
   std::vector<std::string> argv = {os2::to_linux(line.program)};
-  for (std::string& word : split_command_line(line.options)) argv.push_back(std::move(word));
+  argv.insert(argv.end(), line.words.begin(), line.words.end());
   os2::run_options how;
   how.stderr_file = os2::to_linux(instdir + "\\ZARNO.ERR");
   // With Show_Exec the sysop watches the run in a window of its own that
   // stays open; without it the output goes where nobody looks, as in the
   // minimised session.
-  os2::run_result r = s.preferences.show_exec ? os2::run_program_in_window(argv, engine_window_title, how)
+  os2::run_result r = s.preferences.show_exec ? os2::run_program_in_window(argv, run_window(main_dialog), how)
                                               : os2::run_program(argv, how);
 
   if (r.ok()) znd_ex_ok();
@@ -86,6 +86,6 @@ void start_engine(HWND main_dialog) {
   if (shell().options.alternative_list) {
     WinDlgBox(HWND_DESKTOP, main_dialog, altlist_dlg_proc, pm_program().language, SHL_DLG_ALTLIST, nullptr);
   }
-  run_engine();
+  run_engine(main_dialog);
   keep_run_values();
 }

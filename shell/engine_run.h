@@ -7,9 +7,10 @@
 // The whole Start command of the main dialog.
 void start_engine(HWND main_dialog);
 
-// Runs the line built from shell().options and shows the result box.
-// Returns what the run gave.
-os2::run_result run_engine();
+// Runs the line built from shell().options and shows the result box; with
+// "Show Zarno-Execution" its window opens over the main dialog. Returns
+// what the run gave.
+os2::run_result run_engine(HWND main_dialog);
 
 // The ten current toggle values become the override set.
 void keep_run_values();

@@ -27,7 +27,11 @@ std::string ask_load_file(HWND owner) {
 }
 
 std::string ask_save_file(HWND owner) {
-  return ask_file(owner, FDS_SAVEAS_DIALOG, "Save ZNShell-Settings");
+  std::string name = ask_file(owner, FDS_SAVEAS_DIALOG, "Save ZNShell-Settings");
+  // The Load dialog lists *.zns: a name typed without an extension gets it.
+  const std::size_t base = name.find_last_of("\\/:") + 1;  // 0 when there is no separator
+  if (!name.empty() && name.find('.', base) == std::string::npos) name += ".zns";
+  return name;
 }
 
 bool write_settings_file(const std::string& name) {

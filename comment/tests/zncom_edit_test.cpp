@@ -63,18 +63,19 @@ TEST_F(zncom_edit_test, LoadEditSaveReplacesOnlyTheCommentWithTheCreatorLineFirs
 
 TEST_F(zncom_edit_test, CreatorLineIsAddedOnlyWhenTheTextLacksIt) {
   struct row {
+    const char* had;  // the picture's comment, nullptr for none
     const char* typed;
     const char* stored;
   };
   const row rows[] = {
-      {"", "CREATOR: ZNCom 3.50\n"},
-      {"x\r\nCREATOR: elsewhere\r\n", "x\r\nCREATOR: elsewhere\r\n"},
-      {"creator in lower case", "CREATOR: ZNCom 3.50\ncreator in lower case"},
+      {"emptied by the sysop", "", "CREATOR: ZNCom 3.50\n"},
+      {nullptr, "x\r\nCREATOR: elsewhere\r\n", "x\r\nCREATOR: elsewhere\r\n"},
+      {nullptr, "creator in lower case", "CREATOR: ZNCom 3.50\ncreator in lower case"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.typed);
     zpm::test::clear_logs();
-    const std::string pic = picture_path("dog.jpg", picture_without_comment());
+    const std::string pic = picture_path("dog.jpg", r.had ? picture(r.had) : picture_without_comment());
     then([&] {
       zpm::test::type_text(comment_control(), r.typed);
       zpm::test::choose_menu(main_dialog(), cmd_save);
@@ -98,7 +99,8 @@ TEST_F(zncom_edit_test, SavingTwiceKeepsOneCommentWithOneCreatorLine) {
   EXPECT_EQ(run({pic}), 1);
   EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nNight owl"));
 
-  // Loaded again, the field shows the creator line; saving adds no second one.
+  // Loaded again, the field shows the creator line; saving it unedited
+  // leaves the picture as it is.
   std::string reloaded;
   then([&] {
     reloaded = comment_field();
@@ -108,33 +110,83 @@ TEST_F(zncom_edit_test, SavingTwiceKeepsOneCommentWithOneCreatorLine) {
   });
   EXPECT_EQ(run({pic}), 1);
   EXPECT_EQ(reloaded, "CREATOR: ZNCom 3.50\r\nNight owl\r\n");
-  EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\r\nNight owl\r\n"));
+  EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nNight owl"));
 }
 
-// Saved unchanged, a comment keeps its backslashes and its code page
-// letters: the field shows them, and they are stored back as they were.
+// Opened and saved without an edit, again and again, or saved under
+// another name: the picture's bytes stay as they were, whatever its line
+// ends, backslashes and code page letters, and whether or not its comment
+// has a creator line.
 TEST_F(zncom_edit_test, UnchangedCommentIsShownAndStoredBackAsItWas) {
   const struct row {
     const char* file;
     std::string comment;  // in the picture
-    std::string shown;    // in the field, and stored back
+    std::string shown;    // in the field
   } rows[] = {
       {"path.jpg", "CREATOR: ZNCom 3.50\nC:\\PICS\\CAT", "CREATOR: ZNCom 3.50\r\nC:\\PICS\\CAT\r\n"},
       {"umlaut.jpg", "CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut", "CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut\r\n"},
+      {"lines.jpg", "CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile\r\n",
+       "CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile\r\n\r\n"},
+      {"plain.jpg", "no creator\rCR alone\x01", "no creator\r\nCR alone\r\n"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.file);
-    const std::string pic = picture_path(r.file, picture(r.comment));
-    std::string shown;
+    const std::string bytes = picture(r.comment);
+    const std::string pic = picture_path(r.file, bytes);
+    const std::string copy = pics() + "/copy.jpg";
+    for (int round = 0; round < 3; ++round) {
+      zpm::test::clear_logs();
+      std::string shown;
+      then([&] {
+        shown = comment_field();
+        zpm::test::choose_menu(main_dialog(), cmd_save);
+        zpm::test::answer_message_boxes({MBID_YES});
+        zpm::test::choose_menu(main_dialog(), cmd_quit);
+      });
+      EXPECT_EQ(run({pic}), 1);
+      EXPECT_EQ(shown, r.shown);
+      EXPECT_EQ(zt::read_bytes(pic), bytes) << "round " << round;
+    }
+    std::remove(copy.c_str());
     then([&] {
-      shown = comment_field();
+      zpm::test::answer_file_dialogs({{DID_OK, copy}});
+      zpm::test::choose_menu(main_dialog(), cmd_save_as);
+    });
+    then([&] {
+      zpm::test::answer_message_boxes({MBID_YES});
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    EXPECT_EQ(run({pic}), 1);
+    EXPECT_EQ(zt::read_bytes(copy), bytes);
+  }
+}
+
+// An edit changes the comment where the sysop changed it: the line end the
+// field shows after the last line is no part of it.
+TEST_F(zncom_edit_test, EditedCommentKeepsItsOtherLinesAsTheyWere) {
+  const struct row {
+    const char* comment;  // in the picture
+    const char* typed;    // the whole field after the edit
+    const char* stored;
+  } rows[] = {
+      {"CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile\r\n",
+       "CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile neu\r\n\r\n",
+       "CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile neu\r\n"},
+      {"CREATOR: ZNCom 3.50\r\nalt", "CREATOR: ZNCom 3.50\r\nneu\r\n", "CREATOR: ZNCom 3.50\r\nneu"},
+      {"CREATOR: ZNCom 3.50\r\nalt", "CREATOR: ZNCom 3.50\r\nneu", "CREATOR: ZNCom 3.50\r\nneu"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.typed);
+    zpm::test::clear_logs();
+    const std::string pic = picture_path("edit.jpg", picture(r.comment));
+    then([&] {
+      zpm::test::type_text(comment_control(), r.typed);
       zpm::test::choose_menu(main_dialog(), cmd_save);
       zpm::test::answer_message_boxes({MBID_YES});
       zpm::test::choose_menu(main_dialog(), cmd_quit);
     });
     EXPECT_EQ(run({pic}), 1);
-    EXPECT_EQ(shown, r.shown);
-    EXPECT_EQ(zt::read_bytes(pic), stored(r.shown));
+    EXPECT_EQ(zt::read_bytes(pic), stored(r.stored));
   }
 }
 
@@ -300,6 +352,77 @@ TEST_F(zncom_edit_test, SaveAsOntoAnExistingPictureAsksBeforeReplacingIt) {
   }
 }
 
+// A file that is no usable picture, picked in the file dialog or named at
+// the start, is told; the program goes on with the picture it had and the
+// sysop's unsaved text.
+TEST_F(zncom_edit_test, FileThatIsNoPictureIsToldAndTheOpenPictureStays) {
+  const struct row {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  } rows[] = {
+      {"another format", "GIF89a and more", "Not a JPEG file"},
+      {"empty", "", "Not a JPEG file"},
+      {"cut in its header", soi() + app0().substr(0, 9), "Premature EOF in JPEG file"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string pic = picture_path("open.jpg", picture("open"));
+    const std::string bad = picture_path("bad.jpg", r.bytes);
+    zpm::test::clear_logs();
+    std::string file_after, comment_after;
+    int changed_after = -1;
+    then([&] {
+      zpm::test::type_text(comment_control(), "unsaved");
+      zpm::test::answer_message_boxes({MBID_NO, MBID_OK});  // go on without saving; the box
+      zpm::test::answer_file_dialogs({{DID_OK, bad}});
+      zpm::test::choose_menu(main_dialog(), cmd_select);
+    });
+    then([&] {
+      file_after = file_field();
+      comment_after = comment_field();
+      changed_after = changed();
+      zpm::test::answer_message_boxes({MBID_YES});  // save the text into the open picture
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    EXPECT_EQ(run({pic}), 1);
+    EXPECT_EQ(file_after, pic);
+    EXPECT_EQ(comment_after, "unsaved");
+    EXPECT_EQ(changed_after, 1);
+    ASSERT_EQ(boxes().size(), 3u);
+    EXPECT_EQ(boxes()[1].text, "File\n" + bad + "\nis no usable JPEG file:\n" + r.reason);
+    EXPECT_EQ(boxes()[1].title, "JPEG-Error");
+    EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nunsaved"));
+
+    // Named at the start: the box, then an empty window.
+    zpm::test::clear_logs();
+    then([&] {
+      file_after = file_field();
+      zpm::test::answer_message_boxes({MBID_YES});
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    zpm::test::answer_message_boxes({MBID_OK});
+    EXPECT_EQ(run({bad}), 1);
+    EXPECT_EQ(file_after, "");
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[0].title, "JPEG-Error");
+    EXPECT_EQ(boxes()[1].text, "Are you sure you want to quit?");
+    EXPECT_EQ(zt::read_bytes(bad), r.bytes);
+  }
+}
+
+// Nothing loaded and nothing typed: nothing to save, so Quit asks only
+// whether to quit.
+TEST_F(zncom_edit_test, FreshStartWithoutAnEditAsksOnlyWhetherToQuit) {
+  then([&] {
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run(), 1);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, "Are you sure you want to quit?");
+}
+
 TEST_F(zncom_edit_test, WithoutAFileTheFileCommandsSayNoFileIsSelected) {
   then([&] {
     zpm::test::answer_message_boxes({MBID_OK, MBID_OK, MBID_OK});
@@ -438,12 +561,6 @@ TEST_F(zncom_edit_test, PictureInTheWorkCopysPlaceIsNeitherSavedNorLost) {
 }
 
 using zncom_fatal_test = zncom_edit_test;
-
-TEST_F(zncom_fatal_test, BrokenPictureOnLoadEndsWithFive) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const std::string pic = picture_path("text.jpg", "this is no picture");
-  EXPECT_EXIT(run({pic}), ::testing::ExitedWithCode(5), "");
-}
 
 TEST_F(zncom_fatal_test, PictureBrokenBeforeTheSaveEndsWithFiveAndKeepsTheTarget) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -54,10 +54,4 @@ TEST_F(zncom_exit_test, IncompleteOrTooOldProfileEndsWithFive) {
   }
 }
 
-TEST_F(zncom_exit_test, BrokenPictureEndsWithFive) {
-  const std::string pic = pics() + "/b.jpg";
-  zt::write_bytes(pic, "GIF89a");
-  EXPECT_EQ(start({pic}).exit_code, 5);
-}
-
 }  // namespace

@@ -22,14 +22,17 @@ void append_limited(std::string& comment, std::string_view text) {
   }
 }
 
-jpeg_segment_error decode_comment_segment(byte_stream& in, std::string& comment) {
+jpeg_segment_error decode_comment_segment(byte_stream& in, std::string& comment,
+                                          std::optional<std::string>* stored) {
   comment.clear();
+  std::string bytes;
   int length = 0;
   if (const auto error = read_length(in, length); error != jpeg_segment_error::none) return error;
   int previous = end_of_file;
   for (int left = length - 2; left > 0; --left) {
     const int c = in.get();
     if (c == end_of_file) return jpeg_segment_error::premature_eof;
+    bytes += static_cast<char>(c);
     if (c == '\r') {
       append_limited(comment, "\n");
     } else if (c == '\n') {
@@ -43,10 +46,12 @@ jpeg_segment_error decode_comment_segment(byte_stream& in, std::string& comment)
     previous = c;
   }
   append_limited(comment, "\n");
+  if (stored) *stored = std::move(bytes);
   return jpeg_segment_error::none;
 }
 
-jpeg_segment_error scan_for_comment(byte_stream& in, std::string& comment) {
+jpeg_segment_error scan_for_comment(byte_stream& in, std::string& comment,
+                                    std::optional<std::string>* stored) {
   if (in.get() != 0xFF || in.get() != 0xD8) return jpeg_segment_error::not_jpeg;
   for (;;) {
     int c;
@@ -58,7 +63,7 @@ jpeg_segment_error scan_for_comment(byte_stream& in, std::string& comment) {
     if (c == 0xDA || c == 0xD9) return jpeg_segment_error::none;
     jpeg_segment_error error;
     if (c == 0xFE) {
-      error = decode_comment_segment(in, comment);
+      error = decode_comment_segment(in, comment, stored);
     } else {
       int length = 0;
       error = read_length(in, length);
@@ -74,8 +79,9 @@ jpeg_segment_error scan_for_comment(byte_stream& in, std::string& comment) {
 
 }  // namespace
 
-jpeg_segment_error read_jpeg_comment(const std::string& path, std::string& comment) {
+jpeg_segment_error read_jpeg_comment(const std::string& path, std::string& comment,
+                                     std::optional<std::string>* stored) {
   byte_stream in;
   if (!in.open(path)) return jpeg_segment_error::cannot_open;
-  return scan_for_comment(in, comment);
+  return scan_for_comment(in, comment, stored);
 }

@@ -1,6 +1,7 @@
 // Reads the comment of a JPEG for editing: the text of the last comment
 // segment before the image data, one line per comment line.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "jpeg_comment_rewrite.h"
@@ -14,4 +15,8 @@ inline constexpr std::size_t editor_comment_limit = 2499;
 // when there is no comment segment before the image data.
 // cannot_open: `comment` is untouched. not_jpeg, premature_eof, bad_length:
 // the file is malformed; `comment` holds no usable text.
-jpeg_segment_error read_jpeg_comment(const std::string& path, std::string& comment);
+// `stored`, when given, receives the bytes of that same comment segment as
+// the file holds them (left as the caller set it when there is none), so
+// that a comment nobody edited can be written back unchanged.
+jpeg_segment_error read_jpeg_comment(const std::string& path, std::string& comment,
+                                     std::optional<std::string>* stored = nullptr);

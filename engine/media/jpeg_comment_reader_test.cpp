@@ -71,4 +71,24 @@ TEST(jpeg_comment_reader, a_file_that_cannot_be_opened_leaves_the_buffer) {
   EXPECT_EQ(comment, "as set");
 }
 
+// The segment as stored, whatever the shown text made of its line ends and
+// control bytes; none when the picture has no comment before its image.
+TEST_F(area_test, jpeg_comment_reader_hands_back_the_stored_segment) {
+  const struct {
+    std::string file;
+    std::optional<std::string> stored;
+  } rows[] = {
+      {soi + com("first") + app0() + com("a\r\nb\x01\r\n") + sof0 + scan_and_end(), "a\r\nb\x01\r\n"},
+      {soi + com("") + eoi, ""},
+      {baseline_jpeg(1, 1, 3), std::nullopt},
+  };
+  for (const auto& r : rows) {
+    write("pic.jpg", r.file);
+    std::string comment;
+    std::optional<std::string> stored;
+    EXPECT_EQ(read_jpeg_comment(dos_path("pic.jpg"), comment, &stored), jpeg_segment_error::none);
+    EXPECT_EQ(stored, r.stored);
+  }
+}
+
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(installer_test, FailuresStopBeforeInstdir) {
     const char* what;
     std::string destination;
     std::function<void()> prepare;
-    const char* box;
+    std::string box;
     bool files_copied;
     bool objects_made;
   };
@@ -210,10 +210,11 @@ TEST_F(installer_test, FailuresStopBeforeInstdir) {
       // A directory in the way of a package file: its copy fails.
       {"a file cannot be copied", "F:\\zarno", [&] { zt::make_dirs(dir_ / "dest/zarno/znsetup"); },
        "Unable to copy F:\\zarno\\znsetup !!\nAborting Installation !!", true, false},
+      // Found before anything is written, and named with its line.
       {"user profile cannot be parsed", "F:\\zarno",
-       [&] { zt::write_bytes(dir_ / "user.ini", "[ZARNO\nINSTDIR\n"); },
-       "Unable to record the installation directory in the user profile !!\nAborting Installation !!",
-       true, true},
+       [&] { zt::write_bytes(dir_ / "user.ini", "; mine\n[ZARNO\nINSTDIR\n"); },
+       "Error in the user profile " + (dir_ / "user.ini") + ", line 2 !!\nAborting Installation !!", false,
+       false},
       {"CONFIG.SYS missing", "F:\\zarno", [&] { ::remove((dir_ / "boot/CONFIG.SYS").c_str()); },
        "Error opening e:\\config.sys for reading !!\nAborting Installation !!", true, false},
   };
@@ -231,6 +232,7 @@ TEST_F(installer_test, FailuresStopBeforeInstdir) {
     EXPECT_EQ(zpm::test::message_boxes()[0].text, r.box);
     EXPECT_EQ(zpm::test::message_boxes()[0].title, "Error");
     EXPECT_EQ(zt::file_exists(dir_ / "dest/zarno/zarno"), r.files_copied) << r.what;
+    if (r.destination == "F:\\zarno" && !r.files_copied) EXPECT_FALSE(zt::file_exists(dir_ / "dest/zarno")) << r.what;
     EXPECT_EQ(instdir(), "") << r.what;
     std::vector<wps::desktop_object> objects;
     wps::list_objects(objects);

@@ -51,8 +51,8 @@ void show_about(HWND owner) {
 }
 
 // The pages give no level while the profile named none and the sysop has
-// picked none; every reader refuses such a profile. Turn to the level list
-// and open it, so the sysop picks one before anything is saved.
+// picked none; every reader refuses such a profile. Turn to the level list,
+// say why nothing was saved and open the list, so the sysop picks one.
 bool level_is_chosen() {
   if (!level_name(settings().ig_level).empty()) return true;
   editor_state& e = editor();
@@ -60,10 +60,10 @@ bool level_is_chosen() {
   for (int n = 1; n < 7 && page; ++n)
     page = LONGFROMMR(WinSendMsg(e.notebook, BKM_QUERYPAGEID, MPFROMLONG(page), MPFROM2SHORT(BKA_NEXT, 0)));
   if (page) WinSendMsg(e.notebook, BKM_TURNTOPAGE, MPFROMLONG(page), MPVOID);
+  nolevel_msg();
   HWND list = WinWindowFromID(e.pages[7], STP_P7_LEVEL);
   WinSetFocus(HWND_DESKTOP, list);
   WinSendMsg(list, CBM_SHOWLIST, MPFROMLONG(TRUE), MPVOID);
-  DosBeep(1000, 100);
   return false;
 }
 

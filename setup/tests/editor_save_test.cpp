@@ -167,9 +167,14 @@ TEST_F(editor_save, ProfileThatNamesNoLevelIsNotSavedUntilALevelIsPicked) {
   tree->settings.erase("IG-LEVEL");
   run_editor([&](HWND) {
     type(1, STP_P1_BBS, "Other Box");
+    zpm::test::answer_message_boxes({MBID_OK});
     click_main(STP_MAIN_SAVE);
     EXPECT_EQ(stored("BOXNAME"), original("BOXNAME"));
     EXPECT_EQ(changed_flag(), 1);
+    // Told why, not only turned to another page.
+    ASSERT_EQ(zpm::test::message_boxes().size(), 1u);
+    EXPECT_EQ(zpm::test::message_boxes()[0].text,
+              "Configuration not saved !!\nPlease choose a level for the boards to ignore !!");
     // The book shows the level list now.
     HWND book = editor().notebook;
     ULONG top = LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_TOP, 0)));

@@ -129,6 +129,24 @@ TEST_F(board_dialog_test, SettingsFileRoundTripIsByteExact) {
   EXPECT_EQ(zpm::test::file_dialogs()[0].initial_file, "*.zns");
 }
 
+// A name typed without an extension is saved with .zns, so that the Load
+// dialog lists it; a name with an extension of its own keeps it.
+TEST_F(board_dialog_test, SaveAddsTheExtensionWhenNoneIsTyped) {
+  open();
+  const struct {
+    const char* typed;
+    const char* saved;  // in the tree
+  } rows[] = {{"D:\\nightly", "nightly.zns"}, {"D:\\weekly.set", "weekly.set"}, {"D:\\v1.2\\plain", "v1.2/plain.zns"}};
+  ASSERT_TRUE(zt::make_dirs(fixture.tree / "v1.2"));
+  for (const auto& r : rows) {
+    zpm::test::answer_file_dialogs({{DID_OK, r.typed}});
+    menu(SHL_MN_SAVE);
+    EXPECT_TRUE(zt::file_exists(fixture.tree / r.saved)) << r.typed;
+  }
+  EXPECT_FALSE(zt::file_exists(fixture.tree / "nightly"));
+  EXPECT_TRUE(box_texts().empty());
+}
+
 TEST_F(board_dialog_test, SavingOverAFileAsksAndNoKeepsIt) {
   open();
   ASSERT_TRUE(zt::write_bytes(fixture.tree / "keep.zns", "precious"));

@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "engine_run.h"
 #include "notebook_values.h"
+#include "run_window.h"
 #include "shell_session.h"
 #include "shell_state.h"
 #include "shl_res.h"
@@ -67,7 +68,7 @@ TEST_F(engine_run_test, ShowExecRunsTheEngineInATerminalWindowThatReportsItsStat
   ASSERT_TRUE(zt::write_bytes(bin + "/xterm",
                               "#!/bin/sh\n: > \"" + bin + "/terminal.txt\"\n"
                               "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" + bin + "/terminal.txt\"; done\n"
-                              "while [ \"$1\" != -e ]; do shift; done\nshift\nexec \"$@\"\n"));
+                              "while [ \"$1\" != -e ]; do shift; done\nshift\nexec \"$@\" > \"" + bin + "/window.txt\"\n"));
   ASSERT_EQ(::chmod((bin + "/xterm").c_str(), 0755), 0);
   ASSERT_TRUE(zt::write_bytes(fixture.instdir_file("znrun"), zt::read_bytes(std::string(ZARNO_BIN_DIR) + "/znrun")));
   ASSERT_EQ(::chmod(fixture.instdir_file("znrun").c_str(), 0755), 0);
@@ -90,8 +91,50 @@ TEST_F(engine_run_test, ShowExecRunsTheEngineInATerminalWindowThatReportsItsStat
   const std::string holder = fixture.instdir_file("znrun");
   const std::string err_file = fixture.instdir_file("ZARNO.ERR");
   const std::string engine = fixture.instdir_file("zarno");
-  ASSERT_EQ(terminal.rfind("-T\nZarno\n-e\n" + holder + "\n", 0), 0u) << terminal;
-  EXPECT_NE(terminal.find("\n" + err_file + "\n" + engine + "\n-f\n-S\n"), std::string::npos) << terminal;
+  ASSERT_EQ(terminal.rfind("-T\nZarno\n-fn\nfixed\n-geometry\n", 0), 0u) << terminal;
+  EXPECT_NE(terminal.find("\n-e\n" + holder + "\n"), std::string::npos) << terminal;
+  // The closing line comes from the language library, and the window shows it.
+  EXPECT_NE(zt::read_bytes(bin + "/window.txt").find("-- Press Enter to close this window --"), std::string::npos);
+  EXPECT_NE(terminal.find("\n" + err_file + "\nPress Enter to close this window\n" + engine + "\n-f\n-S\n"),
+            std::string::npos)
+      << terminal;
+}
+
+// The run's window opens over the shell's window and wholly on the screen,
+// wherever the shell stands.
+TEST_F(engine_run_test, RunWindowOpensOverTheShellOnTheScreen) {
+  open();
+  const LONG screen_cx = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+  const LONG screen_cy = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+  SWP shell_pos{};
+  WinQueryWindowPos(dlg, &shell_pos);
+  const struct {
+    const char* where;
+    LONG x, y;  // of the shell, from the bottom left
+  } rows[] = {
+      {"centre", (screen_cx - shell_pos.cx) / 2, (screen_cy - shell_pos.cy) / 2},
+      {"bottom right, partly off the screen", screen_cx - 100, -shell_pos.cy + 100},
+      {"top left", 0, screen_cy - shell_pos.cy},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.where);
+    WinSetWindowPos(dlg, 0, r.x, r.y, 0, 0, SWP_MOVE);
+    SWP shell{};
+    WinQueryWindowPos(dlg, &shell);
+    const os2::terminal_window w = run_window(dlg);
+    EXPECT_EQ(w.title, "Zarno");
+    EXPECT_EQ(w.closing_prompt, "Press Enter to close this window");
+    EXPECT_GE(w.left, 0);
+    EXPECT_GE(w.top, 0);
+    EXPECT_LE(w.left + os2::terminal_width, screen_cx);
+    EXPECT_LE(w.top + os2::terminal_height, screen_cy);
+    // Over the shell: the two overlap.
+    const LONG shell_top = screen_cy - (shell.y + shell.cy);
+    EXPECT_LT(w.left, shell.x + shell.cx);
+    EXPECT_GT(w.left + os2::terminal_width, shell.x);
+    EXPECT_LT(w.top, shell_top + shell.cy);
+    EXPECT_GT(w.top + os2::terminal_height, shell_top);
+  }
 }
 
 TEST_F(engine_run_test, AlternativeListAsksForNameAndTitle) {
@@ -100,13 +143,13 @@ TEST_F(engine_run_test, AlternativeListAsksForNameAndTitle) {
   tick(SHL_P2_ALT, true);
   zpm::test::when_dialog(SHL_DLG_ALTLIST, [](HWND d) {
     zpm::test::type_text(WinWindowFromID(d, SHL_AL_NAME), "ALT.LST");
-    zpm::test::type_text(WinWindowFromID(d, SHL_AL_TITLE), "Weekly");
+    zpm::test::type_text(WinWindowFromID(d, SHL_AL_TITLE), "Weekly news");
     zpm::test::click(d, SHL_ID_HELP);  // ignored: only OK ends it
     zpm::test::click(d, DID_OK);
   });
   zpm::test::answer_message_boxes({MBID_OK});
   menu(SHL_MN_START);
-  EXPECT_EQ(engine_args(), "-f\n-A\nALT.LST\n-H\nWeekly\n");
+  EXPECT_EQ(engine_args(), "-f\n-A\nALT.LST\n-H\nWeekly news\n");
 }
 
 TEST_F(engine_run_test, AfterARunResetShowsTheToggleAsInTheRun) {
@@ -166,7 +209,7 @@ TEST_F(engine_run_test, RealEngineAcceptsTheBuiltLines) {
        },
        0},
       {"alternative list",
-       [](shell_options& o) { o.alternative_list = 1, o.alternative_name = "ALT.LST", o.alternative_title = "Weekly"; },
+       [](shell_options& o) { o.alternative_list = 1, o.alternative_name = "ALT.LST", o.alternative_title = "Weekly news"; },
        0},
       {"alternative list without title",
        [](shell_options& o) { o.alternative_list = 1, o.alternative_name = "ALT.LST"; }, 5},
@@ -177,8 +220,13 @@ TEST_F(engine_run_test, RealEngineAcceptsTheBuiltLines) {
     shell_options o;
     r.set(o);
     engine_command_line line = build_command_line(o, toggle_values{}, numbers, "D:\\zarno");
-    zt::run_output out = fixture.tree.run_zarno(split_command_line(line.options));
+    zt::run_output out = fixture.tree.run_zarno(line.words);
     EXPECT_EQ(out.exit_code, r.exit_code) << r.what << ": " << line.options << "\n" << out.out << out.err;
+    // The list is headed by the whole title, blanks and all.
+    if (!o.alternative_title.empty()) {
+      EXPECT_NE(zt::read_bytes(fixture.tree.root() + "/ALT.LST").find(o.alternative_title), std::string::npos)
+          << r.what;
+    }
   }
 }
 

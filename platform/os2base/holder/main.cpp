@@ -1,13 +1,14 @@
 // znrun: runs a program inside the terminal window it was started in and
 // keeps that window open afterwards.
 //
-//   znrun STATUS_FD ERROR_FILE PROGRAM [ARG...]
+//   znrun STATUS_FD ERROR_FILE PROMPT PROGRAM [ARG...]
 //
 // PROGRAM gets the arguments as they are (no shell reads them). Its error
 // output is shown in the window and copied into ERROR_FILE (created anew;
 // "" for none). When it ends, its raw wait status is written to STATUS_FD
 // as a native int, so the starter learns the result while the window
-// still stands; then the window waits for Enter (or its own closing).
+// still stands; then the window shows PROMPT (in the starter's language;
+// "" for an English one) and waits for Enter (or its own closing).
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,8 +36,8 @@ void report(int status_fd, int status) {
   close(status_fd);
 }
 
-void hold_window() {
-  std::fputs("\n-- Press Enter to close this window --", stdout);
+void hold_window(const char* prompt) {
+  std::printf("\n-- %s --", prompt[0] != '\0' ? prompt : "Press Enter to close this window");
   std::fflush(stdout);
   int c;
   do {
@@ -47,8 +48,8 @@ void hold_window() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fputs("usage: znrun STATUS_FD ERROR_FILE PROGRAM [ARG...]\n", stderr);
+  if (argc < 5) {
+    std::fputs("usage: znrun STATUS_FD ERROR_FILE PROMPT PROGRAM [ARG...]\n", stderr);
     return 2;
   }
   char* end = nullptr;
@@ -57,18 +58,19 @@ int main(int argc, char** argv) {
   if (status_fd >= 0) fcntl(status_fd, F_SETFD, FD_CLOEXEC);
   int error_file = -1;
   if (argv[2][0] != '\0') error_file = open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const char* prompt = argv[3];
 
   int errors[2];
   if (pipe2(errors, O_CLOEXEC) != 0) {
     report(status_fd, 127 << 8);
-    hold_window();
+    hold_window(prompt);
     return 1;
   }
   pid_t pid = fork();
   if (pid == 0) {
     dup2(errors[1], STDERR_FILENO);
-    execv(argv[3], argv + 3);
-    std::fprintf(stderr, "%s: %s\n", argv[3], std::strerror(errno));
+    execv(argv[4], argv + 4);
+    std::fprintf(stderr, "%s: %s\n", argv[4], std::strerror(errno));
     _exit(127);
   }
   close(errors[1]);
@@ -88,6 +90,6 @@ int main(int argc, char** argv) {
     }
   }
   report(status_fd, status);
-  hold_window();
+  hold_window(prompt);
   return 0;
 }

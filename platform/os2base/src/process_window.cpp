@@ -42,16 +42,21 @@ std::string holder_beside(const std::string& program) {
 
 }  // namespace
 
-std::vector<std::string> window_command(const std::vector<std::string>& argv, const std::string& title,
+std::vector<std::string> window_command(const std::vector<std::string>& argv, const terminal_window& window,
                                         int status_fd, const std::string& error_file) {
-  std::vector<std::string> words = {terminal_program, "-T", title, "-e",
-                                    argv.empty() ? std::string() : holder_beside(argv[0]),
-                                    std::to_string(status_fd), error_file};
+  std::vector<std::string> words = {terminal_program, "-T", window.title};
+  if (window.left >= 0 && window.top >= 0) {
+    // The font whose cells make the size terminal_width x terminal_height.
+    words.insert(words.end(), {"-fn", "fixed", "-geometry",
+                               "80x24+" + std::to_string(window.left) + "+" + std::to_string(window.top)});
+  }
+  words.insert(words.end(), {"-e", argv.empty() ? std::string() : holder_beside(argv[0]),
+                             std::to_string(status_fd), error_file, window.closing_prompt});
   words.insert(words.end(), argv.begin(), argv.end());
   return words;
 }
 
-run_result run_program_in_window(const std::vector<std::string>& argv, const std::string& title,
+run_result run_program_in_window(const std::vector<std::string>& argv, const terminal_window& window,
                                  const run_options& options) {
   if (argv.empty()) return {};
   const std::string terminal = find_terminal();
@@ -62,7 +67,7 @@ run_result run_program_in_window(const std::vector<std::string>& argv, const std
   }
   int status[2];
   if (pipe2(status, O_CLOEXEC) != 0) return {};
-  std::vector<std::string> words = window_command(argv, title, status[1], options.stderr_file);
+  std::vector<std::string> words = window_command(argv, window, status[1], options.stderr_file);
   words[0] = terminal;
   std::vector<char*> cargv;
   for (auto& w : words) cargv.push_back(w.data());

@@ -119,6 +119,32 @@ void on_combo(Fl_Widget* widget, void* data) {
   mark_dirty();
 }
 
+// A multiple-selection list box: a click toggles the line under the mouse
+// and leaves the other lines as they are, where the FLTK browser would
+// make that line the only one selected.
+class toggling_browser : public Fl_Multi_Browser {
+ public:
+  using Fl_Multi_Browser::Fl_Multi_Browser;
+  int handle(int event) override {
+    if (event != FL_PUSH && event != FL_DRAG && event != FL_RELEASE) return Fl_Multi_Browser::handle(event);
+    if (event == FL_PUSH && (Fl::event_inside(&scrollbar) || Fl::event_inside(&hscrollbar)))
+      dragging_scrollbar_ = true;
+    if (dragging_scrollbar_) {
+      if (event == FL_RELEASE) dragging_scrollbar_ = false;
+      return Fl_Multi_Browser::handle(event);
+    }
+    if (event != FL_PUSH) return 1;  // a drag selects nothing more
+    if (Fl::visible_focus()) take_focus();
+    if (void* line = find_item(Fl::event_y())) {
+      Fl_Browser_::select(line, item_selected(line) ? 0 : 1, 1);
+    }
+    return 1;
+  }
+
+ private:
+  bool dragging_scrollbar_ = false;
+};
+
 // A text field that tells the model when the input focus leaves it.
 template <class Field>
 class leaving_field : public Field {
@@ -257,9 +283,9 @@ Fl_Widget* make_widget(window& w) {
       return in;
     }
     case kind::list_box: {
-      Fl_Browser* b = (w.style & (LS_MULTIPLESEL | LS_EXTENDEDSEL))
-                          ? static_cast<Fl_Browser*>(new Fl_Multi_Browser(0, 0, 10, 10))
-                          : static_cast<Fl_Browser*>(new Fl_Hold_Browser(0, 0, 10, 10));
+      Fl_Browser* b = (w.style & LS_EXTENDEDSEL)    ? new Fl_Multi_Browser(0, 0, 10, 10)
+                      : (w.style & LS_MULTIPLESEL) ? new toggling_browser(0, 0, 10, 10)
+                                                   : static_cast<Fl_Browser*>(new Fl_Hold_Browser(0, 0, 10, 10));
       b->format_char(0);
       b->when(FL_WHEN_CHANGED);
       b->callback(on_browser, data);

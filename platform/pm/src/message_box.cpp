@@ -125,6 +125,9 @@ ULONG show_box(HWND owner, const std::string& text, const std::string& title, UL
   for (auto& l : lines) width = std::max(width, width_of(l));
   LONG text_h = std::max(static_cast<LONG>(lines.size()) * ccy, icon_size);
   LONG cx = std::max(width + 2 * margin + icon_room, static_cast<LONG>(buttons.size()) * (bw + margin) + margin);
+  // Room for the whole title beside the title bar's own buttons, so that
+  // a short text does not make the title bar cut its title.
+  cx = std::max(cx, std::min(width_of(title) + 2 * margin + 3 * bh, screen.cx * 3 / 4));
   LONG cy = text_h + bh + 3 * margin;
   window& d = create(kind::frame, HWND_DESKTOP, owner, static_cast<USHORT>(test::message_box_id), 0);
   d.is_dialog = true;

@@ -49,6 +49,33 @@ TEST_P(MessageBoxes, IconButtonsAndPlaceOnTheScreen) {
   EXPECT_LE(box.y + box.cy, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
 }
 
+// The place and size of a box with this text and title, answered with OK.
+SWP box_shown(const std::string& text, const std::string& title) {
+  SWP box{};
+  zpm::test::when_dialog(zpm::test::message_box_id, [&](HWND d) {
+    WinQueryWindowPos(d, &box);
+    for (HWND child = WinQueryWindow(d, QW_TOP); child; child = WinQueryWindow(child, QW_NEXT)) {
+      if (WinQueryWindowUShort(child, QWS_ID) == MBID_OK) {
+        zpm::test::press(child);
+        break;
+      }
+    }
+  });
+  WinMessageBox(HWND_DESKTOP, 0, text.c_str(), title.c_str(), 0, MB_OK);
+  return box;
+}
+
+using MessageBoxTitle = display_session<>;
+
+// A short text under a long title: the box is wide enough for the whole
+// title and the title bar's buttons beside it, not only for its text.
+TEST_F(MessageBoxTitle, BoxIsWideEnoughForItsTitle) {
+  const std::string title = "JPEG-Error (FATAL) of a rather long title";
+  const SWP as_title = box_shown("Short", title);
+  const SWP as_text = box_shown(title, "Box");
+  EXPECT_GT(as_title.cx, as_text.cx);
+}
+
 std::string many_lines() {
   std::string text;
   for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\n";

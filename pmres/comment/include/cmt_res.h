@@ -27,6 +27,9 @@ ULONG loaderr_msg(PCSZ file_name);              // 8
 ULONG err_display(PCSZ message);                // 9
 // Asks whether an existing file may be replaced (Yes / No).
 ULONG owr_msg(PCSZ file_name);                  // 12
+// A file that is no usable JPEG, with the reason (the reader's message);
+// the editor goes on with the picture it had.
+ULONG badjpg_msg(PCSZ file_name, PCSZ reason);
 
 // "VODuzaror V<version> - Edit Comments in JPEG-Files" into out; returns
 // out. out must hold 56 bytes plus the version.

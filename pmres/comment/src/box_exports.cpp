@@ -38,6 +38,11 @@ ULONG owr_msg(PCSZ file_name) {
   return show_box(text.c_str(), texts.overwrite.title, query_yesno);
 }
 
+ULONG badjpg_msg(PCSZ file_name, PCSZ reason) {
+  std::string text = pmres::with_text(box_buffer, texts.bad_jpeg.text, file_name) + reason;
+  return show_box(text.substr(0, box_buffer - 1).c_str(), texts.bad_jpeg.title, warning_ok);
+}
+
 ULONG err_display(PCSZ message) {
   std::string text = pmres::with_closing(box_buffer, message, texts.fatal.text);
   return show_box(text.c_str(), texts.fatal.title, warning_ok);

@@ -60,6 +60,15 @@ TEST_P(cmt_library, load_error_puts_the_name_on_its_own_line) {
   EXPECT_EQ(last_box().style, 0x20u);
 }
 
+TEST_P(cmt_library, bad_jpeg_names_the_file_then_the_reason) {
+  zpm::test::answer_message_boxes({MBID_OK});
+  EXPECT_EQ(function<ULONG(PCSZ, PCSZ)>("badjpg_msg")("E:\\PICS\\B\x84R.JPG", "Not a JPEG file"), MBID_OK);
+  EXPECT_EQ(last_box().text, pick("File\nE:\\PICS\\B\x84R.JPG\nis no usable JPEG file:\nNot a JPEG file",
+                                  "Datei\nE:\\PICS\\B\x84R.JPG\nist keine verwendbare JPEG-Datei:\nNot a JPEG file"));
+  EXPECT_EQ(last_box().title, cp850(pick("JPEG-Error", "JPEG-Fehler")));
+  EXPECT_EQ(last_box().style, 0x20u);
+}
+
 TEST_P(cmt_library, fatal_error_closes_the_message_with_its_sentence) {
   auto* err_display = function<ULONG(PCSZ)>("err_display");
   std::string closing = cp850(pick("\nTerminating program !!", "\nBeende Programm !!"));

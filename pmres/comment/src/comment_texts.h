@@ -16,6 +16,7 @@ struct comment_texts {
   box_text load_error;    // %s the file name
   box_text fatal;         // text: the sentence after the message
   box_text overwrite;     // %s the file name
+  box_text bad_jpeg;      // %s the file name; the reason follows the text
   const char* title_head; // before the version
   const char* title_tail; // after the version
   pmres::credit_pair credits[pmres::credit_pair_count];

@@ -13,6 +13,7 @@ const comment_texts texts = {
     {"Datei\n%s\nnicht gefunden !!\n", "Laden"},
     {"\nBeende Programm !!", "JPEG-Fehler (FATAL)"},
     {"Datei %s existiert bereits !!\nÜberschreiben ?", "Speichern unter"},
+    {"Datei\n%s\nist keine verwendbare JPEG-Datei:\n", "JPEG-Fehler"},
     "VODuzaror V",
     " - Editieren von Kommentaren in JPEG-Dateien",
     {{"Dank an Hanna Berger", "für ihre Bildersammlung"},

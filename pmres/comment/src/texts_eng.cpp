@@ -13,6 +13,7 @@ const comment_texts texts = {
     {"File\n%s\nnot found !!\n", "Load"},
     {"\nTerminating program !!", "JPEG-Error (FATAL)"},
     {"File %s already exists !!\nOverwrite ?", "Save as"},
+    {"File\n%s\nis no usable JPEG file:\n", "JPEG-Error"},
     "VODuzaror V",
     " - Edit Comments in JPEG-Files",
     {{"Thanks to Hanna Berger", "for her picture collection"},

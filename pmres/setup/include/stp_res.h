@@ -22,6 +22,8 @@ ULONG nonum_msg(void);    // 5
 // Our own: the settings could not be saved into the profile file; line
 // above 0: the file cannot be parsed at that line. OK button.
 ULONG nosave_msg(PCSZ file, LONG line);
+// Save refused while no level of the boards to ignore is chosen.
+ULONG nolevel_msg(void);
 
 // The tab text of notebook page 1..14 (empty for others) into out, which
 // holds STP_TAB_TEXT_SIZE bytes; returns out.

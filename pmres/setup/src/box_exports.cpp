@@ -21,6 +21,8 @@ ULONG changes_msg(void) { return show_table_box(texts.changes.text, texts.change
 ULONG nocfg_msg(void) { return show_table_box(texts.no_config.text, texts.no_config.title, warning_ok); }
 ULONG nonum_msg(void) { return show_table_box(texts.no_number.text, texts.no_number.title, warning_ok); }
 
+ULONG nolevel_msg(void) { return show_table_box(texts.no_level.text, texts.no_level.title, warning_ok); }
+
 ULONG nosave_msg(PCSZ file, LONG line) {
   const std::size_t room = pmres::file_box_buffer;
   const std::string place = line > 0 ? pmres::with_text_and_number(room, texts.bad_cfg_line, file, line)

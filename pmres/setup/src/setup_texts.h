@@ -23,6 +23,7 @@ struct setup_texts {
   const char* bad_cfg_file;   // %s the profile that cannot be read
   box_text not_saved;         // the text is the first line; a line naming the file follows
   const char* not_written;    // %s the profile that cannot be written
+  box_text no_level;          // Save while no level of the boards to ignore is chosen
   const char* page_tabs[15];  // entry 0 empty
   pmres::credit_pair credits[pmres::credit_pair_count];
 };

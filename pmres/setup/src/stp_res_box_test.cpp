@@ -136,6 +136,17 @@ TEST_P(stp_texts, bad_cfg_names_the_file_and_its_line) {
   EXPECT_EQ(bad_cfg(out, long_path.c_str(), 1), static_cast<LONG>(STP_PLACE_TEXT_SIZE - 1));
 }
 
+TEST_P(stp_texts, nolevel_box_says_which_choice_is_missing) {
+  zpm::test::answer_message_boxes({MBID_OK});
+  EXPECT_EQ(function<ULONG()>("nolevel_msg")(), MBID_OK);
+  EXPECT_EQ(last_box().text,
+            cp850(pick("Configuration not saved !!\nPlease choose a level for the boards to ignore !!",
+                       "Konfiguration wurde nicht gespeichert !!\n"
+                       "Bitte wählen Sie einen Level für die zu ignorierenden Bretter !!")));
+  EXPECT_EQ(last_box().title, cp850(pick("Error", "Fehler")));
+  EXPECT_EQ(last_box().style, static_cast<ULONG>(MB_OK | MB_WARNING));
+}
+
 TEST_P(stp_texts, nosave_box_says_why_the_settings_were_not_saved) {
   auto* nosave_msg = function<ULONG(PCSZ, LONG)>("nosave_msg");
   struct row { LONG line; const char* english; const char* german; } rows[] = {

@@ -19,6 +19,8 @@ const setup_texts texts = {
     "Kann %s nicht lesen",
     {"Konfiguration wurde nicht gespeichert !!\n", "Fehler"},
     "Kann %s nicht schreiben",
+    {"Konfiguration wurde nicht gespeichert !!\nBitte wählen Sie einen Level für die zu ignorierenden Bretter !!",
+     "Fehler"},
     {"", "Sysop", "Listen", "komplette Liste", "neue Liste", "spezielle Liste", "Diverses 1",
      "Diverses 2", "Diverses 3", "Packer 1", "Packer 2", "Virussuche", "Integritätstest", "Testen 1",
      "Testen 2"},

@@ -19,6 +19,7 @@ const setup_texts texts = {
     "Can't read %s",
     {"Configuration not saved !!\n", "Error"},
     "Can't write %s",
+    {"Configuration not saved !!\nPlease choose a level for the boards to ignore !!", "Error"},
     {"", "Sysop", "Lists", "Total Filelist", "New Filelist", "Special Filelist", "Misc 1", "Misc 2",
      "Misc 3", "Cruncher 1", "Cruncher 2", "Viruschecking", "Integritytest", "Testing 1", "Testing 2"},
     {{"Thanks to Hanna Berger", "for testing on her BBS"},

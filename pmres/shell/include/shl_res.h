@@ -37,11 +37,16 @@ PSZ get_page_tab(LONG page, PSZ out);   // 13
 // Items 601 and 602 of the product-information dialog become credit pair
 // 0 or 1; TRUE when the second text was set.
 BOOL set_about(HWND dialog, LONG pair); // 17
+// The line the run's window shows when the engine has ended ("Press Enter
+// to close this window") into out, which holds SHL_PROMPT_TEXT_SIZE bytes;
+// returns out.
+PSZ run_prompt(PSZ out);
 
 }  // extern "C"
 
 constexpr LONG SHL_PAGE_COUNT = 5;
 constexpr ULONG SHL_TAB_TEXT_SIZE = 20;
+constexpr ULONG SHL_PROMPT_TEXT_SIZE = 80;
 constexpr LONG SHL_CREDIT_PAIRS = 2;
 
 // Resources.

@@ -17,6 +17,7 @@ struct shell_texts {
   const char* title_head;    // before the shell version
   const char* title_engine;  // between the two versions
   const char* page_tabs[6];  // entry 0 empty
+  const char* run_prompt;    // shown in the run's window when the engine has ended
   pmres::credit_pair credits[pmres::credit_pair_count];
 };
 

@@ -143,6 +143,13 @@ TEST_P(shl_texts, page_tabs_by_page_number) {
   }
 }
 
+TEST_P(shl_texts, run_prompt_in_the_language_of_the_build) {
+  char out[SHL_PROMPT_TEXT_SIZE];
+  EXPECT_EQ(function<PSZ(PSZ)>("run_prompt")(out), out);
+  EXPECT_EQ(std::string(out), cp850(german() ? "Enter drücken, um dieses Fenster zu schließen"
+                                             : "Press Enter to close this window"));
+}
+
 TEST_P(shl_texts, credits_go_into_the_product_information) {
   HWND dlg = load(SHL_DLG_PRODINFO);
   ASSERT_NE(dlg, 0u);

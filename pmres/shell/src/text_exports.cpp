@@ -21,6 +21,10 @@ PSZ get_page_tab(LONG page, PSZ out) {
   return pmres::copy_out(out, text);
 }
 
+PSZ run_prompt(PSZ out) {
+  return pmres::copy_out(out, pmres::cp850(texts.run_prompt).substr(0, SHL_PROMPT_TEXT_SIZE - 1));
+}
+
 BOOL set_about(HWND dialog, LONG pair) {
   return pmres::set_credit_pair(dialog, texts.credits, pair, SHL_PI_CREDIT1, SHL_PI_CREDIT2);
 }

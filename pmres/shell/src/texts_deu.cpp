@@ -19,6 +19,7 @@ const shell_texts texts = {
     "ZNShell - Version ",
     ", für Zarno V",
     {"", "Brettauswahl", "Listen", "Bilder", "Filecheck", "Verschiedenes"},
+    "Enter drücken, um dieses Fenster zu schließen",
     {{"Dank an Hanna Berger", "für die Tests auf ihrer Mailbox"},
      {"Dank an Tomas Lindqvist", "für die Ideen zur Brettauswahl"}},
 };

@@ -18,6 +18,7 @@ const shell_texts texts = {
     "ZNShell - Version ",
     ", for Zarno V",
     {"", "Boardselection", "Lists", "Pictures", "Filechecking", "Misc"},
+    "Press Enter to close this window",
     {{"Thanks to Hanna Berger", "for testing on her BBS"},
      {"Thanks to Tomas Lindqvist", "for the board selection ideas"}},
 };

@@ -65,10 +65,20 @@ run_result run_program(const std::vector<std::string>& argv, const run_options& 
 inline constexpr const char* terminal_program = "xterm";
 inline constexpr const char* window_holder = "znrun";
 
+// The terminal window a run is shown in. Placed, it opens with a fixed
+// font of 80 columns and 24 lines, terminal_width x terminal_height pixels
+// without the window manager's frame.
+struct terminal_window {
+  std::string title;
+  int left = -1, top = -1;     // its top left corner on the screen; -1: where the window manager puts it
+  std::string closing_prompt;  // UTF-8, shown when the run has ended; "" for the holder's own English one
+};
+inline constexpr int terminal_width = 484, terminal_height = 316;
+
 // The terminal's argument vector for run_program_in_window: the program
 // and its arguments reach the holder as separate words, never a command
 // line.
-std::vector<std::string> window_command(const std::vector<std::string>& argv, const std::string& title,
+std::vector<std::string> window_command(const std::vector<std::string>& argv, const terminal_window& window,
                                         int status_fd, const std::string& error_file);
 
 // Runs a program with these exact arguments in a terminal window of its
@@ -76,7 +86,7 @@ std::vector<std::string> window_command(const std::vector<std::string>& argv, co
 // options.stderr_file, and waits for the program's end (not the window's:
 // the window stays until the sysop closes it). Without the terminal or the
 // holder it runs as run_program does, output not discarded.
-run_result run_program_in_window(const std::vector<std::string>& argv, const std::string& title,
+run_result run_program_in_window(const std::vector<std::string>& argv, const terminal_window& window,
                                  const run_options& options = {});
 
 // Starts a command through the command processor without waiting.
