@@ -1,6 +1,7 @@
 // The area (or extra directory) being worked; reset for each one.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -43,6 +44,10 @@ struct current_area {
   // Names already checked in this area; working it again does not check
   // them again (first_time).
   std::set<std::string> virus_checked, tested_when_adopted, tested_when_completed;
+  // The files adopted in this area in this run, with the description
+  // their line was written with, to tell that line from the BBS's own
+  // when the area is worked again.
+  std::map<std::string, std::string> adopted;
 
   // The directory of area_path, listed afresh for every reading of
   // files.bbs and forgotten when the area is done: the reader and the scan
