@@ -58,6 +58,19 @@ bool change_guard::before(const std::string& target) {
   return identity_of(old_fd_) == read_;
 }
 
+bool change_guard::displaced_is_checked(const std::string& displaced) const {
+  struct stat put_aside, checked;
+  return old_fd_ >= 0 && fstat(old_fd_, &checked) == 0 &&
+         lstat(displaced.c_str(), &put_aside) == 0 && put_aside.st_dev == checked.st_dev &&
+         put_aside.st_ino == checked.st_ino;
+}
+
+void change_guard::watch_instead(int fd, const file_identity& written) {
+  if (old_fd_ >= 0) ::close(old_fd_);
+  old_fd_ = fd;
+  read_ = written;
+}
+
 bool change_guard::after(const std::string& target) {
   if (old_fd_ < 0) return false;
   wait_for_late_writers(old_fd_);

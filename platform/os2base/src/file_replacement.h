@@ -28,6 +28,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,11 @@ class temp_beside {
 
  private:
   bool rename_into_place();
+  // The rename itself; with a guard, one that finds a file another program
+  // put in place after the guard's check, and then undoes itself.
+  bool put_in_place(const file_identity& written);
+  bool plain_rename();
+  bool changed_in_between();
   bool copy_into_place();
 
   int fd_ = -1;
@@ -82,6 +88,11 @@ class temp_beside {
   class change_guard* guard_ = nullptr;
   bool changed_ = false;
 };
+
+// For tests: when set, called with the target right before a finished
+// temporary takes its place, after the last check, to act there as another
+// program might.
+extern std::function<void(const std::string&)> before_replacement_hook;
 
 // "." + name + "." + suffix beside the Linux path `target`: the name of
 // every temporary made for the replacement of `target`.
