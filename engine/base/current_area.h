@@ -35,6 +35,10 @@ struct current_area {
   // it is still that file. Empty when it was not read.
   std::optional<os2::file_identity> read_as;
   std::unique_ptr<os2::line_reader> read_lock;
+  // Lines another program appended to a files.bbs this area's work
+  // replaced, too late to be in what was read: the next reading takes them
+  // in after what is in place, until a files.bbs that holds them is.
+  std::vector<std::string> late_lines;
 
   // What one reading of files.bbs gives for the statistic and the -L log,
   // handed on only once the new files.bbs is stored, so that an area worked

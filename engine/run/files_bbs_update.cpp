@@ -6,6 +6,7 @@
 #include "files_bbs_writer.h"
 #include "new_file_adoption.h"
 #include "run_leftovers.h"
+#include "os2base/text_files.h"
 
 namespace {
 
@@ -65,6 +66,18 @@ update_result work_readings(const files_bbs_steps& steps) {
   }
 }
 
+// Late lines no reading could take into a stored files.bbs: they go where
+// their writer meant them to be, at the end of the file in place.
+void append_late_lines(current_area& area) {
+  if (area.late_lines.empty()) return;
+  os2::text_writer out;
+  if (out.open(area.files_bbs_path, os2::text_writer::mode::append, os2::share::deny_none)) {
+    for (const std::string& line : area.late_lines) out.write(line + "\n");
+    out.commit();
+  }
+  area.late_lines.clear();
+}
+
 }  // namespace
 
 update_result update_files_bbs(const files_bbs_steps& steps) {
@@ -75,6 +88,7 @@ update_result update_files_bbs(const files_bbs_steps& steps) {
   remove_area_leftovers(area);
   start_area_checks(area);
   const update_result result = work_readings(steps);
+  append_late_lines(area);
   // Memory stays the same however many areas a run works.
   area.listing.forget();
   return result;

@@ -104,6 +104,44 @@ TEST(BbsWriters, TheLineWrittenAfterTheReplacementReplacesTheAdoptedEntry) {
   }
 }
 
+// Two nodes of the BBS: one writes its line late into the files.bbs the
+// run has just replaced; the other has the new files.bbs open at the end
+// it sought before that line could be carried over, and writes there a
+// moment later. Neither line is lost.
+TEST(BbsWriters, ALateLineAndAnAppendAtTheEndSoughtBeforeItAreBothKept) {
+  zt::bbs_tree tree;
+  const std::string up = tree.add_area("Uploads", 1, "UP");
+  const std::string list = up + "/files.bbs";
+  ASSERT_TRUE(zt::write_bytes(list, "OLD.ZIP [3] Old one\r\n"));
+  ASSERT_TRUE(tree.add_file(up, "old.zip", "old"));
+  ASSERT_TRUE(tree.add_file(up, "late.zip", "late"));
+  ASSERT_TRUE(tree.add_file(up, "next.zip", "next"));
+  ASSERT_TRUE(tree.write());
+  const int held = open(list.c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(held, 0);
+  const pid_t bbs = fork();
+  if (bbs == 0) {
+    while (same_file(held, list)) pause_ms(1);
+    const int now = open(list.c_str(), O_WRONLY);
+    const bool sought = now >= 0 && lseek(now, 0, SEEK_END) >= 0;
+    const bool late = write_all(held, "LATE.ZIP written late\r\n");
+    close(held);
+    pause_ms(100);
+    _exit(sought && late && write_all(now, "NEXT.ZIP written at the end\r\n") ? 0 : 1);
+  }
+  close(held);
+  const zt::run_output r = tree.run_zarno({});
+  int status = 0;
+  waitpid(bbs, &status, 0);
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // Whatever the run did meanwhile, the next one has both lines.
+  ASSERT_EQ(tree.run_zarno({}).exit_code, 0);
+  const std::string now = zt::read_bytes(list);
+  EXPECT_NE(now.find("\r\nLATE.ZIP [000] written late\r\n"), std::string::npos) << now;
+  EXPECT_NE(now.find("\r\nNEXT.ZIP [000] written at the end\r\n"), std::string::npos) << now;
+}
+
 // The BBS's line came after the run that adopted the file: the entry that
 // run wrote is known by its form alone.
 TEST(BbsWriters, ALineForAFileAdoptedByAnEarlierRunReplacesItsEntry) {

@@ -258,7 +258,7 @@ bool temp_beside::rename_into_place() {
   note_removed(temp_);
   note_created(target_);
   temp_.clear();
-  if (guard_ && guard_->after(target_)) changed_ = true;
+  if (guard_ && guard_->after()) changed_ = true;
   // Complete content a killed run left for this file is superseded now.
   const std::string stale = ready_name(target_);
   if (unlink(stale.c_str()) == 0) note_removed(stale);
@@ -311,15 +311,15 @@ bool temp_beside::put_in_place(const file_identity& written) {
     return true;
   }
   // The other program's file goes back in place. Ours stood there for a
-  // moment: what was appended to it then is carried over to that file,
-  // and drop() removes it.
+  // moment: what was appended to it then is kept as the old file's late
+  // lines are, and drop() removes it.
   if (renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) != 0) {
     // Never removed: under our temporary's name lies the other's file.
     temp_.clear();
     return changed_in_between();
   }
   guard_->watch_instead(open(temp_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), written);
-  guard_->after(target_);
+  guard_->after();
   return changed_in_between();
 }
 

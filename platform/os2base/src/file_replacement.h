@@ -65,8 +65,8 @@ class temp_beside {
   bool finish();
   // After finish() with a guard: the target was written by another program
   // since it was read. finish() then left it as that program left it
-  // (false), or replaced it and carried over what that program appended
-  // to the old file meanwhile (true).
+  // (false), or replaced it (true); what that program appended to the
+  // replaced file meanwhile is the guard's late_tail().
   bool changed_meanwhile() const { return changed_; }
   // Removes the temporary file.
   void drop();
