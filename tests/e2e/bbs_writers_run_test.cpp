@@ -214,6 +214,9 @@ bool upload(writer_kind kind, const std::string& area, const std::string& spare,
       return ok;
     }
     case writer_kind::under_flock: {
+      // Stored before the lock is had: a run may adopt it while the BBS
+      // waits for the lock to write its line.
+      zt::write_bytes(file, "an upload");
       for (;;) {
         const int fd = open(list.c_str(), O_WRONLY | O_APPEND);
         if (fd < 0) return false;
@@ -225,7 +228,6 @@ bool upload(writer_kind kind, const std::string& area, const std::string& spare,
           close(fd);
           continue;
         }
-        zt::write_bytes(file, "an upload");
         const std::size_t half = line.size() / 2;
         bool ok = write_all(fd, line.substr(0, half));
         pause_ms(1);
