@@ -1,6 +1,7 @@
 // The area (or extra directory) being worked; reset for each one.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,6 +35,10 @@ struct current_area {
   // it is still that file. Empty when it was not read.
   std::optional<os2::file_identity> read_as;
   std::unique_ptr<os2::line_reader> read_lock;
+  // Lines another program appended to a files.bbs this area's work
+  // replaced, too late to be in what was read: the next reading takes them
+  // in after what is in place, until a files.bbs that holds them is.
+  std::vector<std::string> late_lines;
 
   // What one reading of files.bbs gives for the statistic and the -L log,
   // handed on only once the new files.bbs is stored, so that an area worked
@@ -46,6 +51,10 @@ struct current_area {
   // Names already checked in this area; working it again does not check
   // them again (first_time).
   std::set<std::string> virus_checked, tested_when_adopted, tested_when_completed;
+  // The files adopted in this area in this run, with the description
+  // their line was written with, to tell that line from the BBS's own
+  // when the area is worked again.
+  std::map<std::string, std::string> adopted;
 
   // The directory of area_path, listed afresh for every reading of
   // files.bbs and forgotten when the area is done: the reader and the scan

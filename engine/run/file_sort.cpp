@@ -60,3 +60,26 @@ std::int32_t kill_dupes(std::vector<file_entry>& table, std::int32_t count) {
   }
   return count;
 }
+
+std::int32_t drop_guessed_twins(std::vector<file_entry>& table, std::int32_t count,
+                                const std::function<bool(const file_entry&)>& is_guess) {
+  std::int32_t kept = 1;  // the next slot to keep an entry in
+  for (std::int32_t start = 1; start < count;) {
+    std::int32_t end = start + 1;
+    while (end < count && table[end].name == table[start].name) ++end;
+    bool guesses = false, others = false;
+    if (end - start > 1) {
+      for (std::int32_t slot = start; slot < end; ++slot) {
+        (is_guess(table[slot]) ? guesses : others) = true;
+      }
+    }
+    const bool drop = guesses && others;
+    for (std::int32_t slot = start; slot < end; ++slot) {
+      if (drop && is_guess(table[slot])) continue;
+      if (kept != slot) table[kept] = std::move(table[slot]);
+      ++kept;
+    }
+    start = end;
+  }
+  return kept;
+}

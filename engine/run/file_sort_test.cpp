@@ -121,4 +121,42 @@ TEST(kill_dupes, leaves_a_single_entry_alone) {
   EXPECT_EQ(kill_dupes(table, 1), 1);
 }
 
+// Entries are guesses when their description is "guess"; each row is the
+// sorted table, given as name and description, and what stays of it.
+TEST(drop_guessed_twins, a_guess_gives_way_only_to_another_line_for_the_same_name) {
+  struct row {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> table, kept;
+  };
+  const row rows[] = {
+      {"the BBS's line after the guess", {{"A", "guess"}, {"A", "real"}}, {{"A", "real"}}},
+      {"the BBS's line before the guess", {{"A", "real"}, {"A", "guess"}}, {{"A", "real"}}},
+      {"a guess alone", {{"A", "guess"}, {"B", "real"}}, {{"A", "guess"}, {"B", "real"}}},
+      {"two guesses: left to the duplicate rule",
+       {{"A", "guess"}, {"A", "guess"}},
+       {{"A", "guess"}, {"A", "guess"}}},
+      {"two lines of the BBS stay both",
+       {{"A", "guess"}, {"A", "one"}, {"A", "two"}, {"B", "guess"}},
+       {{"A", "one"}, {"A", "two"}, {"B", "guess"}}},
+      {"every run on its own",
+       {{"A", "real"}, {"B", "guess"}, {"B", "real"}, {"C", "guess"}},
+       {{"A", "real"}, {"B", "real"}, {"C", "guess"}}},
+  };
+  for (const row& r : rows) {
+    std::vector<file_entry> table(file_table_size);
+    std::int32_t count = 1;
+    for (const auto& [name, text] : r.table) {
+      table[count] = entry(name);
+      table[count++].description = text;
+    }
+    count = drop_guessed_twins(table, count,
+                               [](const file_entry& e) { return e.description == "guess"; });
+    ASSERT_EQ(count, static_cast<std::int32_t>(r.kept.size()) + 1) << r.what;
+    for (std::size_t i = 0; i < r.kept.size(); ++i) {
+      EXPECT_EQ(table[i + 1].name, r.kept[i].first) << r.what;
+      EXPECT_EQ(table[i + 1].description, r.kept[i].second) << r.what;
+    }
+  }
+}
+
 }  // namespace

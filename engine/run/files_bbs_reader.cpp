@@ -91,9 +91,37 @@ read_result read_list(const board_entry* board) {
   area.read_as.reset();
   area.read_lock.reset();
   area.read_counters.clear();
+  // Reset the slot that collects the text before the first file line.
+  area.file_table[0] = file_entry{};
+  reader lines{state, board};
+  const bool path_reader = board == nullptr;
+  const auto take = [&](std::string& line) {
+    const std::size_t nul = line.find('\0');
+    if (nul != std::string::npos) line.resize(nul);
+    switch (classify_line(line, path_reader)) {
+      case line_kind::empty:
+      case line_kind::skipped:
+        return;
+      case line_kind::continuation:
+        lines.add_continuation(line);
+        break;
+      case line_kind::file:
+        lines.add_file(line);
+        break;
+    }
+    lines.check_table();
+  };
+  // Lines appended to a files.bbs this area's work replaced, too late to be
+  // in it: they follow what is in place now.
+  const auto take_late_lines = [&] {
+    std::string line;
+    for (const std::string& late : area.late_lines) take(line.assign(late, 0, kept_line_length));
+  };
+
   const os2::file_status status = os2::query_file_info(area.files_bbs_path);
   if (!status.exists) {
     area.read_as = os2::file_identity{};
+    take_late_lines();
     return read_result::missing;
   }
   if (status.is_dir) return read_result::unreadable;
@@ -108,28 +136,10 @@ read_result read_list(const board_entry* board) {
   os2::copy_file(area.files_bbs_path, backup_path_for(area.files_bbs_path),
                  os2::durability::unsynced);
 
-  // Reset the slot that collects the text before the first file line.
-  area.file_table[0] = file_entry{};
-  reader lines{state, board};
-  const bool path_reader = board == nullptr;
   std::string line;
-  while (input.next(line, kept_line_length)) {
-    const std::size_t nul = line.find('\0');
-    if (nul != std::string::npos) line.resize(nul);
-    switch (classify_line(line, path_reader)) {
-      case line_kind::empty:
-      case line_kind::skipped:
-        continue;
-      case line_kind::continuation:
-        lines.add_continuation(line);
-        break;
-      case line_kind::file:
-        lines.add_file(line);
-        break;
-    }
-    lines.check_table();
-  }
+  while (input.next(line, kept_line_length)) take(line);
   if (input.error()) return read_result::unreadable;
+  take_late_lines();
   area.read_as = input.identity();
   area.read_lock = std::move(held);
   return read_result::read;

@@ -4,15 +4,21 @@
 #include "entry_completion.h"
 #include "file_sort.h"
 #include "files_bbs_writer.h"
+#include "new_file_adoption.h"
 #include "run_leftovers.h"
+#include "os2base/text_files.h"
 
 namespace {
 
-// The table in order, duplicates removed; file_count becomes the number of
+// The table in order, the engine's guesses replaced by the BBS's lines for
+// the same files and duplicates removed; file_count becomes the number of
 // entries.
 void order_table(current_area& area, const engine_settings& settings) {
   if (area.file_count > 1) {
     sort_files(area.file_table, static_cast<std::int32_t>(area.file_count - 1));
+    area.file_count = drop_guessed_twins(
+        area.file_table, static_cast<std::int32_t>(area.file_count),
+        [&](const file_entry& entry) { return is_adoption_guess(entry, settings, area); });
     if (settings.KILLDUPES) {
       area.file_count = kill_dupes(area.file_table, static_cast<std::int32_t>(area.file_count));
     }
@@ -25,6 +31,7 @@ void start_area_checks(current_area& area) {
   area.virus_checked.clear();
   area.tested_when_adopted.clear();
   area.tested_when_completed.clear();
+  area.adopted.clear();
 }
 
 update_result work_readings(const files_bbs_steps& steps) {
@@ -52,11 +59,24 @@ update_result work_readings(const files_bbs_steps& steps) {
     for (std::size_t slot = 1; slot <= area.file_count; ++slot) {
       file_entry& entry = area.file_table[slot];
       complete_entry(entry, area.area_path);
+      if (entry.is_new) area.adopted[entry.name] = entry.description;
       files_bbs_line(entry);
     }
     if (files_bbs_close() == store_result::stored) return update_result::stored;
     if (reading == files_bbs_readings) return update_result::kept_busy;
   }
+}
+
+// Late lines no reading could take into a stored files.bbs: they go where
+// their writer meant them to be, at the end of the file in place.
+void append_late_lines(current_area& area) {
+  if (area.late_lines.empty()) return;
+  os2::text_writer out;
+  if (out.open(area.files_bbs_path, os2::text_writer::mode::append, os2::share::deny_none)) {
+    for (const std::string& line : area.late_lines) out.write(line + "\n");
+    out.commit();
+  }
+  area.late_lines.clear();
 }
 
 }  // namespace
@@ -69,6 +89,7 @@ update_result update_files_bbs(const files_bbs_steps& steps) {
   remove_area_leftovers(area);
   start_area_checks(area);
   const update_result result = work_readings(steps);
+  append_late_lines(area);
   // Memory stays the same however many areas a run works.
   area.listing.forget();
   return result;

@@ -48,6 +48,18 @@ const std::string& star_rule() {
   return rule;
 }
 
+// The lines of `text` as on disk (CR LF or LF), each without its end.
+void note_late_lines(std::string_view text, std::vector<std::string>& lines) {
+  while (!text.empty()) {
+    const std::size_t lf = text.find('\n');
+    std::string_view line = text.substr(0, lf);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    if (lf == std::string_view::npos) break;
+    text.remove_prefix(lf + 1);
+  }
+}
+
 }  // namespace
 
 void files_bbs_header(const board_entry& board) {
@@ -88,9 +100,13 @@ store_result files_bbs_close() {
   const bool done = current->writer.commit();
   const bool changed = current->writer.changed_meanwhile();
   const APIRET why = current->writer.error();
+  const std::string late = current->writer.late_appends();
   const std::string shown_path = current->shown_path;
   current.reset();
   current_area& area = engine().area;
+  // The late lines this reading took in are in place now.
+  if (done) area.late_lines.clear();
+  note_late_lines(late, area.late_lines);
   area.read_lock.reset();
   area.read_as.reset();
   if (changed) return store_result::changed_meanwhile;

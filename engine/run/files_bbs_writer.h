@@ -19,6 +19,8 @@ enum class store_result {
                       // the area must be worked again from what is there now
 };
 // Puts the new file in place, when files.bbs was read only while it is
-// still as it was read; lets go of the old one. Ends the run with 5 when
-// it cannot be stored.
+// still as it was read; lets go of the old one. Lines another program
+// appended to the old one in the moment it was replaced go to
+// area.late_lines for the next reading. Ends the run with 5 when it cannot
+// be stored.
 store_result files_bbs_close();

@@ -62,6 +62,17 @@ std::string new_file_description(const std::string& name, const engine_settings&
   return settings.NODESC;
 }
 
+bool is_adoption_guess(const file_entry& entry, const engine_settings& settings,
+                       const current_area& area) {
+  if (entry.downloads != 0) return false;
+  if (entry.is_new) return true;
+  const auto adopted = area.adopted.find(entry.name);
+  if (adopted != area.adopted.end() && adopted->second == entry.description) return true;
+  std::string text = entry.description;
+  cut_resinfo(text);
+  return text == settings.NODESC || text == settings.MODDESC;
+}
+
 void adopt_file(const std::string& upper_name, const std::string& description,
                 const std::string& shown_directory, table_names& known, bool checked) {
   current_area& area = engine().area;

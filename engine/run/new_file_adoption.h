@@ -35,6 +35,16 @@ void tell_unheld_names(const current_area& area, const engine_settings& settings
 // MODDESC for a module (".MOD" after the first '.') with ADOPTID, else NODESC.
 std::string new_file_description(const std::string& name, const engine_settings& settings);
 
+// Whether `entry` is a line the engine wrote when it adopted a file, rather
+// than one the BBS wrote for it: no downloads, and either exactly what this
+// area's adoption wrote earlier in this run (area.adopted), or, from an
+// earlier run, the text adoption gives a file without a description of its
+// own (NODESC, MODDESC), picture information behind it allowed. A
+// description that was found in the file can't be told from one the BBS
+// wrote once the run is over, so that is not taken for a guess.
+bool is_adoption_guess(const file_entry& entry, const engine_settings& settings,
+                       const current_area& area);
+
 // Takes the new file `upper_name` into slot file_count with size and date
 // from `area_path` and adds its name to `known`; ends the run with 5 when
 // the table is full. `checked`: a virus check or archive test has run on

@@ -188,7 +188,8 @@ TEST(UploadsDuringRun, NoUploadIsLostWhileRunsFollowEachOther) {
     EXPECT_EQ(count_of(now, line), "1") << line + 2;
   }
   // An upload whose file a run saw before its line was added was adopted
-  // then as well; that entry is the engine's own and stays beside it.
+  // then as well; its line has replaced that entry since.
+  EXPECT_EQ(now.find("No description"), std::string::npos) << now;
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
-
-#include "file_io.h"
+#include <string>
 
 namespace os2::detail {
 
@@ -58,22 +56,31 @@ bool change_guard::before(const std::string& target) {
   return identity_of(old_fd_) == read_;
 }
 
-bool change_guard::after(const std::string& target) {
+bool change_guard::displaced_is_checked(const std::string& displaced) const {
+  struct stat put_aside, checked;
+  return old_fd_ >= 0 && fstat(old_fd_, &checked) == 0 &&
+         lstat(displaced.c_str(), &put_aside) == 0 && put_aside.st_dev == checked.st_dev &&
+         put_aside.st_ino == checked.st_ino;
+}
+
+void change_guard::watch_instead(int fd, const file_identity& written) {
+  if (old_fd_ >= 0) ::close(old_fd_);
+  old_fd_ = fd;
+  read_ = written;
+}
+
+bool change_guard::after() {
   if (old_fd_ < 0) return false;
   wait_for_late_writers(old_fd_);
   // Its change time moved with the replacement itself; size and
   // modification time move only when it is written.
   const file_identity old = identity_of(old_fd_);
   const bool written = old.size != read_.size || old.mtime_ns != read_.mtime_ns;
-  // An append that came too late for the old file to be read again: it
-  // belongs at the end of the new one, as its writer meant it to be.
   if (written && old.size > read_.size) {
-    std::vector<char> tail(old.size - read_.size);
+    late_tail_.resize(old.size - read_.size);
     const ssize_t got =
-        pread(old_fd_, tail.data(), tail.size(), static_cast<off_t>(read_.size));
-    const int out = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
-    if (got > 0 && out >= 0) write_all(out, tail.data(), static_cast<std::size_t>(got));
-    if (out >= 0) ::close(out);
+        pread(old_fd_, late_tail_.data(), late_tail_.size(), static_cast<off_t>(read_.size));
+    late_tail_.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   }
   ::close(old_fd_);
   old_fd_ = -1;

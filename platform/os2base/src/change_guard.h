@@ -23,15 +23,31 @@ class change_guard {
   // followed) is still the file that was read. Holds the old file open so
   // that after() can look at it.
   bool before(const std::string& target);
-  // Just after the replacement: what was appended to the old file after
-  // before(), also by a writer that had it open when it was replaced, is
-  // appended to the new `target` as well. True when the old file was
-  // written in that time.
-  bool after(const std::string& target);
+  // Whether there was a file to replace when it was read.
+  bool expects_file() const { return read_.exists; }
+  // Just after the replacement, with the file it put aside now named
+  // `displaced`: true when that is the file before() found. Else another
+  // program put its own file in place in between, and the replacement must
+  // be undone.
+  bool displaced_is_checked(const std::string& displaced) const;
+  // When the replacement was undone: from now on the file to look at is
+  // our own new one, open as `fd`, which another program may have written
+  // while it stood in place; `written` is how we left it. Takes `fd`.
+  void watch_instead(int fd, const file_identity& written);
+  // Just after the replacement: true when the old file was written after
+  // it was read, also by a writer that had it open when it was replaced.
+  // What was appended to it then is kept for late_tail(). The new file is
+  // never written here: a writer may have it open at an end it sought, and
+  // would write over whatever was appended behind its back.
+  bool after();
+  // The bytes after() found appended to the old file: they belong at the
+  // end of the file now in place, which the caller makes anew.
+  const std::string& late_tail() const { return late_tail_; }
 
  private:
   file_identity read_;
   int old_fd_ = -1;
+  std::string late_tail_;
 };
 
 }  // namespace os2::detail

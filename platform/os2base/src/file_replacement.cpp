@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -24,6 +25,12 @@ constexpr const char* ready_suffix = "~ready";  // never made by mkostemp
 constexpr std::size_t suffix_length = 6;
 
 std::string ready_name(const std::string& target) { return twin_path(target, ready_suffix); }
+
+}  // namespace
+
+std::function<void(const std::string&)> before_replacement_hook;
+
+namespace {
 
 bool refuse(int err) {
   errno = err;
@@ -227,6 +234,7 @@ bool temp_beside::finish() {
 bool temp_beside::rename_into_place() {
   bool ok = how_ == durability::unsynced || fsync(fd_) == 0;
   if (!ok) set_file_error_from_errno();
+  const file_identity written = identity_of(fd_);
   int fd = fd_;
   fd_ = -1;
   if (close(fd) != 0 && ok) {
@@ -235,16 +243,14 @@ bool temp_beside::rename_into_place() {
   }
   // Checked last, so that the time in which another program's write could
   // still be missed is as short as a rename; what it appends to the old
-  // file even then is carried over below.
+  // file even then is carried over below, and a file it puts in place in
+  // that time is found by put_in_place.
   if (ok && guard_ && !guard_->before(target_)) {
     changed_ = true;
     set_file_error(ERROR_SHARING_VIOLATION);
     ok = false;
   }
-  if (ok && rename(temp_.c_str(), target_.c_str()) != 0) {
-    set_file_error_from_errno();
-    ok = false;
-  }
+  if (ok) ok = put_in_place(written);
   if (!ok) {
     drop();
     return false;
@@ -252,11 +258,69 @@ bool temp_beside::rename_into_place() {
   note_removed(temp_);
   note_created(target_);
   temp_.clear();
-  if (guard_ && guard_->after(target_)) changed_ = true;
+  if (guard_ && guard_->after()) changed_ = true;
   // Complete content a killed run left for this file is superseded now.
   const std::string stale = ready_name(target_);
   if (unlink(stale.c_str()) == 0) note_removed(stale);
   return true;
+}
+
+bool temp_beside::plain_rename() {
+  if (rename(temp_.c_str(), target_.c_str()) == 0) return true;
+  set_file_error_from_errno();
+  return false;
+}
+
+bool temp_beside::changed_in_between() {
+  changed_ = true;
+  set_file_error(ERROR_SHARING_VIOLATION);
+  return false;
+}
+
+bool temp_beside::put_in_place(const file_identity& written) {
+  if (before_replacement_hook) before_replacement_hook(target_);
+  if (!guard_) return plain_rename();
+  // Where the file system can't rename so, a plain rename leaves the
+  // moment between the check and the rename open.
+  const auto unsupported = [] { return errno == EINVAL || errno == ENOSYS; };
+  if (!guard_->expects_file()) {
+    if (renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0) {
+      return true;
+    }
+    if (errno == EEXIST) return changed_in_between();
+    if (!unsupported()) {
+      set_file_error_from_errno();
+      return false;
+    }
+    return plain_rename();
+  }
+  // The two names are exchanged, so that what the rename put aside can be
+  // looked at: the checked file, or one another program renamed into place
+  // after the check.
+  if (renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) != 0) {
+    if (errno == ENOENT) return changed_in_between();  // removed after the check
+    if (!unsupported()) {
+      set_file_error_from_errno();
+      return false;
+    }
+    return plain_rename();
+  }
+  if (guard_->displaced_is_checked(temp_)) {
+    // The old file; the guard holds it open for after().
+    unlink(temp_.c_str());
+    return true;
+  }
+  // The other program's file goes back in place. Ours stood there for a
+  // moment: what was appended to it then is kept as the old file's late
+  // lines are, and drop() removes it.
+  if (renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) != 0) {
+    // Never removed: under our temporary's name lies the other's file.
+    temp_.clear();
+    return changed_in_between();
+  }
+  guard_->watch_instead(open(temp_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), written);
+  guard_->after();
+  return changed_in_between();
 }
 
 bool temp_beside::copy_into_place() {

@@ -28,6 +28,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -64,14 +65,19 @@ class temp_beside {
   bool finish();
   // After finish() with a guard: the target was written by another program
   // since it was read. finish() then left it as that program left it
-  // (false), or replaced it and carried over what that program appended
-  // to the old file meanwhile (true).
+  // (false), or replaced it (true); what that program appended to the
+  // replaced file meanwhile is the guard's late_tail().
   bool changed_meanwhile() const { return changed_; }
   // Removes the temporary file.
   void drop();
 
  private:
   bool rename_into_place();
+  // The rename itself; with a guard, one that finds a file another program
+  // put in place after the guard's check, and then undoes itself.
+  bool put_in_place(const file_identity& written);
+  bool plain_rename();
+  bool changed_in_between();
   bool copy_into_place();
 
   int fd_ = -1;
@@ -82,6 +88,11 @@ class temp_beside {
   class change_guard* guard_ = nullptr;
   bool changed_ = false;
 };
+
+// For tests: when set, called with the target right before a finished
+// temporary takes its place, after the last check, to act there as another
+// program might.
+extern std::function<void(const std::string&)> before_replacement_hook;
 
 // "." + name + "." + suffix beside the Linux path `target`: the name of
 // every temporary made for the replacement of `target`.

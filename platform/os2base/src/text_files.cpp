@@ -125,6 +125,10 @@ void text_writer::only_if_unchanged(const file_identity& read) {
 
 bool text_writer::changed_meanwhile() const { return p_->temp.changed_meanwhile(); }
 
+std::string text_writer::late_appends() const {
+  return p_->guard ? p_->guard->late_tail() : std::string();
+}
+
 bool text_writer::write(std::string_view text) {
   if (!p_->open) {
     set_file_error(ERROR_INVALID_HANDLE);

@@ -3,6 +3,7 @@
 // while the old one is as it was read, and what is appended in the very
 // moment of the replacement is carried over.
 #include "../src/change_guard.h"
+#include "../src/file_replacement.h"
 
 #include <stdio.h>
 
@@ -33,8 +34,10 @@ class change_guard : public os2_test::scratch_dir {
     writer.only_if_unchanged(read);
     writer.write("new\n");
     const bool committed = writer.commit();
+    late = writer.late_appends();
     return {committed, writer.changed_meanwhile()};
   }
+  std::string late;  // what replace_after found appended too late
 };
 
 TEST_F(change_guard, replaces_only_what_is_still_as_read) {
@@ -83,7 +86,7 @@ TEST_F(change_guard, replaces_only_what_is_still_as_read) {
   }
 }
 
-TEST_F(change_guard, an_append_in_the_moment_of_the_replacement_is_carried_over) {
+TEST_F(change_guard, an_append_in_the_moment_of_the_replacement_is_kept_for_the_caller) {
   write_raw(path("files.bbs"), "old\r\n");
   const os2::file_identity read = [&] {
     os2::line_reader reader;
@@ -100,8 +103,10 @@ TEST_F(change_guard, an_append_in_the_moment_of_the_replacement_is_carried_over)
   ASSERT_EQ(rename(path("new.tmp").c_str(), path("files.bbs").c_str()), 0);
   fputs("LATE.ZIP just uploaded\r\n", bbs);
   fclose(bbs);
-  EXPECT_TRUE(guard.after(path("files.bbs")));
-  EXPECT_EQ(read_raw(path("files.bbs")), "new\r\nLATE.ZIP just uploaded\r\n");
+  EXPECT_TRUE(guard.after());
+  EXPECT_EQ(guard.late_tail(), "LATE.ZIP just uploaded\r\n");
+  // The new file is left as it was written.
+  EXPECT_EQ(read_raw(path("files.bbs")), "new\r\n");
 
   // A writer that still has the old file open writes a moment after the
   // replacement: its line is waited for.
@@ -121,14 +126,65 @@ TEST_F(change_guard, an_append_in_the_moment_of_the_replacement_is_carried_over)
     fputs("SLOW.ZIP written late\r\n", slow);
     fclose(slow);
   });
-  EXPECT_TRUE(late.after(path("files.bbs")));
+  EXPECT_TRUE(late.after());
   writer.join();
-  EXPECT_EQ(read_raw(path("files.bbs")), "newer\r\nSLOW.ZIP written late\r\n");
+  EXPECT_EQ(late.late_tail(), "SLOW.ZIP written late\r\n");
 
   // Untouched, the old file tells nothing.
   os2::detail::change_guard quiet(os2::detail::identity_of(-1));
   EXPECT_TRUE(quiet.before(path("missing")));
-  EXPECT_FALSE(quiet.after(path("missing")));
+  EXPECT_FALSE(quiet.after());
+  EXPECT_EQ(quiet.late_tail(), "");
+}
+
+// Another program acts in the moment between the last check and the
+// rename: what it did is never overwritten. The replacement is left undone
+// and reported as made from an old reading, so that the area is worked
+// again from what that program left.
+TEST_F(change_guard, what_another_program_does_right_before_the_rename_is_kept) {
+  const struct {
+    const char* what;
+    bool existed;
+    std::function<void(const std::string&)> act;
+    bool committed, changed;
+    std::string after, late;
+  } cases[] = {
+      {"a copy renamed into place", true,
+       [](const std::string& p) {
+         write_raw(p + ".bbs-copy", "old\r\nUP.ZIP upload\r\n");
+         rename((p + ".bbs-copy").c_str(), p.c_str());
+       },
+       false, true, "old\r\nUP.ZIP upload\r\n", ""},
+      {"a line appended", true,
+       [](const std::string& p) {
+         FILE* f = fopen(p.c_str(), "ab");
+         fputs("UP.ZIP upload\r\n", f);
+         fclose(f);
+       },
+       true, true, "new\r\n", "UP.ZIP upload\r\n"},
+      {"created where there was none", false,
+       [](const std::string& p) { write_raw(p, "first\r\n"); }, false, true, "first\r\n", ""},
+      {"removed", true, [](const std::string& p) { unlink(p.c_str()); }, false, true, "<none>", ""},
+      {"nothing", true, [](const std::string&) {}, true, false, "new\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    if (c.existed) write_raw(path("files.bbs"), "old\r\n");
+    os2::detail::before_replacement_hook = [&](const std::string& target) {
+      os2::detail::before_replacement_hook = nullptr;  // once
+      c.act(target);
+    };
+    const auto [committed, changed] = replace_after([] {});
+    os2::detail::before_replacement_hook = nullptr;
+    EXPECT_EQ(committed, c.committed) << c.what;
+    EXPECT_EQ(changed, c.changed) << c.what;
+    const std::string after =
+        os2_test::exists_raw(path("files.bbs")) ? read_raw(path("files.bbs")) : "<none>";
+    EXPECT_EQ(after, c.after) << c.what;
+    EXPECT_EQ(late, c.late) << c.what;
+    for (const std::string& name : names_in(root)) EXPECT_EQ(name, "files.bbs") << c.what;
+  }
 }
 
 }  // namespace

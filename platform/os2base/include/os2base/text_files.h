@@ -40,8 +40,8 @@ class text_writer {
 
   // replace: the target was read as `read` (line_reader::identity) and
   // another program may write it meanwhile. commit() then puts the new
-  // file in its place only while it is still that file, and carries over
-  // what is appended to it in the very moment of the replacement.
+  // file in its place only while it is still that file, and notes what is
+  // appended to it in the very moment of the replacement (late_appends).
   void only_if_unchanged(const file_identity& read);
 
   // Ends the file: for replace, renames the finished temporary file over
@@ -50,8 +50,14 @@ class text_writer {
   // After commit() with only_if_unchanged: the target was written since it
   // was read, so what was written here was made from an old reading. The
   // target was left as the other program left it (commit() false) or was
-  // replaced with what it appended carried over (commit() true).
+  // replaced (commit() true).
   bool changed_meanwhile() const;
+  // After commit() with only_if_unchanged: the bytes another program
+  // appended to the replaced file too late to be in what was read, as they
+  // are on disk (CR LF). They belong at the end of the file now in place;
+  // it is never written to here, as that program may write at an end it
+  // sought there.
+  std::string late_appends() const;
   // Ends without keeping what was written (replace) or just closes.
   void abandon();
 

@@ -1,0 +1,312 @@
+// BBS programs that write files.bbs while runs follow each other, each in
+// its own way: appending through a file it held open from before the run
+// replaced files.bbs, appending at the end it sought, appending under an
+// exclusive flock, or writing a whole new copy and renaming it into place.
+// Whatever the timing, every upload keeps the line its BBS wrote for it.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bbs_tree.h"
+#include "expected_files_bbs.h"
+
+namespace {
+
+enum class writer_kind { held_append, seek_to_end, under_flock, renamed_copy };
+
+const char* kind_name(writer_kind kind) {
+  switch (kind) {
+    case writer_kind::held_append: return "held_append";
+    case writer_kind::seek_to_end: return "seek_to_end";
+    case writer_kind::under_flock: return "under_flock";
+    case writer_kind::renamed_copy: return "renamed_copy";
+  }
+  return "?";
+}
+
+std::string upload_name(int i) {
+  char name[16];
+  std::snprintf(name, sizeof name, "UP%05d.TXT", i);
+  return name;
+}
+
+std::string upload_line(int i) { return upload_name(i) + " [0] upload " + std::to_string(i) + "\r\n"; }
+
+void pause_ms(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
+
+bool write_all(int fd, const std::string& bytes) {
+  return write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
+bool same_file(int fd, const std::string& path) {
+  struct stat open_one, in_place;
+  return fstat(fd, &open_one) == 0 && stat(path.c_str(), &in_place) == 0 &&
+         open_one.st_ino == in_place.st_ino && open_one.st_dev == in_place.st_dev;
+}
+
+// A BBS that opened files.bbs before the run and writes the upload's line
+// only once the run has put its new files.bbs in place: a child process
+// that holds the old file open until then. Appends with O_APPEND or at the
+// end it seeks to at that moment.
+pid_t write_after_replacement(const std::string& list, const std::string& line, bool seek) {
+  const int fd = open(list.c_str(), seek ? O_WRONLY : O_WRONLY | O_APPEND);
+  const pid_t pid = fork();
+  if (pid != 0) {
+    close(fd);
+    return pid;
+  }
+  if (fd < 0) _exit(1);
+  for (int waited_ms = 0; same_file(fd, list); ++waited_ms) {
+    if (waited_ms > 60000) _exit(2);
+    pause_ms(1);
+  }
+  const bool ok = (!seek || lseek(fd, 0, SEEK_END) >= 0) && write_all(fd, line);
+  _exit(ok ? 0 : 3);
+}
+
+TEST(BbsWriters, TheLineWrittenAfterTheReplacementReplacesTheAdoptedEntry) {
+  for (const bool seek : {false, true}) {
+    for (const int killdupes : {1, 0}) {
+      SCOPED_TRACE(std::string(seek ? "seek to end" : "O_APPEND") + ", KILLDUPES " +
+                   std::to_string(killdupes));
+      zt::bbs_tree tree;
+      tree.settings.number("KILLDUPES", killdupes);
+      const std::string up = tree.add_area("Uploads", 1, "UP");
+      ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", "OLD.ZIP [3] Old one\r\n"));
+      ASSERT_TRUE(tree.add_file(up, "old.zip", "old"));
+      ASSERT_TRUE(tree.add_file(up, "new.zip", "new"));
+      ASSERT_TRUE(tree.write());
+      const pid_t bbs =
+          write_after_replacement(up + "/files.bbs", "NEW.ZIP the real description\r\n", seek);
+      const zt::run_output r = tree.run_zarno({});
+      int status = 0;
+      waitpid(bbs, &status, 0);
+      ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      const std::string entries =
+          "NEW.ZIP [000] the real description\r\nOLD.ZIP [003] Old one\r\n";
+      // The area was worked again with the carried line: three lines read.
+      EXPECT_EQ(zt::read_bytes(up + "/files.bbs"),
+                zt::expected_area_header("Uploads", 1, 2, 9) + entries);
+      // And so it stays.
+      ASSERT_EQ(tree.run_zarno({}).exit_code, 0);
+      EXPECT_EQ(zt::read_bytes(up + "/files.bbs"),
+                zt::expected_area_header("Uploads", 1, 2, 6) + entries);
+    }
+  }
+}
+
+// Two nodes of the BBS: one writes its line late into the files.bbs the
+// run has just replaced; the other has the new files.bbs open at the end
+// it sought before that line could be carried over, and writes there a
+// moment later. Neither line is lost.
+TEST(BbsWriters, ALateLineAndAnAppendAtTheEndSoughtBeforeItAreBothKept) {
+  zt::bbs_tree tree;
+  const std::string up = tree.add_area("Uploads", 1, "UP");
+  const std::string list = up + "/files.bbs";
+  ASSERT_TRUE(zt::write_bytes(list, "OLD.ZIP [3] Old one\r\n"));
+  ASSERT_TRUE(tree.add_file(up, "old.zip", "old"));
+  ASSERT_TRUE(tree.add_file(up, "late.zip", "late"));
+  ASSERT_TRUE(tree.add_file(up, "next.zip", "next"));
+  ASSERT_TRUE(tree.write());
+  const int held = open(list.c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(held, 0);
+  const pid_t bbs = fork();
+  if (bbs == 0) {
+    while (same_file(held, list)) pause_ms(1);
+    const int now = open(list.c_str(), O_WRONLY);
+    const bool sought = now >= 0 && lseek(now, 0, SEEK_END) >= 0;
+    const bool late = write_all(held, "LATE.ZIP written late\r\n");
+    close(held);
+    pause_ms(100);
+    _exit(sought && late && write_all(now, "NEXT.ZIP written at the end\r\n") ? 0 : 1);
+  }
+  close(held);
+  const zt::run_output r = tree.run_zarno({});
+  int status = 0;
+  waitpid(bbs, &status, 0);
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // Whatever the run did meanwhile, the next one has both lines.
+  ASSERT_EQ(tree.run_zarno({}).exit_code, 0);
+  const std::string now = zt::read_bytes(list);
+  EXPECT_NE(now.find("\r\nLATE.ZIP [000] written late\r\n"), std::string::npos) << now;
+  EXPECT_NE(now.find("\r\nNEXT.ZIP [000] written at the end\r\n"), std::string::npos) << now;
+}
+
+// The BBS's line came after the run that adopted the file: the entry that
+// run wrote is known by its form alone.
+TEST(BbsWriters, ALineForAFileAdoptedByAnEarlierRunReplacesItsEntry) {
+  const struct {
+    const char* what;
+    int killdupes;
+    std::string before, after;
+    int entries;  // files.bbs counts every line read in its bytes
+  } cases[] = {
+      {"adopted, then the BBS's line", 1,
+       "NEW.ZIP [000] No description\r\nOLD.ZIP [3] Old one\r\nNEW.ZIP the real description\r\n",
+       "NEW.ZIP [000] the real description\r\n", 2},
+      {"the same without KILLDUPES", 0,
+       "NEW.ZIP [000] No description\r\nOLD.ZIP [3] Old one\r\nNEW.ZIP the real description\r\n",
+       "NEW.ZIP [000] the real description\r\n", 2},
+      {"a module's text and picture information", 1,
+       "NEW.ZIP [000] Music module [ Resinfo: 1 x 1 ]\r\nOLD.ZIP [3] Old one\r\n"
+       "NEW.ZIP [0] the real description\r\n",
+       "NEW.ZIP [000] the real description\r\n", 2},
+      // Downloaded since: no longer the engine's guess alone.
+      {"downloaded since", 0,
+       "NEW.ZIP [002] No description\r\nOLD.ZIP [3] Old one\r\nNEW.ZIP the real description\r\n",
+       "NEW.ZIP [002] No description\r\nNEW.ZIP [000] the real description\r\n", 3},
+      // The BBS's own lines are all kept, as before.
+      {"two lines of the BBS", 0,
+       "NEW.ZIP first line\r\nOLD.ZIP [3] Old one\r\nNEW.ZIP second line\r\n",
+       "NEW.ZIP [000] first line\r\nNEW.ZIP [000] second line\r\n", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    zt::bbs_tree tree;
+    tree.settings.number("KILLDUPES", c.killdupes);
+    const std::string up = tree.add_area("Uploads", 1, "UP");
+    ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", c.before));
+    ASSERT_TRUE(tree.add_file(up, "old.zip", "old"));
+    ASSERT_TRUE(tree.add_file(up, "new.zip", "new"));
+    ASSERT_TRUE(tree.write());
+    const zt::run_output r = tree.run_zarno({});
+    ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_EQ(zt::read_bytes(up + "/files.bbs"),
+              zt::expected_area_header("Uploads", 1, c.entries, 9) + c.after +
+                  "OLD.ZIP [003] Old one\r\n");
+  }
+}
+
+// One upload as a BBS of the given kind stores it: the file, then its line.
+// false when files.bbs could not be written at all.
+bool upload(writer_kind kind, const std::string& area, const std::string& spare, int i) {
+  const std::string list = area + "/files.bbs";
+  const std::string file = area + "/" + upload_name(i);
+  const std::string line = upload_line(i);
+  switch (kind) {
+    case writer_kind::held_append: {
+      // Opened first, written a moment later: a run may replace files.bbs
+      // in between.
+      const int fd = open(list.c_str(), O_WRONLY | O_APPEND);
+      if (fd < 0) return false;
+      zt::write_bytes(file, "an upload");
+      pause_ms(2);
+      const bool ok = write_all(fd, line);
+      close(fd);
+      return ok;
+    }
+    case writer_kind::seek_to_end: {
+      zt::write_bytes(file, "an upload");
+      const int fd = open(list.c_str(), O_WRONLY);
+      if (fd < 0) return false;
+      const bool ok = lseek(fd, 0, SEEK_END) >= 0 && write_all(fd, line);
+      close(fd);
+      return ok;
+    }
+    case writer_kind::under_flock: {
+      // Stored before the lock is had: a run may adopt it while the BBS
+      // waits for the lock to write its line.
+      zt::write_bytes(file, "an upload");
+      for (;;) {
+        const int fd = open(list.c_str(), O_WRONLY | O_APPEND);
+        if (fd < 0) return false;
+        if (flock(fd, LOCK_EX) != 0) {
+          close(fd);
+          return false;
+        }
+        if (!same_file(fd, list)) {  // replaced while we waited
+          close(fd);
+          continue;
+        }
+        const std::size_t half = line.size() / 2;
+        bool ok = write_all(fd, line.substr(0, half));
+        pause_ms(1);
+        ok = ok && write_all(fd, line.substr(half));
+        flock(fd, LOCK_UN);
+        close(fd);
+        return ok;
+      }
+    }
+    case writer_kind::renamed_copy: {
+      const std::string copy = spare + "/files.new";
+      zt::write_bytes(copy, zt::read_bytes(list) + line);
+      zt::write_bytes(file, "an upload");
+      return rename(copy.c_str(), list.c_str()) == 0;
+    }
+  }
+  return false;
+}
+
+// The BBS as a process of its own, storing `count` uploads a few
+// milliseconds apart.
+pid_t start_bbs(writer_kind kind, const std::string& area, const std::string& spare, int count) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  for (int i = 0; i < count; ++i) {
+    if (!upload(kind, area, spare, i)) _exit(1);
+    pause_ms(5 + i % 7);
+  }
+  _exit(0);
+}
+
+class BbsWriters : public ::testing::TestWithParam<writer_kind> {};
+
+TEST_P(BbsWriters, EveryUploadKeepsItsOwnLineWhileRunsFollowEachOther) {
+  zt::bbs_tree tree;
+  tree.settings.number("KILLDUPES", 1);
+  const std::string up = tree.add_area("Uploads", 1, "UP");
+  const std::string spare = tree / "bbs_spare";
+  ASSERT_TRUE(zt::write_bytes(spare + "/.keep", ""));
+  // An area large enough that a run spends a while between reading
+  // files.bbs and storing it.
+  std::string list;
+  for (int e = 0; e < 300; ++e) {
+    const std::string name = "F" + std::to_string(1000 + e) + ".ZIP";
+    list += name + " [" + std::to_string(e) + "] File " + std::to_string(e) + "\r\n";
+    ASSERT_TRUE(tree.add_file(up, name, "file"));
+  }
+  ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", list));
+  ASSERT_TRUE(tree.write());
+
+  constexpr int uploads = 60;
+  const pid_t bbs = start_bbs(GetParam(), up, spare, uploads);
+  ASSERT_GT(bbs, 0);
+  int status = 0;
+  for (int run = 0; run < 200 && waitpid(bbs, &status, WNOHANG) == 0; ++run) {
+    const zt::run_output r = tree.run_zarno({"-F", "-D", "-f"});
+    ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  }
+  if (waitpid(bbs, &status, WNOHANG) == 0) {
+    kill(bbs, SIGKILL);
+    waitpid(bbs, &status, 0);
+  }
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the BBS stopped";
+  const zt::run_output last = tree.run_zarno({"-F", "-D"});
+  ASSERT_EQ(last.exit_code, 0) << last.out << last.err;
+
+  const std::string now = zt::read_bytes(up + "/files.bbs");
+  for (int i = 0; i < uploads; ++i) {
+    EXPECT_NE(now.find("\r\n" + upload_name(i) + " [000] upload " + std::to_string(i) + "\r\n"),
+              std::string::npos)
+        << upload_name(i) << " lost its line";
+    EXPECT_EQ(now.find(upload_name(i) + " [000] No description"), std::string::npos)
+        << upload_name(i) << " kept the engine's guess";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfWriter, BbsWriters,
+                         ::testing::Values(writer_kind::held_append, writer_kind::seek_to_end,
+                                           writer_kind::under_flock, writer_kind::renamed_copy),
+                         [](const auto& info) { return std::string(kind_name(info.param)); });
+
+}  // namespace
