@@ -39,7 +39,7 @@ void adopt_new_files(const std::string& given) {
     upcase_copy(found.name, upper);
     if (found.name == "." || found.name == "..") continue;
     if (!found.is_regular && !found.is_dir) continue;  // a FIFO or a device
-    if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
+    if (is_area_own_file(area, found.name, upper)) continue;
     if (area_file_status(area, upper).is_dir) continue;
     if (settings.VERBOSE) spin_step();
     if (known.contains(upper)) continue;

@@ -4,7 +4,6 @@
 #include "entry_completion.h"
 #include "file_sort.h"
 #include "files_bbs_writer.h"
-#include "run_leftovers.h"
 
 namespace {
 
@@ -62,10 +61,7 @@ update_result work_readings(const files_bbs_steps& steps) {
 
 update_result update_files_bbs(const files_bbs_steps& steps) {
   current_area& area = engine().area;
-  // Listed before the leftovers are looked for, whose name lookups then
-  // use this listing instead of reading the directory once more.
   area.listing.take(area.area_path);
-  remove_area_leftovers(area);
   start_area_checks(area);
   const update_result result = work_readings(steps);
   // Memory stays the same however many areas a run works.

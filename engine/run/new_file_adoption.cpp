@@ -6,22 +6,14 @@
 #include "file_log.h"
 #include "files_bbs_syntax.h"
 #include "os2base/files.h"
+#include "os2base/temp_record.h"
 #include "znd_ad.h"
 
-namespace {
-
-// A replacement of the list or its backup that a killed run left beside it.
-bool is_unfinished_twin(std::string_view upper_name, const std::string& target) {
-  return os2::replacement_temporary_of(upper_name, target) != os2::replacement_temporary::none;
-}
-
-}  // namespace
-
-bool is_area_own_file(std::string_view upper_name, const std::string& list_name,
-                      const std::string& backup_name) {
-  return upper_name == list_name || upper_name == backup_name || upper_name == "DESCRIPT.ION" ||
-         upper_name == "BANNER.BBS" || !is_plain_file_name(upper_name) ||
-         is_unfinished_twin(upper_name, list_name) || is_unfinished_twin(upper_name, backup_name);
+bool is_area_own_file(const current_area& area, const std::string& disk_name,
+                      std::string_view upper_name) {
+  return upper_name == area.list_name || upper_name == area.backup_name ||
+         upper_name == "DESCRIPT.ION" || upper_name == "BANNER.BBS" ||
+         !is_plain_file_name(upper_name) || os2::is_temp_in_flight(area.area_path, disk_name);
 }
 
 std::string new_file_description(const std::string& name, const engine_settings& settings) {
@@ -74,7 +66,7 @@ void scan_new_files() {
     // of the area: reading it would hang or never end.
     if (!found.is_regular && !found.is_dir) continue;
     upcase_copy(found.name, upper);
-    if (is_area_own_file(upper, area.list_name, area.backup_name)) continue;
+    if (is_area_own_file(area, found.name, upper)) continue;
     if (file_log_on()) area.examined_names.push_back(upper);
     if (settings.VERBOSE) spin_step();
     if (known.contains(upper)) continue;

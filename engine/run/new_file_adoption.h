@@ -8,12 +8,14 @@
 #include "file_entry.h"
 #include "table_names.h"
 
-// Names of the directory that are never files of the area: files.bbs and
-// its backup (`list_name`, `backup_name`, upper case), DESCRIPT.ION,
-// BANNER.BBS, names that cannot be reached as a file of the area, and the
-// unfinished twins a killed run may leave of files.bbs or its backup.
-bool is_area_own_file(std::string_view upper_name, const std::string& list_name,
-                      const std::string& backup_name);
+// Entries of the area's directory that are never files of the area:
+// files.bbs and its backup (the area's `list_name`, `backup_name`),
+// DESCRIPT.ION, BANNER.BBS, names that cannot be reached as a file of the
+// area, and the temporaries this run has in flight there (a list being
+// written, files.bbs being replaced), known by the run's record rather
+// than by their names. `disk_name` as listed, `upper_name` upper-cased.
+bool is_area_own_file(const current_area& area, const std::string& disk_name,
+                      std::string_view upper_name);
 
 // The description of a newly adopted file: one found in it with ADOPTID,
 // MODDESC for a module (".MOD" after the first '.') with ADOPTID, else NODESC.

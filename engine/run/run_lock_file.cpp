@@ -5,6 +5,7 @@
 
 #include "os2base/console.h"
 #include "os2base/run_lock.h"
+#include "os2base/temp_record.h"
 
 namespace {
 os2::run_lock& the_lock() {
@@ -19,22 +20,35 @@ os2::run_lock& the_lock() {
 }
 }  // namespace
 
-std::string lock_path_for(std::string_view tmp) {
+namespace {
+std::string in_tmp(std::string_view tmp, const char* name) {
   std::string path(tmp);
   if (path.empty() || path.back() != '/') path += '/';
-  return path + "zarno.lck";
+  return path + name;
 }
+}  // namespace
+
+std::string lock_path_for(std::string_view tmp) { return in_tmp(tmp, "zarno.lck"); }
+
+std::string temp_record_path_for(std::string_view tmp) { return in_tmp(tmp, "zarno.tmp"); }
 
 void lock_run() {
   const char* tmp = std::getenv("TMP");
   if (tmp == nullptr) fail("Zarno-Error: Environmentvariable TMP not set\n\n");
   const std::string path = lock_path_for(tmp);
-  if (!the_lock().acquire(path)) {
-    fail("Zarno: Can't get lockfile (" + path + ").\n" +
+  const std::string record = temp_record_path_for(tmp);
+  // The record of the temporaries in flight belongs to the holder of the
+  // lock; opening it puts right what a killed run left.
+  const bool locked = the_lock().acquire(path);
+  if (!locked || !os2::open_temp_record(record)) {
+    fail("Zarno: Can't get lockfile (" + (locked ? record : path) + ").\n" +
          "Another process of Zarno running or\n" + "last process didn't remove lockfile\n\n");
   }
 }
 
-void unlock_run() { the_lock().release(); }
+void unlock_run() {
+  os2::close_temp_record();
+  the_lock().release();
+}
 
 bool lock_held() { return the_lock().held(); }
