@@ -98,7 +98,6 @@ TEST_F(area_loop_test, adopts_uploads_whatever_their_letter_case) {
   write("up/New.Zip", "12345", 1700000000);
   write("up/DESCRIPT.ION", "x");
   write("up/files.bak", "old backup");
-  write("up/.files.bbs.AbC123", "unfinished twin of a killed run");
   std::filesystem::create_directories(linux_path("up/sub"));
   work_areas();
   EXPECT_EQ(lines_of("up"),
@@ -191,6 +190,7 @@ TEST_F(area_loop_test, uploads_named_like_temporaries_of_files_bbs_are_uploads) 
   // Names as the replacement of files.bbs gives its temporaries; only the
   // run's record, never a name, tells that the run made a file.
   add_area(1, "up");
+  engine().settings.NODESC = "No description";
   write("up/files.bbs", "A.ZIP [1] a\r\n");
   std::filesystem::create_hard_link(linux_path("up/files.bbs"), linux_path("linked.bbs"));
   write("up/.files.bbs.~ready", "EVIL.ZIP [9] every description gone\r\n");

@@ -115,14 +115,17 @@ std::string full_list() {
 
 TEST_F(ListsRun, WritesAndPacksEveryList) {
   std::filesystem::create_directories(lists("back"));
-  zt::write_bytes(lists("FULL.ZIP"), "archive of the last run");
+  zt::write_bytes(tree / "last/FULL.LST", "list of the last run");
+  zt::run_program({"/usr/bin/zip", "-j", "-q", lists("FULL.ZIP"), tree / "last/FULL.LST"});
+  std::filesystem::remove_all(tree / "last");
+  const std::string last_archive = zt::read_bytes(lists("FULL.ZIP"));
   const zt::run_output r = run_all_lists();
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   EXPECT_EQ(r.err, "");
 
   EXPECT_EQ(unzip_names(lists("FULL.ZIP")), "FULL.LST\n");
   EXPECT_EQ(unzip_member(lists("FULL.ZIP"), "FULL.LST"), crlf(full_list()));
-  EXPECT_EQ(zt::read_bytes(lists("back/FULL.ZIP")), "archive of the last run");
+  EXPECT_EQ(zt::read_bytes(lists("back/FULL.ZIP")), last_archive);
 
   const std::string alt = header("\n* Other List of Test Box\n") + block("Uploads", 1, 5, 22) +
                           uploads_lines() + block("Empty", 4, 0, 0) +
