@@ -72,9 +72,9 @@ std::string line_of(char op, const std::string& path, const twin& t) {
 
 // Reads one line of the record at `at`; false at the end or at a cut or
 // garbled line.
-class line_reader {
+class record_reader {
  public:
-  explicit line_reader(const std::string& text) : text_(text) {}
+  explicit record_reader(const std::string& text) : text_(text) {}
 
   bool next(char& op, std::string& path, twin& t) {
     if (at_ + 4 > text_.size()) return false;
@@ -117,7 +117,7 @@ class line_reader {
 
 std::map<std::string, twin> replay(const std::string& text) {
   std::map<std::string, twin> in_flight;
-  line_reader lines(text);
+  record_reader lines(text);
   char op = 0;
   std::string path;
   twin t;
