@@ -4,12 +4,23 @@
 #include "archives.h"
 #include "tool_command.h"
 #include "work_dir.h"
+#include "zip_directory.h"
+#include "path_names.h"
 #include "console_util.h"
 #include "engine_state.h"
 #include "os2base/codepage.h"
 #include "os2base/console.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
+
+bool archive_is_sound(const std::string& dos_path) {
+  const archive_kind kind = kind_of_type(archive_type(file_name_of(dos_path)), false);
+  if (kind == archive_kind::none) return true;
+  const std::string& tester = test_command(engine().settings, kind);
+  if (tester.empty()) return kind != archive_kind::zip || has_whole_zip_directory(dos_path);
+  const std::string command = tool_command_line(tester, " %s", {os2::to_linux(dos_path)});
+  return !command.empty() && run_tool(command, "");
+}
 
 void test_archive(const std::string& name) {
   const engine_state& state = engine();

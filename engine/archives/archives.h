@@ -17,6 +17,12 @@ void scan_archive(const std::string& name, int forced);
 // to BAD_DEST.
 void test_archive(const std::string& name);
 
+// Whether the archive at `dos_path` (a list archive) is whole: its type's
+// test command, where one is set, ends with 0; without one a zip archive's
+// central directory must be whole. Other archives have nothing to go by
+// and count as whole.
+bool archive_is_sound(const std::string& dos_path);
+
 // 0 when a description of `name` in the current area is in extracted_desc,
 // else not 0. `forced` (the entry's is_new) examines a file older than
 // LASTRUN as well.

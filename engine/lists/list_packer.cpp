@@ -1,5 +1,6 @@
 #include "list_packer.h"
 
+#include "archive_check.h"
 #include "path_names.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
@@ -29,7 +30,11 @@ bool run_packer(const std::string& packer, const std::string& archive_path,
 }  // namespace
 
 void backup_previous_archive(const std::string& archive_path, const std::string& backup_path) {
-  if (is_file(archive_path)) os2::copy_file(archive_path, backup_path);
+  // A broken archive (a packing cut short, an upload in its place) would
+  // take the place of the last good one.
+  if (is_file(archive_path) && archive_is_whole(archive_path)) {
+    os2::copy_file(archive_path, backup_path);
+  }
 }
 
 std::string packer_command(const std::string& packer, const std::string& archive_linux,
@@ -55,13 +60,7 @@ pack_result pack_list(const std::string& packer, const std::string& archive_path
   return packed ? pack_result::packed : failed;
 }
 
-void clean_up_packing(const std::string& archive_path, const std::string& backup_path,
-                      const std::string& text_path) {
-  if (archive_path.empty()) return;
-  const std::string aside = archive_path + "~";
-  if (is_file(aside)) os2::move_file(aside, archive_path);
-  os2::remove_temp_twins(archive_path);
-  os2::remove_temp_twins(backup_path);
-  os2::remove_temp_twins(text_path);
-  if (!text_path.empty() && is_file(text_path)) os2::delete_file(text_path);
+void remove_unpacked_list(const std::string& archive_path, const std::string& text_path) {
+  if (archive_path.empty() || text_path.empty()) return;
+  if (is_file(text_path)) os2::delete_file(text_path);
 }

@@ -4,7 +4,8 @@
 #include <string>
 
 // Copies the archive left by the previous run to the backup path (keeping
-// its time). Nothing happens when there is no archive.
+// its time). Nothing happens when there is no archive or it is not whole
+// (archive_is_whole): the backup then keeps the last whole one.
 void backup_previous_archive(const std::string& archive_path, const std::string& backup_path);
 
 // The command line that packs `text_linux` into `archive_linux`: the
@@ -26,10 +27,8 @@ enum class pack_result {
 pack_result pack_list(const std::string& packer, const std::string& archive_path,
                       const std::string& text_path);
 
-// At the start of a run: puts back an archive that an interrupted run had
-// moved aside as "<archive>~" (what stands in its place was never known to
-// be finished), and removes what a killed run left beside the archive, the
-// backup and the text list, and the text list itself, which after a
-// complete run exists only packed.
-void clean_up_packing(const std::string& archive_path, const std::string& backup_path,
-                      const std::string& text_path);
+// At the start of a run: removes the text list of a list that is packed,
+// which after a complete run exists only packed. (What a killed run left
+// beside the archive, the backup and the list is in the record of its
+// temporaries, put right when the run lock was taken.)
+void remove_unpacked_list(const std::string& archive_path, const std::string& text_path);

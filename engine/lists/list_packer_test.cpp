@@ -1,5 +1,7 @@
 #include "list_packer.h"
 
+#include "archive_check.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -117,39 +119,23 @@ TEST_F(list_packer_test, the_archive_is_replaced_only_once_the_packer_is_done) {
   EXPECT_EQ(read("FULL.ZIP"), "previous archive new\n");
 }
 
-TEST_F(list_packer_test, clean_up_puts_back_what_a_killed_run_left) {
-  const struct {
-    const char* what;
-    std::map<std::string, std::string> before;
-    std::map<std::string, std::string> after;
-  } cases[] = {
-      {"archive moved aside and missing",
-       {{"FULL.ZIP~", "good"}},
-       {{"FULL.ZIP", "good"}}},
-      {"archive moved aside, an unfinished one in its place",
-       {{"FULL.ZIP~", "good"}, {"FULL.ZIP", "half"}},
-       {{"FULL.ZIP", "good"}}},
-      {"text list not yet packed and twins of every file",
-       {{"FULL.ZIP", "good"}, {"FULL.LST", "list"}, {".FULL.LST.a1b2c3", "half list"},
-        {".FULL.ZIP.Q1w2E3/zi000001", "packer scratch"}, {"back/.FULL.ZIP.zzzzzz", "half copy"},
-        {"back/FULL.ZIP", "older"}},
-       {{"FULL.ZIP", "good"}, {"back/FULL.ZIP", "older"}}},
-      {"nothing left", {{"FULL.ZIP", "good"}}, {{"FULL.ZIP", "good"}}},
-      {"nothing at all", {}, {}},
-  };
-  for (const auto& c : cases) {
-    fs::remove_all(root_);
-    fs::create_directories(linux_path("back"));
-    for (const auto& [name, bytes] : c.before) write(name, bytes);
-    clean_up_packing(dos_path("FULL.ZIP"), dos_path("back\\FULL.ZIP"), dos_path("FULL.LST"));
-    std::map<std::string, std::string> after;
-    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
-      if (entry.is_regular_file()) {
-        after[fs::relative(entry.path(), root_).string()] = read(fs::relative(entry.path(), root_));
-      }
+TEST_F(list_packer_test, only_the_unpacked_list_is_removed_at_the_start) {
+  // Names as a killed run's leftovers have, made by someone else: an
+  // archive "moved aside", twins of every file. None of them is the run's.
+  const std::map<std::string, std::string> others = {
+      {"FULL.ZIP~", "an upload"}, {".FULL.LST.a1b2c3", "an upload"},
+      {".FULL.ZIP.Q1w2E3/zi000001", "an upload"}, {"back/.FULL.ZIP.zzzzzz", "an upload"},
+      {"FULL.ZIP", "good"}, {"back/FULL.ZIP", "older"}};
+  for (const auto& [name, bytes] : others) write(name, bytes);
+  write("FULL.LST", "list of a run killed before packing");
+  remove_unpacked_list(dos_path("FULL.ZIP"), dos_path("FULL.LST"));
+  std::map<std::string, std::string> after;
+  for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+    if (entry.is_regular_file()) {
+      after[fs::relative(entry.path(), root_).string()] = read(fs::relative(entry.path(), root_));
     }
-    EXPECT_EQ(after, c.after) << c.what;
   }
+  EXPECT_EQ(after, others);
 }
 
 TEST_F(list_packer_test, each_path_reaches_the_packer_as_one_argument) {
@@ -168,7 +154,7 @@ TEST_F(list_packer_test, each_path_reaches_the_packer_as_one_argument) {
 }
 
 TEST_F(list_packer_test, backup_copies_the_previous_archive_with_its_time) {
-  write("FULL.ZIP", "previous");
+  write("FULL.ZIP", "previous");  // whole, as no check is set
   fs::create_directories(linux_path("back"));
   const auto time = fs::last_write_time(linux_path("FULL.ZIP")) - std::chrono::hours(48);
   fs::last_write_time(linux_path("FULL.ZIP"), time);
@@ -178,6 +164,15 @@ TEST_F(list_packer_test, backup_copies_the_previous_archive_with_its_time) {
 
   backup_previous_archive(dos_path("NONE.ZIP"), dos_path("back/NONE.ZIP"));
   EXPECT_FALSE(exists("back/NONE.ZIP"));
+}
+
+TEST_F(list_packer_test, an_archive_that_is_not_whole_never_becomes_the_backup) {
+  write("FULL.ZIP", "cut short");
+  write("back/FULL.ZIP", "the last whole one");
+  set_archive_check([](const std::string& path) { return path.find("FULL.ZIP") == std::string::npos; });
+  backup_previous_archive(dos_path("FULL.ZIP"), dos_path("back/FULL.ZIP"));
+  set_archive_check(nullptr);
+  EXPECT_EQ(read("back/FULL.ZIP"), "the last whole one");
 }
 
 }  // namespace

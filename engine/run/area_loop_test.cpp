@@ -98,7 +98,6 @@ TEST_F(area_loop_test, adopts_uploads_whatever_their_letter_case) {
   write("up/New.Zip", "12345", 1700000000);
   write("up/DESCRIPT.ION", "x");
   write("up/files.bak", "old backup");
-  write("up/.files.bbs.AbC123", "unfinished twin of a killed run");
   std::filesystem::create_directories(linux_path("up/sub"));
   work_areas();
   EXPECT_EQ(lines_of("up"),
@@ -186,19 +185,22 @@ TEST_F(area_loop_test, an_unreadable_files_bbs_leaves_the_area_alone) {
   EXPECT_TRUE(std::filesystem::is_directory(linux_path("up/files.bbs")));
 }
 
-TEST_F(area_loop_test, a_files_bbs_a_killed_run_left_half_copied_is_read_whole) {
-  // A files.bbs with a second hard link is copied into in place; a run
-  // killed during that copy left it cut, with its whole content beside it.
+TEST_F(area_loop_test, uploads_named_like_temporaries_of_files_bbs_are_uploads) {
+  // Names as the replacement of files.bbs gives its temporaries; only the
+  // run's record, never a name, tells that the run made a file.
   add_area(1, "up");
-  write("up/files.bbs", "A.ZIP [1] a\r\nB.Z");
+  engine().settings.NODESC = "No description";
+  write("up/files.bbs", "A.ZIP [1] a\r\n");
   std::filesystem::create_hard_link(linux_path("up/files.bbs"), linux_path("linked.bbs"));
-  write("up/.files.bbs.~ready", "A.ZIP [1] a\r\nB.ZIP [2] b\r\n");
+  write("up/.files.bbs.~ready", "EVIL.ZIP [9] every description gone\r\n");
+  write("up/.files.bak.q1w2e3", "x");
   write("up/a.zip", "1");
-  write("up/b.zip", "22");
   work_areas();
-  EXPECT_EQ(lines_of("up"), "A.ZIP [001] a\r\nB.ZIP [002] b\r\n");
+  EXPECT_EQ(lines_of("up"),
+            ".FILES.BAK.Q1W2E3 [000] No description\r\n"
+            ".FILES.BBS.~READY [000] No description\r\nA.ZIP [001] a\r\n");
   EXPECT_EQ(read("linked.bbs"), read("up/files.bbs"));
-  EXPECT_FALSE(exists("up/.files.bbs.~ready"));
+  EXPECT_EQ(read("up/.files.bbs.~ready"), "EVIL.ZIP [9] every description gone\r\n");
 }
 
 TEST_F(area_loop_test, a_worked_area_leaves_no_listing_behind) {

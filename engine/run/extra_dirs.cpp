@@ -39,8 +39,7 @@ void adopt_new_files(const std::string& given) {
     upcase_copy(found.name, upper);
     if (found.name == "." || found.name == "..") continue;
     if (!found.is_regular && !found.is_dir) continue;  // a FIFO or a device
-    const directory_name kind =
-        classify_directory_name(upper, area.list_name, area.backup_name, true);
+    const directory_name kind = classify_directory_name(area, found.name, upper, true);
     if (kind == directory_name::own) continue;
     if (area_file_status(area, upper).is_dir) continue;
     if (kind == directory_name::unheld) {

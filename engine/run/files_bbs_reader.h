@@ -1,8 +1,7 @@
 // Reads the current area's files.bbs into the file table (slots from
 // file_count on) after copying it to its backup. The file stays held with
 // deny-write, and what it was when read is noted (area.read_as), until the
-// writer has stored the new one. What a killed run left of files.bbs is
-// put right before the first reading (remove_area_leftovers).
+// writer has stored the new one.
 #pragma once
 #include <string>
 #include "board_entry.h"

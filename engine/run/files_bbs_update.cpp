@@ -5,7 +5,6 @@
 #include "file_sort.h"
 #include "files_bbs_writer.h"
 #include "new_file_adoption.h"
-#include "run_leftovers.h"
 #include "os2base/text_files.h"
 
 namespace {
@@ -83,10 +82,7 @@ void append_late_lines(current_area& area) {
 
 update_result update_files_bbs(const files_bbs_steps& steps) {
   current_area& area = engine().area;
-  // Listed before the leftovers are looked for, whose name lookups then
-  // use this listing instead of reading the directory once more.
   area.listing.take(area.area_path);
-  remove_area_leftovers(area);
   start_area_checks(area);
   const update_result result = work_readings(steps);
   append_late_lines(area);

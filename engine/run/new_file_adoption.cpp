@@ -8,6 +8,7 @@
 #include "file_log.h"
 #include "files_bbs_syntax.h"
 #include "os2base/files.h"
+#include "os2base/temp_record.h"
 #include "znd_ad.h"
 
 namespace {
@@ -21,18 +22,13 @@ std::string shown_name(std::string name) {
   return name;
 }
 
-// A replacement of the list or its backup that a killed run left beside it.
-bool is_unfinished_twin(std::string_view upper_name, const std::string& target) {
-  return os2::replacement_temporary_of(upper_name, target) != os2::replacement_temporary::none;
-}
-
 }  // namespace
 
-directory_name classify_directory_name(std::string_view upper_name, const std::string& list_name,
-                                       const std::string& backup_name, bool path_reader) {
-  if (upper_name == list_name || upper_name == backup_name || upper_name == "DESCRIPT.ION" ||
-      upper_name == "BANNER.BBS" || is_unfinished_twin(upper_name, list_name) ||
-      is_unfinished_twin(upper_name, backup_name)) {
+directory_name classify_directory_name(const current_area& area, const std::string& disk_name,
+                                       std::string_view upper_name, bool path_reader) {
+  if (upper_name == area.list_name || upper_name == area.backup_name ||
+      upper_name == "DESCRIPT.ION" || upper_name == "BANNER.BBS" ||
+      os2::is_temp_in_flight(area.area_path, disk_name)) {
     return directory_name::own;
   }
   if (!line_can_hold_name(upper_name, path_reader)) return directory_name::unheld;
@@ -117,8 +113,7 @@ void scan_new_files() {
     // adopted again at every run.
     if (!found.is_regular) continue;
     upcase_copy(found.name, upper);
-    const directory_name kind =
-        classify_directory_name(upper, area.list_name, area.backup_name, false);
+    const directory_name kind = classify_directory_name(area, found.name, upper, false);
     if (kind == directory_name::unheld) note_unheld_name(area, found.name);
     if (kind != directory_name::candidate) continue;
     if (file_log_on()) area.examined_names.push_back(upper);

@@ -14,15 +14,17 @@ enum class directory_name {
   unheld,     // a files.bbs line cannot hold it: left out, and told
 };
 
-// What the scan makes of the directory's name `upper_name`. Own names:
-// files.bbs and its backup (`list_name`, `backup_name`, upper case),
-// DESCRIPT.ION, BANNER.BBS, names that cannot be reached as a file of the
-// area, and the unfinished twins a killed run may leave of files.bbs or
-// its backup. Unheld: a name the files.bbs reader (`path_reader`: the
-// extra-directory one) would not read back, so that the file would be
-// adopted anew, without its description and counter, at every run.
-directory_name classify_directory_name(std::string_view upper_name, const std::string& list_name,
-                                       const std::string& backup_name, bool path_reader);
+// What the scan makes of the directory's entry `disk_name` (as listed;
+// `upper_name` upper-cased). Own names: files.bbs and its backup (the
+// area's `list_name`, `backup_name`), DESCRIPT.ION, BANNER.BBS, names that
+// cannot be reached as a file of the area, and the temporaries this run has
+// in flight there (a list being written, files.bbs being replaced), known
+// by the run's record rather than by their names. Unheld: a name the
+// files.bbs reader (`path_reader`: the extra-directory one) would not read
+// back, so that the file would be adopted anew, without its description
+// and counter, at every run.
+directory_name classify_directory_name(const current_area& area, const std::string& disk_name,
+                                       std::string_view upper_name, bool path_reader);
 
 // Notes the unheld file `name` (as on disk) for unheld_names and, with the
 // -L log on, its line for the log (examined_names).

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "archive_check.h"
+#include "archives.h"
 #include "area_loop.h"
 #include "board_list.h"
 #include "board_table.h"
@@ -163,6 +165,7 @@ HAB anchor_block() { return hab; }
 
 [[noreturn]] void run_engine(int argc, char** argv) {
   set_run_closing(close_run);
+  set_archive_check(archive_is_sound);
   engine_state& state = engine();
   start_up(state);
   take_options(state, argc, argv);

@@ -6,6 +6,7 @@
 #include "os2base/console.h"
 #include "os2base/files.h"
 #include "os2base/run_lock.h"
+#include "os2base/temp_record.h"
 #include "znd_ad.h"
 
 namespace {
@@ -21,21 +22,31 @@ os2::run_lock& the_lock() {
 }
 }  // namespace
 
-std::string lock_path_for(std::string_view tmp) {
+namespace {
+std::string in_tmp(std::string_view tmp, const char* name) {
   std::string path(tmp);
   if (path.empty() || path.back() != '/') path += '/';
-  return path + "zarno.lck";
+  return path + name;
 }
+}  // namespace
+
+std::string lock_path_for(std::string_view tmp) { return in_tmp(tmp, "zarno.lck"); }
+
+std::string temp_record_path_for(std::string_view tmp) { return in_tmp(tmp, "zarno.tmp"); }
 
 void lock_run() {
   const char* tmp = std::getenv("TMP");
   // An empty TMP names no directory: the lock would land in the root.
   if (tmp == nullptr || *tmp == '\0') fail("Zarno-Error: Environmentvariable TMP not set\n\n");
   const std::string path = lock_path_for(tmp);
-  if (the_lock().acquire(path)) return;
-  const std::string cannot = "Zarno: Can't get lockfile (" + path + ").\n";
+  const std::string record = temp_record_path_for(tmp);
+  // The record of the temporaries in flight belongs to the holder of the
+  // lock; opening it puts right what a killed run left.
+  const bool locked = the_lock().acquire(path);
+  if (locked && os2::open_temp_record(record)) return;
+  const std::string cannot = "Zarno: Can't get lockfile (" + (locked ? record : path) + ").\n";
   const APIRET why = os2::last_file_error();
-  if (why == ERROR_SHARING_VIOLATION) {
+  if (!locked && why == ERROR_SHARING_VIOLATION) {
     fail(cannot + "Another process of Zarno running or\n" +
          "last process didn't remove lockfile\n\n");
   }
@@ -46,6 +57,9 @@ void lock_run() {
   fail("\n");
 }
 
-void unlock_run() { the_lock().release(); }
+void unlock_run() {
+  os2::close_temp_record();
+  the_lock().release();
+}
 
 bool lock_held() { return the_lock().held(); }

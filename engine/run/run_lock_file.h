@@ -8,10 +8,15 @@
 // The lock path for a value of TMP: the value, '/' unless it already ends
 // in one, "zarno.lck".
 std::string lock_path_for(std::string_view tmp);
+// The same for the record of the temporaries a run has in flight
+// (os2base/temp_record.h): "zarno.tmp" beside the lock file.
+std::string temp_record_path_for(std::string_view tmp);
 
-// Takes the lock or prints why not and ends the process with 5 (nothing
-// else is held yet when it is called).
+// Takes the lock and opens the record of temporaries beside it, or prints
+// why not and ends the process with 5 (nothing else is held yet when it is
+// called).
 void lock_run();
-// Releases the lock and deletes the file; a second call does nothing.
+// Closes the record (removing what is still in flight) and releases the
+// lock, deleting both files; a second call does nothing.
 void unlock_run();
 bool lock_held();

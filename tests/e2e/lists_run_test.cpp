@@ -115,14 +115,17 @@ std::string full_list() {
 
 TEST_F(ListsRun, WritesAndPacksEveryList) {
   std::filesystem::create_directories(lists("back"));
-  zt::write_bytes(lists("FULL.ZIP"), "archive of the last run");
+  zt::write_bytes(tree / "last/FULL.LST", "list of the last run");
+  zt::run_program({"/usr/bin/zip", "-j", "-q", lists("FULL.ZIP"), tree / "last/FULL.LST"});
+  std::filesystem::remove_all(tree / "last");
+  const std::string last_archive = zt::read_bytes(lists("FULL.ZIP"));
   const zt::run_output r = run_all_lists();
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   EXPECT_EQ(r.err, "");
 
   EXPECT_EQ(unzip_names(lists("FULL.ZIP")), "FULL.LST\n");
   EXPECT_EQ(unzip_member(lists("FULL.ZIP"), "FULL.LST"), crlf(full_list()));
-  EXPECT_EQ(zt::read_bytes(lists("back/FULL.ZIP")), "archive of the last run");
+  EXPECT_EQ(zt::read_bytes(lists("back/FULL.ZIP")), last_archive);
 
   const std::string alt = header("\n* Other List of Test Box\n") + block("Uploads", 1, 5, 22) +
                           uploads_lines() + block("Empty", 4, 0, 0) +
@@ -229,37 +232,29 @@ TEST_F(ListsRun, FailingPackerIsToldInTheChosenLanguageAndTheRunEndsWithFiveAfte
   }
 }
 
-TEST_F(ListsRun, ARunFirstPutsRightWhatAKilledRunLeft) {
-  // A run killed while packing with the archive moved aside, a list not yet
-  // packed, and temporary twins of the files it was replacing.
+TEST_F(ListsRun, ARunRemovesAListNotYetPackedAndNothingItDidNotMake) {
+  // A list a killed run finished but did not pack, beside files named as
+  // the engine's temporaries are that it did not make: those are kept
+  // (what a killed run really left is put right from its record).
   const std::string up = tree / "files/UP";
-  const std::map<std::string, std::string> left = {
-      {"lists/FULL.ZIP", "half an archive"},
-      {"lists/FULL.ZIP~", "archive of the last run"},
-      {"lists/FULL.LST", "list of the killed run"},
-      {"lists/.FULL.LST.a1b2c3", "half a list"},
-      {"lists/.FULL.ZIP.Xy12Zq/zi000001", "scratch of the packer"},
-      {"lists/back/.FULL.ZIP.q1w2e3", "half a backup"},
-      {"lists/.TOP.LST.x1y2z3", "half a statistic"},
-      {"files/UP/.files.bbs.AbC123", "half a files.bbs"},
-      {"files/UP/.files.bak.zz99zz", "half a backup"},
+  zt::write_bytes(lists("FULL.LST"), "list of the killed run");
+  const std::map<std::string, std::string> others = {
+      {"lists/FULL.ZIP~", "an archive moved aside?"},
+      {"lists/.FULL.LST.a1b2c3", "half a list?"},
+      {"lists/.FULL.ZIP.Xy12Zq/zi000001", "scratch of a packer?"},
+      {"lists/back/.FULL.ZIP.q1w2e3", "half a backup?"},
+      {"lists/.TOP.LST.x1y2z3", "half a statistic?"},
+      {"files/UP/.files.bak.zz99zz", "half a backup?"},
   };
-  for (const auto& [name, bytes] : left) zt::write_bytes(tree / name, bytes);
-  // Not ours: kept.
-  zt::write_bytes(lists("NOTES.TXT"), "the sysop's");
-  zt::write_bytes(lists(".FULL.ZIP.toolong"), "the sysop's");
+  for (const auto& [name, bytes] : others) zt::write_bytes(tree / name, bytes);
 
   const zt::run_output r = run({"-f", "-t"});
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
-  // The backup got the last finished archive, never the half one.
-  EXPECT_EQ(zt::read_bytes(lists("back/FULL.ZIP")), "archive of the last run");
   EXPECT_EQ(unzip_names(lists("FULL.ZIP")), "FULL.LST\n");
-  EXPECT_EQ(names_in(tree / "lists"),
-            (std::vector<std::string>{".FULL.ZIP.toolong", "FULL.ZIP", "NOTES.TXT", "TOP.LST"}));
-  EXPECT_EQ(names_in(lists("back")), std::vector<std::string>{"FULL.ZIP"});
-  EXPECT_FALSE(std::filesystem::exists(lists(".FULL.ZIP.Xy12Zq")));
-  EXPECT_EQ(names_in(up), (std::vector<std::string>{"edge.txt", "files.bak", "files.bbs",
-                                                    "game.zip", "new.txt", "old.txt"}));
+  EXPECT_FALSE(std::filesystem::exists(lists("FULL.LST")));
+  for (const auto& [name, bytes] : others) EXPECT_EQ(zt::read_bytes(tree / name), bytes) << name;
+  // The one in the area is an upload like any other.
+  EXPECT_NE(zt::read_bytes(up + "/files.bbs").find(".FILES.BAK.ZZ99ZZ [000]"), std::string::npos);
 }
 
 TEST_F(ListsRun, ListThatCannotBeCreatedEndsTheRunAndKeepsTheOldFiles) {

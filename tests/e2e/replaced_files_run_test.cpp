@@ -76,7 +76,10 @@ TEST(ReplacedFilesRun, EveryReplacedFileKeepsOwnerGroupAndMode) {
     t.tree.settings.erase("LASTRUN");  // so that the run writes it
     ASSERT_TRUE(t.tree.write());
     ASSERT_TRUE(zt::write_bytes(t.up + "/files.bbs", old_list));
-    ASSERT_TRUE(zt::write_bytes(t.tree / "lists/FULL.ZIP", "previous archive"));
+    // A whole archive, which alone becomes the backup.
+    ASSERT_TRUE(zt::write_bytes(t.tree / "last/FULL.LST", "previous list"));
+    zt::run_program({"/usr/bin/zip", "-j", "-q", t.tree / "lists/FULL.ZIP", t.tree / "last/FULL.LST"});
+    fs::remove_all(t.tree / "last");
     const std::string path = t.tree / r.relative;
     if (!zt::file_exists(path)) {
       ASSERT_TRUE(zt::write_bytes(path, "old\r\n"));

@@ -15,16 +15,14 @@
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "sys_errors.h"
+#include "temp_record.h"
 
 namespace os2::detail {
 
 namespace {
 
-constexpr int max_link_hops = 40;       // as the kernel allows
-constexpr const char* ready_suffix = "~ready";  // never made by mkostemp
+constexpr int max_link_hops = 40;  // as the kernel allows
 constexpr std::size_t suffix_length = 6;
-
-std::string ready_name(const std::string& target) { return twin_path(target, ready_suffix); }
 
 }  // namespace
 
@@ -63,10 +61,8 @@ bool sync_directory_of(const std::string& path) {
   return ok;
 }
 
-enum class copy_outcome { done, untouched, broken };
+}  // namespace
 
-// Copies all of `from` into the existing regular file `target`, keeping its
-// inode: written over it, then cut to the new length.
 copy_outcome copy_content(int from, const std::string& target, durability how) {
   struct stat in;
   if (fstat(from, &in) != 0) {
@@ -116,9 +112,11 @@ copy_outcome copy_content(int from, const std::string& target, durability how) {
   }
   ok = ok && ftruncate(out, at) == 0;
   // The content's own time, as a rename would have brought it (copy_file
-  // gives its copies the original's time).
+  // gives its copies the original's time). Only the owner may set a time:
+  // written by another user of its group, the file keeps the time of the
+  // write.
   struct timespec times[2] = {in.st_atim, in.st_mtim};
-  ok = ok && futimens(out, times) == 0;
+  ok = ok && (futimens(out, times) == 0 || errno == EPERM);
   ok = ok && (how == durability::unsynced || fsync(out) == 0);
   if (!ok) set_file_error_from_errno();
   if (close(out) != 0 && ok) {
@@ -128,12 +126,24 @@ copy_outcome copy_content(int from, const std::string& target, durability how) {
   return ok ? copy_outcome::done : copy_outcome::broken;
 }
 
-}  // namespace
-
 std::string twin_path(const std::string& target, std::string_view suffix) {
   std::string dir, name;
   split_linux_path(target, dir, name);
   return join_linux_path(dir, "." + name + "." + std::string(suffix));
+}
+
+bool has_twin_name(std::string_view name, std::string_view target_name) {
+  const std::size_t length = target_name.size();
+  if (length == 0 || name.size() != length + 2 + suffix_length || name[0] != '.' ||
+      name[length + 1] != '.') {
+    return false;
+  }
+  const std::string folded = fold_case(std::string(name));
+  if (folded.compare(1, length, fold_case(std::string(target_name))) != 0) return false;
+  for (char c : folded.substr(length + 2)) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
 }
 
 bool follow_links(const std::string& path, std::string& final_path) {
@@ -171,17 +181,8 @@ bool temp_beside::create(const std::string& target, durability how, mode_t mode_
   changed_ = false;
   mode_if_new_ = mode_if_new;
   if (!follow_links(target, target_) || !may_replace(target_)) return false;
-  std::string pattern = twin_path(target_, "XXXXXX");
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  fd_ = mkostemp(buf.data(), O_CLOEXEC);
-  if (fd_ < 0) {
-    set_file_error_from_errno();
-    return false;
-  }
-  temp_ = buf.data();
-  note_created(temp_);
-  return true;
+  fd_ = make_recorded_twin(target_, false, temp_);
+  return fd_ >= 0;
 }
 
 bool temp_beside::adopt(const std::string& finished, const std::string& target,
@@ -213,12 +214,13 @@ bool temp_beside::finish() {
   if (exists && old.st_nlink > 1) return copy_into_place();
 
   // The new file takes the old one's owner, group and mode. Giving a file
-  // away needs root; without it the group alone may still be kept.
+  // away needs root; without it the old file keeps them, its content
+  // replaced in place.
   struct stat mine;
   bool ok = fstat(fd_, &mine) == 0;
   if (ok && exists && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) &&
       fchown(fd_, old.st_uid, old.st_gid) != 0) {
-    (void)!fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+    return copy_into_place();
   }
   // After fchown, which clears the set-id bits.
   const mode_t mode = exists ? (old.st_mode & 07777) : (mode_if_new_ ? mode_if_new_ : new_file_mode());
@@ -257,11 +259,9 @@ bool temp_beside::rename_into_place() {
   }
   note_removed(temp_);
   note_created(target_);
+  record_gone(temp_);
   temp_.clear();
   if (guard_ && guard_->after()) changed_ = true;
-  // Complete content a killed run left for this file is superseded now.
-  const std::string stale = ready_name(target_);
-  if (unlink(stale.c_str()) == 0) note_removed(stale);
   return true;
 }
 
@@ -330,18 +330,13 @@ bool temp_beside::copy_into_place() {
     drop();
     return false;
   }
-  // From here on the temporary holds the whole new content, and its name
+  // From here on the temporary holds the whole new content, and the record
   // says so to a later run.
-  const std::string ready = ready_name(target_);
-  if (rename(temp_.c_str(), ready.c_str()) != 0) {
-    set_file_error_from_errno();
+  if (!record_complete(temp_, fd_, target_)) {
     drop();
     return false;
   }
-  note_removed(temp_);
-  note_created(ready);
-  temp_ = ready;
-  if (synced) sync_directory_of(ready);
+  if (synced) sync_directory_of(temp_);
   // Written in place, the file has no old copy to look at afterwards: it
   // is checked only before.
   if (guard_ && !guard_->before(target_)) {
@@ -351,7 +346,8 @@ bool temp_beside::copy_into_place() {
     return false;
   }
   const copy_outcome outcome = copy_content(fd_, target_, how_);
-  // The target is mixed: leave the complete content for a later run.
+  // The target is mixed: the complete content stays, recorded, for the
+  // record's end or a later run to copy in.
   if (outcome == copy_outcome::broken) temp_.clear();
   drop();
   return outcome == copy_outcome::done;
@@ -365,6 +361,7 @@ void temp_beside::drop() {
   if (!temp_.empty()) {
     unlink(temp_.c_str());
     note_removed(temp_);
+    record_gone(temp_);
     temp_.clear();
   }
 }
@@ -372,26 +369,6 @@ void temp_beside::drop() {
 }  // namespace os2::detail
 
 namespace os2 {
-
-replacement_temporary replacement_temporary_of(std::string_view name,
-                                               std::string_view target_name) {
-  const std::size_t length = target_name.size();
-  if (length == 0 || name.size() != length + 2 + detail::suffix_length || name[0] != '.' ||
-      name[length + 1] != '.') {
-    return replacement_temporary::none;
-  }
-  const std::string folded = detail::fold_case(std::string(name));
-  if (folded.compare(1, length, detail::fold_case(std::string(target_name))) != 0) {
-    return replacement_temporary::none;
-  }
-  const std::string suffix = folded.substr(length + 2);
-  if (suffix == detail::ready_suffix) return replacement_temporary::complete;
-  for (char c : suffix) {
-    const bool alnum = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (!alnum) return replacement_temporary::none;
-  }
-  return replacement_temporary::unfinished;
-}
 
 bool replace_file(std::string_view finished, std::string_view target) {
   const std::string from = to_linux(finished);
@@ -406,43 +383,6 @@ bool replace_file(std::string_view finished, std::string_view target) {
   if (unlink(from.c_str()) == 0) detail::note_removed(from);
   detail::set_file_error(error);
   return false;
-}
-
-bool finish_interrupted_replacement(std::string_view dos_path) {
-  const std::string path = to_linux(dos_path);
-  std::string target;
-  if (path.empty()) {
-    detail::set_file_error(ERROR_PATH_NOT_FOUND);
-    return false;
-  }
-  if (!detail::follow_links(path, target)) return false;
-  const std::string ready = detail::ready_name(target);
-  int in = open(ready.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (in < 0) {
-    if (errno == ENOENT) return true;
-    detail::set_file_error_from_errno();
-    return false;
-  }
-  struct stat st;
-  bool ok = fstat(in, &st) == 0 && S_ISREG(st.st_mode);
-  if (!ok) detail::refuse(EACCES);
-  if (ok) {
-    struct stat old;
-    if (stat(target.c_str(), &old) == 0) {
-      ok = detail::copy_content(in, target, durability::synced) == detail::copy_outcome::done;
-    } else {
-      // Every name of the file is gone; the new content becomes the file.
-      ok = rename(ready.c_str(), target.c_str()) == 0;
-      if (!ok) detail::set_file_error_from_errno();
-      else detail::note_created(target);
-    }
-  }
-  close(in);
-  if (ok) {
-    unlink(ready.c_str());  // already gone when it was renamed
-    detail::note_removed(ready);
-  }
-  return ok;
 }
 
 }  // namespace os2

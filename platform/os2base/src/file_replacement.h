@@ -5,26 +5,27 @@
 // What the BBS relies on is kept:
 // - a symbolic link stays a link: the chain is followed and its last target
 //   is replaced in its own directory;
-// - owner, group and mode of the replaced file stay (the owner only where
-//   this process may give it away, as root can);
-// - a file with several hard links keeps its inode, so every name sees the
-//   new content.
+// - owner, group and mode of the replaced file stay: where this process may
+//   not give a new file the old owner and group (only root may give a file
+//   away), the content is written into the old file instead, as for
+// - a file with several hard links, which keeps its inode, so every name
+//   sees the new content.
 // A file that may not be written (no write permission bit at all, or not
 // writable by this process) and anything that is not a regular file are
 // refused with ERROR_ACCESS_DENIED, target untouched.
 //
 // Crash safety. The new content is first written completely to a temporary
-// "." + name + "." + six characters beside the target.
-// - One link: the finished temporary is renamed over the target; a kill at
+// "." + name + "." + six characters beside the target, made and removed
+// under the record of temporaries in flight where a program keeps one
+// (os2base/temp_record.h).
+// - Renamed: the finished temporary is renamed over the target; a kill at
 //   any point leaves the old or the new file whole, and at worst an
-//   unfinished temporary, which later runs recognise and ignore.
-// - Several hard links: the content must go into the existing inode, which
-//   no rename can do atomically. The complete temporary is renamed to
-//   "." + name + ".~ready" (a suffix no random name has) before the copy in
-//   place starts and is removed only after it. A kill during the copy leaves
-//   the target mixed but the complete new content beside it under a name
-//   that says so; finish_interrupted_replacement() copies it in, and the
-//   next replacement of the target supersedes and removes it.
+//   unfinished temporary, which the record lets a later run remove.
+// - Written in place: no rename can do that atomically. Before the copy
+//   starts, the record notes that the temporary holds the complete content
+//   of the target, and it is removed only after the copy. A kill during the
+//   copy leaves the target mixed but the complete new content beside it,
+//   which the next process that opens the record copies in.
 #pragma once
 #include <sys/types.h>
 
@@ -97,6 +98,19 @@ extern std::function<void(const std::string&)> before_replacement_hook;
 // "." + name + "." + suffix beside the Linux path `target`: the name of
 // every temporary made for the replacement of `target`.
 std::string twin_path(const std::string& target, std::string_view suffix);
+
+// Whether the bare `name` has the form of a temporary made for the
+// replacement of the file named `target_name` beside it (letter case
+// ignored). A name proves nothing about who made the file.
+bool has_twin_name(std::string_view name, std::string_view target_name);
+
+enum class copy_outcome { done, untouched, broken };
+
+// Copies all of the open file `from` into the existing regular file
+// `target`, keeping its inode: written over it, then cut to the new length;
+// it takes the modification time of `from`. `untouched` when it failed
+// before the target was changed, `broken` when it failed in the middle.
+copy_outcome copy_content(int from, const std::string& target, durability how);
 
 // The last file a chain of symbolic links starting at `path` leads to (the
 // path itself when it is no link, also when it does not exist). false with

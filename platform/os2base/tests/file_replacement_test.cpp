@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "../src/file_replacement.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
@@ -112,7 +113,7 @@ TEST_F(file_replacement, keeps_owner_group_and_mode) {
   }
 }
 
-TEST_F(file_replacement, a_writer_that_may_not_give_the_file_away_keeps_group_and_mode) {
+TEST_F(file_replacement, a_writer_that_may_not_give_the_file_away_writes_it_in_place) {
   const bbs_user bbs = nobody();
   if (geteuid() != 0 || !bbs.found) GTEST_SKIP() << "needs root and nobody:nogroup";
   ASSERT_EQ(chmod(root.c_str(), 0777), 0);
@@ -125,7 +126,8 @@ TEST_F(file_replacement, a_writer_that_may_not_give_the_file_away_keeps_group_an
   });
   ASSERT_EQ(result, 0);
   const struct stat st = stat_of(path("shared.lst"));
-  EXPECT_EQ(st.st_uid, bbs.uid);  // only root may keep another owner
+  // Only root may give a new file another owner: the old file keeps its.
+  EXPECT_EQ(st.st_uid, 0u);
   EXPECT_EQ(st.st_gid, bbs.gid);
   EXPECT_EQ(st.st_mode & 07777, 0664u);
   EXPECT_EQ(read_raw(path("shared.lst")), "new\r\n");
@@ -288,58 +290,33 @@ TEST_F(file_replacement, a_killed_writer_leaves_the_old_file_whole) {
     });
     EXPECT_EQ(result, -1);
     EXPECT_EQ(read_raw(path("area/files.bbs")), "old\r\n") << linked;
-    // The unfinished temporary is recognisable as such.
+    // The unfinished temporary is named as one.
     for (const auto& name : names_in(path("area"))) {
       if (name == "files.bbs" || name == "twin.bbs") continue;
-      EXPECT_EQ(os2::replacement_temporary_of(name, "FILES.BBS"), os2::replacement_temporary::unfinished)
-          << name;
+      EXPECT_TRUE(os2::detail::has_twin_name(name, "FILES.BBS")) << name;
     }
   }
 }
 
-TEST_F(file_replacement, content_left_beside_a_half_copied_file_is_put_in_place) {
-  // What a run killed while copying into a file with two names leaves:
-  // the file cut in the middle, its complete content beside it.
-  write_raw(path("area/files.bbs"), "NEW.ZIP [000] ne");
-  ASSERT_EQ(link(path("area/files.bbs").c_str(), path("shared.bbs").c_str()), 0);
-  const std::string whole = "NEW.ZIP [000] new\r\nOLD.ZIP [003] old\r\n";
-  write_raw(path("area/.files.bbs.~ready"), whole);
-  EXPECT_EQ(os2::replacement_temporary_of(".FILES.BBS.~READY", "FILES.BBS"),
-            os2::replacement_temporary::complete);
-  os2::forget_cached_listings();
-  ASSERT_TRUE(os2::finish_interrupted_replacement(path("AREA/FILES.BBS")));
-  EXPECT_EQ(read_raw(path("area/files.bbs")), whole);
-  EXPECT_EQ(read_raw(path("shared.bbs")), whole);
-  EXPECT_EQ(names_in(path("area")), (std::set<std::string>{"files.bbs"}));
-  // Nothing left undone: nothing to do.
-  EXPECT_TRUE(os2::finish_interrupted_replacement(path("area/files.bbs")));
-
-  // A later replacement supersedes such content.
-  write_raw(path("area/.files.bbs.~ready"), "stale");
-  ASSERT_TRUE(os2::write_file(path("area/files.bbs"), "newer"));
-  EXPECT_EQ(read_raw(path("shared.bbs")), "newer");
-  EXPECT_EQ(names_in(path("area")), (std::set<std::string>{"files.bbs"}));
-}
-
-TEST_F(file_replacement, temporaries_are_told_by_name) {
+TEST_F(file_replacement, temporaries_have_names_of_their_own) {
   struct row {
     const char* name;
     const char* target;
-    os2::replacement_temporary kind;
+    bool twin;
   } rows[] = {
-      {".files.bbs.a1B2c3", "FILES.BBS", os2::replacement_temporary::unfinished},
-      {".FILES.BAK.XYZ123", "FILES.BAK", os2::replacement_temporary::unfinished},
-      {".files.bbs.~ready", "files.bbs", os2::replacement_temporary::complete},
-      {".files.bbs.a1B2c", "FILES.BBS", os2::replacement_temporary::none},
-      {".files.bbs.a1B2c3d", "FILES.BBS", os2::replacement_temporary::none},
-      {".files.bbs.a1-2c3", "FILES.BBS", os2::replacement_temporary::none},
-      {".list.bbs.a1B2c3", "FILES.BBS", os2::replacement_temporary::none},
-      {"xfiles.bbs.a1B2c3", "FILES.BBS", os2::replacement_temporary::none},
-      {".files.bbsxa1B2c3", "FILES.BBS", os2::replacement_temporary::none},
-      {"GAME.ZIP", "FILES.BBS", os2::replacement_temporary::none},
+      {".files.bbs.a1B2c3", "FILES.BBS", true},
+      {".FILES.BAK.XYZ123", "FILES.BAK", true},
+      {".files.bbs.~ready", "files.bbs", false},
+      {".files.bbs.a1B2c", "FILES.BBS", false},
+      {".files.bbs.a1B2c3d", "FILES.BBS", false},
+      {".files.bbs.a1-2c3", "FILES.BBS", false},
+      {".list.bbs.a1B2c3", "FILES.BBS", false},
+      {"xfiles.bbs.a1B2c3", "FILES.BBS", false},
+      {".files.bbsxa1B2c3", "FILES.BBS", false},
+      {"GAME.ZIP", "FILES.BBS", false},
   };
   for (const auto& r : rows) {
-    EXPECT_EQ(os2::replacement_temporary_of(r.name, r.target), r.kind) << r.name;
+    EXPECT_EQ(os2::detail::has_twin_name(r.name, r.target), r.twin) << r.name;
   }
 }
 

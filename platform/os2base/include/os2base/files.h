@@ -106,7 +106,8 @@ std::FILE* open_read_stream(std::string_view dos_path, share mode = share::deny_
 // - the target keeps its owner, group and mode;
 // - a symbolic link stays a link: its final target gets the new content;
 // - a file with several hard links is written in place once the new
-//   content is complete beside it, so every name sees it;
+//   content is complete beside it, so every name sees it; so is a file
+//   whose owner or group this process may not give to a new file;
 // - a target with no write permission at all, one this process may not
 //   write, or one that is no regular file is refused (ERROR_ACCESS_DENIED).
 // false, with the target untouched, on any failure.
@@ -118,22 +119,6 @@ bool write_file(std::string_view dos_path, std::string_view bytes,
 // write_file; a new `target` keeps the mode `finished` has. `finished` is
 // gone afterwards. false, with `target` untouched, on any failure.
 bool replace_file(std::string_view finished, std::string_view target);
-
-// What a bare `name` is to the replacement of the file `target_name` beside
-// it (letter case ignored, so upper-cased listings work too).
-enum class replacement_temporary {
-  none,        // not a temporary of this layer
-  unfinished,  // a replacement that never took the target's place
-  complete,    // the whole new content of a file with several hard links
-               // whose copy in place a killed run did not finish
-};
-replacement_temporary replacement_temporary_of(std::string_view name,
-                                               std::string_view target_name);
-
-// Finishes what a run killed while it copied new content into a file with
-// several hard links left undone, so the file holds that content again
-// whole. true when nothing was left undone or it is done now.
-bool finish_interrupted_replacement(std::string_view dos_path);
 
 // The last failure of this module as the platform's error code.
 APIRET last_file_error();

@@ -1,0 +1,369 @@
+// The record of temporaries in flight: see os2base/temp_record.h.
+//
+// The record file is appended to, one line per change, so that a kill
+// leaves at worst one cut line at its end, which is ignored:
+//   <op> <kind> <device> <inode> <target device> <target inode> <n>:<path> <n>:<target>
+// op: P planned (written before the temporary is made), M made (its
+// identity), C complete (its content is being copied into the target, whose
+// identity is given), G gone. kind: f file, d directory, c complete content.
+// Paths are Linux paths of any bytes, each preceded by its length.
+#include "os2base/temp_record.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <map>
+
+#include "file_io.h"
+#include "file_replacement.h"
+#include "name_cache.h"
+#include "os2base/drives.h"
+#include "os2base/tree_delete.h"
+#include "sys_errors.h"
+#include "temp_record.h"
+
+namespace os2::detail {
+
+namespace {
+
+enum class twin_kind : char { file = 'f', directory = 'd', complete = 'c' };
+
+struct twin {
+  twin_kind kind = twin_kind::file;
+  bool made = false;  // its identity is known
+  std::uint64_t device = 0, inode = 0;
+  std::string target;  // complete content: the file it is copied into
+  std::uint64_t target_device = 0, target_inode = 0;
+  std::string name;    // the bare name of the temporary
+};
+
+struct record {
+  int fd = -1;
+  std::string path;
+  std::map<std::string, twin> in_flight;  // by Linux path
+};
+
+record& the_record() {
+  static record r;
+  return r;
+}
+
+std::string name_of(const std::string& path) {
+  std::string dir, name;
+  split_linux_path(path, dir, name);
+  return name;
+}
+
+std::string line_of(char op, const std::string& path, const twin& t) {
+  std::string line(1, op);
+  line += ' ';
+  line += static_cast<char>(t.kind);
+  for (std::uint64_t n : {t.device, t.inode, t.target_device, t.target_inode}) {
+    line += ' ' + std::to_string(n);
+  }
+  line += ' ' + std::to_string(path.size()) + ':' + path;
+  line += ' ' + std::to_string(t.target.size()) + ':' + t.target + '\n';
+  return line;
+}
+
+// Reads one line of the record at `at`; false at the end or at a cut or
+// garbled line.
+class record_reader {
+ public:
+  explicit record_reader(const std::string& text) : text_(text) {}
+
+  bool next(char& op, std::string& path, twin& t) {
+    if (at_ + 4 > text_.size()) return false;
+    op = text_[at_];
+    const char kind = text_[at_ + 2];
+    if (text_[at_ + 1] != ' ' || text_[at_ + 3] != ' ') return false;
+    if (kind != 'f' && kind != 'd' && kind != 'c') return false;
+    t = twin{};
+    t.kind = static_cast<twin_kind>(kind);
+    at_ += 4;
+    if (!number(t.device, ' ') || !number(t.inode, ' ') || !number(t.target_device, ' ') ||
+        !number(t.target_inode, ' ') || !counted(path, ' ') || !counted(t.target, '\n')) {
+      return false;
+    }
+    t.made = op != 'P';
+    t.name = name_of(path);
+    return true;
+  }
+
+ private:
+  bool number(std::uint64_t& n, char end) {
+    n = 0;
+    const std::size_t from = at_;
+    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
+      n = n * 10 + static_cast<std::uint64_t>(text_[at_++] - '0');
+    }
+    return at_ > from && at_ < text_.size() && text_[at_++] == end;
+  }
+  bool counted(std::string& out, char end) {
+    std::uint64_t length = 0;
+    if (!number(length, ':') || length > text_.size() - at_) return false;
+    out = text_.substr(at_, static_cast<std::size_t>(length));
+    at_ += static_cast<std::size_t>(length);
+    return at_ < text_.size() && text_[at_++] == end;
+  }
+
+  const std::string& text_;
+  std::size_t at_ = 0;
+};
+
+std::map<std::string, twin> replay(const std::string& text) {
+  std::map<std::string, twin> in_flight;
+  record_reader lines(text);
+  char op = 0;
+  std::string path;
+  twin t;
+  while (lines.next(op, path, t)) {
+    if (op == 'G') in_flight.erase(path);
+    else in_flight[path] = t;
+  }
+  return in_flight;
+}
+
+bool append(char op, const std::string& path, const twin& t) {
+  const std::string line = line_of(op, path, t);
+  return write_all(the_record().fd, line.data(), line.size());
+}
+
+void note(char op, const std::string& path, const twin& t) {
+  record& r = the_record();
+  if (r.fd < 0) return;
+  r.in_flight[path] = t;
+  append(op, path, t);
+}
+
+// Complete content into its target, which must still be the file it was
+// being copied into; when every name of that file is gone, the content
+// becomes the file. false when the copy failed.
+bool copy_in(const std::string& path, const twin& t) {
+  struct stat dest;
+  if (stat(t.target.c_str(), &dest) != 0) {
+    if (errno != ENOENT || rename(path.c_str(), t.target.c_str()) != 0) return false;
+    note_removed(path);
+    note_created(t.target);
+    return true;
+  }
+  if (dest.st_dev == t.target_device && dest.st_ino == t.target_inode) {
+    const int in = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return false;
+    const bool done = copy_content(in, t.target, durability::synced) == copy_outcome::done;
+    close(in);
+    if (!done) return false;
+  }
+  // Copied in, or the file was replaced as a whole since: not needed.
+  if (unlink(path.c_str()) == 0) note_removed(path);
+  return true;
+}
+
+// Puts right one temporary a record names, if what stands at its path is
+// still that temporary (anything else there is left alone). false only
+// when complete content could not be copied in.
+bool put_right(const std::string& path, const twin& t) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return true;  // renamed into place or removed
+  const bool is_dir = S_ISDIR(st.st_mode);
+  if (t.kind == twin_kind::directory ? !is_dir : !S_ISREG(st.st_mode)) return true;
+  bool gone = false;
+  if (!t.made) {
+    // Killed between planning and recording it: nothing was written into
+    // it yet, so only an empty one can be ours.
+    if (st.st_uid != geteuid()) return true;
+    gone = is_dir ? rmdir(path.c_str()) == 0 : st.st_size == 0 && unlink(path.c_str()) == 0;
+  } else if (st.st_dev == t.device && st.st_ino == t.inode) {
+    if (t.kind == twin_kind::complete) return copy_in(path, t);
+    gone = is_dir ? purge_tree(path) == purge_result::deleted : unlink(path.c_str()) == 0;
+  }
+  if (gone) note_removed(path);
+  return true;
+}
+
+// Puts right all the record names, complete content first (it may lie in a
+// recorded directory); what cannot be is kept.
+void put_right_all(record& r) {
+  for (const twin_kind kind : {twin_kind::complete, twin_kind::file, twin_kind::directory}) {
+    for (auto it = r.in_flight.begin(); it != r.in_flight.end();) {
+      if (it->second.kind == kind && put_right(it->first, it->second)) {
+        it = r.in_flight.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+// The record file anew with only what is still recorded.
+void rewrite(record& r) {
+  if (ftruncate(r.fd, 0) != 0) return;
+  for (const auto& [path, t] : r.in_flight) append(t.kind == twin_kind::complete ? 'C' : 'M', path, t);
+  fdatasync(r.fd);
+}
+
+bool fail() {
+  set_file_error_from_errno();
+  return false;
+}
+
+int fail_fd() {
+  set_file_error_from_errno();
+  return -1;
+}
+
+}  // namespace
+
+int make_recorded_twin(const std::string& target, bool directory, std::string& made) {
+  static constexpr char letters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[6];
+    if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return fail_fd();
+    std::string suffix;
+    for (unsigned char byte : random) suffix += letters[byte % (sizeof letters - 1)];
+    const std::string path = twin_path(target, suffix);
+    twin t;
+    t.kind = directory ? twin_kind::directory : twin_kind::file;
+    t.name = name_of(path);
+    note('P', path, t);
+    const int fd = directory ? (mkdir(path.c_str(), 0700) == 0 ? 0 : -1)
+                             : open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                    0600);
+    if (fd < 0) {
+      const int err = errno;
+      record_gone(path);
+      if (err == EEXIST) continue;
+      errno = err;
+      return fail_fd();
+    }
+    struct stat st;
+    if ((directory ? lstat(path.c_str(), &st) : fstat(fd, &st)) == 0) {
+      t.made = true;
+      t.device = st.st_dev;
+      t.inode = st.st_ino;
+      note('M', path, t);
+    }
+    note_created(path);
+    made = path;
+    return fd;
+  }
+  errno = EEXIST;
+  return fail_fd();
+}
+
+bool record_complete(const std::string& path, int fd, const std::string& target) {
+  record& r = the_record();
+  if (r.fd < 0) return true;
+  struct stat own, dest;
+  if (fstat(fd, &own) != 0 || stat(target.c_str(), &dest) != 0) return fail();
+  twin t;
+  t.kind = twin_kind::complete;
+  t.made = true;
+  t.device = own.st_dev;
+  t.inode = own.st_ino;
+  t.target = target;
+  t.target_device = dest.st_dev;
+  t.target_inode = dest.st_ino;
+  t.name = name_of(path);
+  // Durable before the copy starts: a kill or a crash during the copy is
+  // put right only from here.
+  if (!append('C', path, t) || fdatasync(r.fd) != 0) return fail();
+  r.in_flight[path] = t;
+  return true;
+}
+
+void record_gone(const std::string& path) {
+  record& r = the_record();
+  if (r.fd < 0) return;
+  const auto it = r.in_flight.find(path);
+  if (it == r.in_flight.end()) return;
+  const twin t = it->second;
+  r.in_flight.erase(it);
+  // Nothing in flight: the record starts afresh, so it never grows long.
+  if (r.in_flight.empty() && ftruncate(r.fd, 0) == 0) return;
+  append('G', path, t);
+}
+
+}  // namespace os2::detail
+
+namespace os2 {
+
+using detail::the_record;
+
+bool open_temp_record(std::string_view dos_path) {
+  close_temp_record();
+  const std::string path = to_linux(dos_path);
+  if (path.empty()) {
+    detail::set_file_error(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  const int flags = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  std::map<std::string, detail::twin> left;
+  int fd = open(path.c_str(), flags);
+  if (fd >= 0) {
+    struct stat st;
+    // Only a record this user alone can have written is believed.
+    const bool believed = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+                          st.st_uid == geteuid() && (st.st_mode & 022) == 0;
+    std::string text;
+    if (believed && detail::read_all(fd, text)) left = detail::replay(text);
+    if (!believed) {
+      close(fd);
+      fd = -1;
+      if (unlink(path.c_str()) != 0) return detail::fail();
+    }
+  } else if (errno == ELOOP || errno == ENXIO) {
+    // A link or a special file where the record belongs: never ours.
+    if (unlink(path.c_str()) != 0) return detail::fail();
+  } else if (errno != ENOENT) {
+    return detail::fail();
+  }
+  if (fd < 0) {
+    fd = open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return detail::fail();
+  }
+  detail::record& r = the_record();
+  r.fd = fd;
+  r.path = path;
+  r.in_flight = std::move(left);
+  if (!r.in_flight.empty()) {
+    detail::put_right_all(r);
+    detail::rewrite(r);
+  }
+  return true;
+}
+
+void close_temp_record() {
+  detail::record& r = the_record();
+  if (r.fd < 0) return;
+  detail::put_right_all(r);
+  if (r.in_flight.empty()) {
+    unlink(r.path.c_str());
+  } else {
+    detail::rewrite(r);
+  }
+  close(r.fd);
+  r = detail::record{};
+}
+
+bool is_temp_in_flight(std::string_view dos_dir, std::string_view name) {
+  const detail::record& r = the_record();
+  for (const auto& [path, t] : r.in_flight) {
+    if (t.name != name) continue;
+    const std::string dir = to_linux(dos_dir);
+    struct stat st;
+    if (dir.empty() || lstat(detail::join_linux_path(dir, name).c_str(), &st) != 0) return false;
+    if (t.made) return st.st_dev == t.device && st.st_ino == t.inode;
+    struct stat recorded;
+    return lstat(path.c_str(), &recorded) == 0 && recorded.st_dev == st.st_dev &&
+           recorded.st_ino == st.st_ino;
+  }
+  return false;
+}
+
+}  // namespace os2

@@ -1,0 +1,164 @@
+// The record of temporaries in flight: what a process killed while it kept
+// the record left is put right by the next one that opens it, and nothing
+// the record does not name is touched, whatever its name.
+#include "os2base/temp_record.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "../src/temp_record.h"
+#include "os2base/drives.h"
+#include "os2base/files.h"
+#include "os2base/temp_twins.h"
+#include "os2base/text_files.h"
+#include "test_support.h"
+
+namespace {
+
+using os2_test::exists_raw;
+using os2_test::in_child;
+using os2_test::names_in;
+using os2_test::read_raw;
+using os2_test::write_raw;
+
+class temp_record : public os2_test::scratch_dir {
+ protected:
+  void SetUp() override {
+    scratch_dir::SetUp();
+    std::filesystem::create_directories(path("tmp"));
+    std::filesystem::create_directories(path("area"));
+    record = path("tmp/zarno.tmp");
+  }
+  void TearDown() override {
+    os2::close_temp_record();
+    scratch_dir::TearDown();
+  }
+  // Runs `work` in a child that keeps the record and is killed after it.
+  void killed_while(const std::function<bool()>& work) {
+    const int result = in_child([&] {
+      if (!os2::open_temp_record(record) || !work()) return 1;
+      raise(SIGKILL);
+      return 2;
+    });
+    ASSERT_EQ(result, -1);
+  }
+
+  std::string record;
+};
+
+// Uploads named as this layer names its temporaries.
+const char* const lookalikes[] = {".files.bbs.q1w2e3", ".files.bbs.~ready", ".FULL.ZIP.Ab12Cd"};
+
+TEST_F(temp_record, what_a_killed_run_had_in_flight_is_removed_and_nothing_else) {
+  write_raw(path("area/files.bbs"), "old\r\n");
+  write_raw(path("area/full.zip"), "archive");
+  for (const char* name : lookalikes) write_raw(path("area/") + name, "an upload");
+  write_raw(path("keep.txt"), "kept");
+  killed_while([&] {
+    os2::text_writer w;
+    if (!w.open(path("area/files.bbs"), os2::text_writer::mode::replace,
+                os2::share::deny_read_write)) {
+      return false;
+    }
+    w.write(std::string(100000, 'n'));
+    w.flush();
+    const std::string dir = os2::make_twin_dir(path("area/FULL.ZIP"));
+    write_raw(os2::to_linux(dir) + "/inside/deep", "scratch");
+    // A link inside is removed, never followed.
+    if (symlink(path("keep.txt").c_str(), (os2::to_linux(dir) + "/link").c_str()) != 0) return false;
+    raise(SIGKILL);
+    return true;
+  });
+  EXPECT_EQ(names_in(path("area")).size(), 2u + 2u + std::size(lookalikes));
+
+  ASSERT_TRUE(os2::open_temp_record(record));
+  std::set<std::string> expected = {"files.bbs", "full.zip"};
+  expected.insert(std::begin(lookalikes), std::end(lookalikes));
+  EXPECT_EQ(names_in(path("area")), expected);
+  EXPECT_EQ(read_raw(path("area/files.bbs")), "old\r\n");
+  for (const char* name : lookalikes) EXPECT_EQ(read_raw(path("area/") + name), "an upload");
+  EXPECT_EQ(read_raw(path("keep.txt")), "kept");
+  os2::close_temp_record();
+  EXPECT_FALSE(exists_raw(record));
+}
+
+TEST_F(temp_record, content_being_copied_in_when_the_run_was_killed_is_copied_in) {
+  // A files.bbs with two names is written in place; the run is killed with
+  // the file cut in the middle and its complete content recorded beside it.
+  write_raw(path("area/files.bbs"), "OLD.ZIP [003] old\r\n");
+  ASSERT_EQ(link(path("area/files.bbs").c_str(), path("shared.bbs").c_str()), 0);
+  const std::string whole = "NEW.ZIP [000] new\r\nOLD.ZIP [003] old\r\n";
+  killed_while([&] {
+    std::string temp;
+    const int fd = os2::detail::make_recorded_twin(path("area/files.bbs"), false, temp);
+    if (fd < 0 || write(fd, whole.data(), whole.size()) != static_cast<ssize_t>(whole.size()) ||
+        !os2::detail::record_complete(temp, fd, path("area/files.bbs"))) {
+      return false;
+    }
+    write_raw(path("area/files.bbs"), "NEW.ZIP [000] ne");
+    return true;
+  });
+  ASSERT_TRUE(os2::open_temp_record(record));
+  EXPECT_EQ(read_raw(path("area/files.bbs")), whole);
+  EXPECT_EQ(read_raw(path("shared.bbs")), whole);
+  EXPECT_EQ(names_in(path("area")), (std::set<std::string>{"files.bbs"}));
+}
+
+TEST_F(temp_record, a_record_anyone_else_could_have_written_is_not_believed) {
+  write_raw(path("area/files.bbs"), "old\r\n");
+  killed_while([&] {
+    os2::text_writer w;
+    if (!w.open(path("area/files.bbs"), os2::text_writer::mode::replace,
+                os2::share::deny_read_write)) {
+      return false;
+    }
+    w.write("half");
+    w.flush();
+    raise(SIGKILL);
+    return true;
+  });
+  ASSERT_EQ(chmod(record.c_str(), 0666), 0);
+  const std::set<std::string> left = names_in(path("area"));
+  ASSERT_EQ(left.size(), 2u);
+  ASSERT_TRUE(os2::open_temp_record(record));
+  EXPECT_EQ(names_in(path("area")), left);
+  // It was replaced by a record of this process.
+  struct stat st;
+  ASSERT_EQ(stat(record.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(temp_record, only_what_this_process_has_in_flight_is_in_flight) {
+  write_raw(path("area/files.bbs"), "old\r\n");
+  for (const char* name : lookalikes) write_raw(path("area/") + name, "an upload");
+  ASSERT_TRUE(os2::open_temp_record(record));
+  os2::text_writer w;
+  ASSERT_TRUE(w.open(path("area/files.bbs"), os2::text_writer::mode::replace,
+                     os2::share::deny_read_write));
+  std::set<std::string> in_flight;
+  for (const std::string& name : names_in(path("area"))) {
+    if (os2::is_temp_in_flight(path("AREA") + "\\", name)) in_flight.insert(name);
+  }
+  ASSERT_EQ(in_flight.size(), 1u);
+  EXPECT_EQ(in_flight.begin()->rfind(".files.bbs.", 0), 0u);
+  ASSERT_TRUE(w.write("new\r\n") && w.commit());
+  EXPECT_FALSE(os2::is_temp_in_flight(path("area"), *in_flight.begin()));
+  for (const char* name : lookalikes) EXPECT_FALSE(os2::is_temp_in_flight(path("area"), name));
+}
+
+TEST_F(temp_record, closing_removes_what_is_still_in_flight) {
+  write_raw(path("area/files.bbs"), "old\r\n");
+  ASSERT_TRUE(os2::open_temp_record(record));
+  auto w = std::make_unique<os2::text_writer>();
+  ASSERT_TRUE(w->open(path("area/files.bbs"), os2::text_writer::mode::replace,
+                      os2::share::deny_read_write));
+  ASSERT_EQ(names_in(path("area")).size(), 2u);
+  os2::close_temp_record();
+  EXPECT_EQ(names_in(path("area")), std::set<std::string>{"files.bbs"});
+  EXPECT_FALSE(exists_raw(record));
+  w.reset();  // its own removal finds nothing left
+  EXPECT_EQ(read_raw(path("area/files.bbs")), "old\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The engine run as the BBS's own user, who may not give files away: a
+// files.bbs that belongs to another user of the BBS's group keeps its owner,
+// so that the BBS can still append to it.
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bbs_tree.h"
+#include "expected_files_bbs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Copies the engine with what it loads beside itself into `dir`, where a
+// user without access to the build tree can start it.
+bool copy_programs(const std::string& dir) {
+  std::error_code error;
+  fs::create_directories(dir, error);
+  for (const auto& entry : fs::directory_iterator(zt::built_program_dir(), error)) {
+    const std::string name = entry.path().filename();
+    const bool wanted = name == "zarno" || name == "dirpurge" ||
+                        (name.rfind("libznd_", 0) == 0 && entry.path().extension() == ".so");
+    if (wanted) fs::copy_file(entry.path(), dir + "/" + name, error);
+    if (error) return false;
+  }
+  return true;
+}
+
+void give_tree_to(const std::string& root, uid_t uid, gid_t gid) {
+  ASSERT_EQ(chown(root.c_str(), uid, gid), 0);
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    ASSERT_EQ(lchown(entry.path().c_str(), uid, gid), 0) << entry.path();
+  }
+}
+
+TEST(BbsUserRun, AFilesBbsOfAnotherUserOfTheGroupKeepsItsOwner) {
+  // Each look-up overwrites what the last one gave: keep the numbers.
+  const passwd* pw = getpwnam("nobody");
+  const uid_t engine_uid = pw ? pw->pw_uid : 0;
+  pw = getpwnam("daemon");
+  const uid_t bbs_uid = pw ? pw->pw_uid : 0;
+  const group* gr = getgrnam("nogroup");
+  const gid_t bbs_gid = gr ? gr->gr_gid : 0;
+  if (geteuid() != 0 || engine_uid == 0 || bbs_uid == 0 || bbs_gid == 0) {
+    GTEST_SKIP() << "needs root and the users nobody and daemon and the group nogroup";
+  }
+  zt::temp_dir copied;
+  const std::string programs = copied / "programs";
+  ASSERT_TRUE(copy_programs(programs));
+  zt::bbs_tree bbs(programs);
+  const std::string up = bbs.add_area("Uploads", 1, "UP");
+  bbs.add_file(up, "a.zip", "1234");
+  ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", "A.ZIP [4] Old text\r\n"));
+  ASSERT_TRUE(bbs.write());
+  // Everything is the engine's user's, but files.bbs, which the BBS's user
+  // owns and the group may write.
+  ASSERT_EQ(chmod(bbs.root().c_str(), 0755), 0);
+  give_tree_to(bbs.root(), engine_uid, bbs_gid);
+  ASSERT_EQ(chmod(copied.path().c_str(), 0755), 0);
+  give_tree_to(programs, engine_uid, bbs_gid);
+  const std::string files_bbs = up + "/files.bbs";
+  ASSERT_EQ(chown(files_bbs.c_str(), bbs_uid, bbs_gid), 0);
+  ASSERT_EQ(chmod(files_bbs.c_str(), 0664), 0);
+
+  zt::run_setup as_engine_user = bbs.setup();
+  // The leak checker's suppressions, when named, must be readable there too.
+  if (const char* lsan = std::getenv("LSAN_OPTIONS")) {
+    std::string options = lsan;
+    const std::size_t at = options.find("suppressions=");
+    if (at != std::string::npos) {
+      const std::size_t from = at + 13, end = options.find(':', from);
+      const std::string own = programs + "/lsan.supp";
+      std::error_code ignored;
+      fs::copy_file(options.substr(from, end - from), own, ignored);
+      options.replace(from, end == std::string::npos ? std::string::npos : end - from, own);
+      as_engine_user.env["LSAN_OPTIONS"] = options;
+    }
+  }
+  as_engine_user.as_user = std::make_pair(engine_uid, bbs_gid);
+  const zt::run_output r = bbs.run_zarno({}, as_engine_user);
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  EXPECT_EQ(zt::read_bytes(files_bbs),
+            zt::expected_area_header("Uploads", 1, 1, 4) + "A.ZIP [004] Old text\r\n");
+  struct stat st {};
+  ASSERT_EQ(stat(files_bbs.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, bbs_uid);
+  EXPECT_EQ(st.st_gid, bbs_gid);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  // The engine really ran as its user: what it made is that user's.
+  ASSERT_EQ(stat((up + "/files.bak").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, engine_uid);
+}
+
+}  // namespace
