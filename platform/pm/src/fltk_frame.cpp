@@ -93,7 +93,7 @@ class frame_window : public Fl_Double_Window {
     if (!want_keyboard_ || !shown()) return;
     want_keyboard_ = false;  // drawn on an expose: the window is viewable now
     if (Fl_X::ewmh_supported()) Fl_X::activate_window(fl_xid(this));
-    else XSetInputFocus(fl_display, fl_xid(this), RevertToParent, CurrentTime);
+    else XSetInputFocus(fl_display, fl_xid(this), RevertToPointerRoot, CurrentTime);
   }
   // FLTK's set_non_modal() keeps a modal window modal.
   void modal_state(bool modal) {
