@@ -194,7 +194,11 @@ void update(window& w, mirror& m) {
   }
   switch (w.k) {
     case kind::check_box:
-    case kind::radio_button: static_cast<Fl_Button*>(widget)->value(w.check ? 1 : 0); break;
+    case kind::radio_button:
+      // Not while the mouse holds it down: the button shows the state the
+      // release will give, and the model hears of it only then.
+      if (Fl::pushed() != widget) static_cast<Fl_Button*>(widget)->value(w.check ? 1 : 0);
+      break;
     case kind::entry_field:
     case kind::mle: {
       auto* in = static_cast<Fl_Input*>(widget);
