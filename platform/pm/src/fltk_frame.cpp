@@ -36,8 +36,7 @@ class menu_bar_view : public Fl_Menu_Bar {
   }
   void open_first() {
     const Fl_Menu_Item* first = menu();
-    if (!first || !first->text || !visible_r()) return;
-    if (!first->submenu()) return;
+    if (!first || !first->text || !first->submenu() || !visible_r()) return;
     picked(menu()->pulldown(x(), y(), w(), h(), first, this, nullptr, 1));
   }
 };

@@ -30,8 +30,8 @@ class notebook_view : public Fl_Group {
   int handle(int event) override;
 
   // Hands a page-turning key (an arrow with the focus on the tabs, or
-  // Ctrl+PgUp / Ctrl+PgDn from anywhere inside) to the notebook's owner of
-  // the pages; true when it was used.
+  // Ctrl+PgUp / Ctrl+PgDn from anywhere inside) to the model's notebook;
+  // true when it turned a page or could have.
   std::function<bool(int key, int state)> on_page_key;
 
  private:
