@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libtiff-dev libgif-dev
-  libfltk1.3-dev libpng-dev xvfb xauth xterm
+  libfltk1.3-dev libpng-dev xvfb xauth xterm xdotool
   zip unzip arj lhasa p7zip-full clamav
   time
 )

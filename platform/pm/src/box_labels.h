@@ -9,7 +9,7 @@ namespace zpm {
 struct box_labels {
   std::string ok = "OK", cancel = "Cancel", yes = "Yes", no = "No", retry = "Retry", abort = "Abort",
               ignore = "Ignore", enter = "Enter", help = "Help", file_name = "File name:",
-              directories = "Directories:", files = "Files:";
+              directories = "Directories:", files = "Files:", contents = "Contents", index = "Index";
 };
 box_labels& current_box_labels();
 

@@ -62,6 +62,12 @@ void user_select(window& w, SHORT index, bool selected) {
   select(w, index, selected);
 }
 
+void user_enter(window& w) {
+  if (w.style & WS_DISABLED) return;
+  if (std::none_of(w.items.begin(), w.items.end(), [](const list_item& i) { return i.selected; })) return;
+  notify(w, LN_ENTER);
+}
+
 bool list_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r) {
   LONG index = static_cast<SHORT>(SHORT1FROMMP(mp1));
   switch (msg) {

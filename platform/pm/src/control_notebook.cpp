@@ -69,6 +69,29 @@ LONG copy_out(const std::string& text, BOOKTEXT* bt) {
   return static_cast<LONG>(n);
 }
 
+// The page before (-1) or after (+1) the top page; 0 at either end.
+ULONG neighbour_page(window& nb, int step) {
+  auto at = page_of(nb, nb.top_page);
+  if (at == nb.pages.end()) return 0;
+  if (step < 0) return at == nb.pages.begin() ? 0 : (at - 1)->id;
+  return at + 1 == nb.pages.end() ? 0 : (at + 1)->id;
+}
+
+// The keyboard of a notebook: with the focus on its tabs the arrow keys
+// turn to the page before or after; Ctrl+PgUp / Ctrl+PgDn do so from
+// anywhere in it (its pages pass them on). Returns the step, 0 for a key
+// that turns nothing.
+int page_step(const window& nb, MPARAM mp1, MPARAM mp2) {
+  const USHORT flags = SHORT1FROMMP(mp1);
+  if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY)) return 0;
+  const USHORT vk = SHORT2FROMMP(mp2);
+  if (flags & KC_CTRL) return vk == VK_PAGEUP ? -1 : vk == VK_PAGEDOWN ? 1 : 0;
+  if (flags & (KC_ALT | KC_SHIFT) || focus_window() != nb.hwnd) return 0;
+  if (vk == VK_LEFT || vk == VK_UP) return -1;
+  if (vk == VK_RIGHT || vk == VK_DOWN) return 1;
+  return 0;
+}
+
 }  // namespace
 
 LONG notebook_tab_height() {
@@ -132,6 +155,13 @@ bool notebook_message(window& nb, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r)
       return true;
     case BKM_INVALIDATETABS:
     case BKM_SETTABBITMAP: r = MRFROMLONG(TRUE); return true;
+    case WM_CHAR: {
+      const int step = page_step(nb, mp1, mp2);
+      if (step == 0) return false;  // on to the owner
+      if (ULONG to = neighbour_page(nb, step)) user_turn_page(nb, to);
+      r = MRFROMLONG(TRUE);
+      return true;
+    }
     case BKM_SETDIMENSIONS:
       if (SHORT1FROMMP(mp2) == BKA_MAJORTAB) {
         nb.tab_cx = SHORT1FROMMP(mp1);

@@ -20,6 +20,8 @@ std::string mle_export(const window& w);
 // User actions, shared by the test hooks and the display backend.
 void user_click(window& w);
 void user_select(window& w, SHORT index, bool selected);
+// A double click or Enter on a list box's selected line (LN_ENTER).
+void user_enter(window& w);
 void user_spin(window& w, int steps);
 void user_type(window& w, std::string cp850);
 void user_turn_page(window& nb, ULONG page_id);

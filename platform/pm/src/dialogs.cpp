@@ -2,6 +2,7 @@
 // procedure with its keyboard interface.
 #include <algorithm>
 #include "backend.h"
+#include "controls.h"
 #include "model.h"
 
 using namespace zpm;
@@ -18,6 +19,16 @@ HWND default_button(const window& dlg) {
   for (HWND c : dlg.children)
     if (window* w = find(c); w && w->k == kind::push_button && w->is_default) return c;
   return 0;
+}
+
+// The push button with the input focus when it lies in the dialog (on a
+// notebook page too), else nullptr.
+window* focused_push_button(HWND dlg) {
+  window* f = find(focus_window());
+  if (!f || f->k != kind::push_button || (f->style & WS_DISABLED)) return nullptr;
+  for (window* at = find(f->parent); at && at->k != kind::desktop; at = find(at->parent))
+    if (at->hwnd == dlg) return f;
+  return nullptr;
 }
 
 void focus_next(window& dlg, bool backwards) {
@@ -173,6 +184,12 @@ MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       switch (SHORT2FROMMP(mp2)) {
         case VK_ENTER:
         case VK_NEWLINE: {
+          // Enter presses the push button the focus is on; the default
+          // button stands in only when the focus is on none.
+          if (window* focused = focused_push_button(hwnd)) {
+            user_click(*focused);
+            return MRFROMLONG(TRUE);
+          }
           HWND def = default_button(*w);
           window* b = find(def);
           USHORT id = b ? b->id : DID_OK;
@@ -193,6 +210,9 @@ MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
           focus_next(*w, SHORT2FROMMP(mp2) == VK_BACKTAB);
           return MRFROMLONG(TRUE);
         default:
+          // A dialog inside a window (a notebook page) passes the keys it
+          // does not use to its owner, which turns pages on Ctrl+PgDn.
+          if (w->parent != HWND_DESKTOP) return WinDefWindowProc(hwnd, msg, mp1, mp2);
           return nullptr;
       }
     }

@@ -3,7 +3,8 @@
 // the name field (starting with the preset: a mask such as "*.zns" or a
 // name), the current directory, its subdirectories and the files the mask
 // matches. A name typed with wildcards becomes the mask; a directory's
-// name changes into it; any other name is the answer.
+// name changes into it; any other name is the answer. Names are the file
+// system's own bytes, in the lists, the field and the answer.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -132,6 +133,8 @@ void take_name(HWND dlg) {
 MRESULT EXPENTRY file_dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_CONTROL: {
+      // A file picked fills the name field, a double click (or Enter) on
+      // it is the answer; a double click on a directory changes into it.
       const USHORT id = SHORT1FROMMP(mp1), code = SHORT2FROMMP(mp1);
       if (code != LN_SELECT && code != LN_ENTER) break;
       SHORT at = SHORT1FROMMR(WinSendDlgItemMsg(hwnd, id, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), MPVOID));
@@ -139,7 +142,8 @@ MRESULT EXPENTRY file_dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) 
       std::string picked = item_text(hwnd, id, at);
       if (id == id_files) {
         WinSetDlgItemText(hwnd, id_name, picked.c_str());
-      } else if (id == id_directories) {
+        if (code == LN_ENTER) take_name(hwnd);
+      } else if (id == id_directories && code == LN_ENTER) {
         current->dir = picked == ".." ? parent_of(current->dir) : join(current->dir, picked);
         fill(hwnd);
       }
@@ -203,6 +207,10 @@ void run_dialog(HWND owner, FILEDLG& fd) {
   add(ZPM_WC_BUTTON, DID_CANCEL, labels.cancel, 2 * m + bw, m, bw, bh, BS_PUSHBUTTON | WS_TABSTOP);
   if (fd.fl & FDS_HELPBUTTON)
     add(ZPM_WC_BUTTON, id_help, labels.help, cx - m - bw, m, bw, bh, BS_PUSHBUTTON | WS_TABSTOP);
+  // Names are shown and typed as the file system holds them (UTF-8),
+  // whatever code page the program's own texts use.
+  for (USHORT id : {id_name, id_directory, id_directories, id_files})
+    if (window* w = find(WinWindowFromID(h, id))) w->file_system_text = true;
   fill(h);
   focus_window() = field;
 

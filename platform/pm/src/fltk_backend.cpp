@@ -1,4 +1,5 @@
 // The display backend: FLTK 1.3 on X11.
+#define FL_INTERNALS  // Fl_X: whether a window has been exposed
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -137,6 +138,11 @@ bool fltk_backend::press(HWND control) {
   if (!m || !m->widget || !m->widget->window()) return false;
   Fl_Widget* widget = m->widget;
   Fl_Window* win = widget->top_window();
+  // A hand clicks on a window already on the screen: what its showing
+  // brings (the expose, the keyboard focus) has arrived by then.
+  for (int i = 0; i < 100 && (!Fl_X::i(win) || Fl_X::i(win)->wait_for_expose); ++i) Fl::wait(0.02);
+  XSync(fl_display, False);
+  for (int i = 0; i < 3; ++i) Fl::wait(0.02);
   int x = widget->w() / 2, y = widget->h() / 2;
   for (Fl_Widget* at = widget; at && at != win; at = at->parent())
     if (at->as_window()) {

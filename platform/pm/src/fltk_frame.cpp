@@ -5,6 +5,8 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_RGB_Image.H>
+#define FL_INTERNALS  // Fl_X: asking the window manager to activate a window
+#include <FL/x.H>
 #include <algorithm>
 #include <functional>
 #include <tuple>
@@ -16,6 +18,29 @@ namespace zpm::fltk {
 namespace {
 
 
+// The menu bar as in any desktop program: Alt and an underlined letter
+// choose a command item of the bar itself as well as open a submenu, and
+// F10 opens the first menu.
+class menu_bar_view : public Fl_Menu_Bar {
+ public:
+  using Fl_Menu_Bar::Fl_Menu_Bar;
+  int handle(int event) override {
+    if (event == FL_SHORTCUT && visible_r() && menu() && Fl::event_state(FL_ALT)) {
+      const Fl_Menu_Item* item = menu()->find_shortcut(nullptr, true);
+      if (item && !item->submenu()) {
+        picked(item);
+        return 1;
+      }
+    }
+    return Fl_Menu_Bar::handle(event);
+  }
+  void open_first() {
+    const Fl_Menu_Item* first = menu();
+    if (!first || !first->text || !first->submenu() || !visible_r()) return;
+    picked(menu()->pulldown(x(), y(), w(), h(), first, this, nullptr, 1));
+  }
+};
+
 // Keys a dialog's keyboard interface uses, as WM_CHAR to the dialog.
 class frame_window : public Fl_Double_Window {
  public:
@@ -23,8 +48,18 @@ class frame_window : public Fl_Double_Window {
   int handle(int event) override {
     if (event == FL_PUSH || event == FL_FOCUS) zpm::set_active(hwnd_);
     if (event == FL_KEYBOARD) {
+      focus_to_model();
       USHORT vk = 0;
       int key = Fl::event_key();
+      if (key == FL_F + 10 && !Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) {
+        zpm::window* me = zpm::find(hwnd_);
+        mirror* m = me ? peer_of(*me) : nullptr;
+        if (m && m->menu_bar) {
+          static_cast<menu_bar_view*>(m->menu_bar)->open_first();
+          mark_dirty();
+          return 1;
+        }
+      }
       if (key == FL_Escape) vk = VK_ESC;
       else if (key == FL_Enter || key == FL_KP_Enter) vk = VK_ENTER;
       else if (key >= FL_F + 1 && key <= FL_F + 12) vk = static_cast<USHORT>(VK_F1 + (key - FL_F - 1));
@@ -48,10 +83,31 @@ class frame_window : public Fl_Double_Window {
       m->y = area_y + area_h - y - h;
     }
   }
+  // The next time the window is on the screen it asks for the keyboard,
+  // as a window the program activates does (a box shown before any other
+  // window included).
+  void want_keyboard() { want_keyboard_ = true; }
+  void draw() override {
+    Fl_Double_Window::draw();
+    if (!want_keyboard_ || !shown()) return;
+    want_keyboard_ = false;  // drawn on an expose: the window is viewable now
+    if (Fl_X::ewmh_supported()) Fl_X::activate_window(fl_xid(this));
+    else XSetInputFocus(fl_display, fl_xid(this), RevertToPointerRoot, CurrentTime);
+  }
+  // FLTK's set_non_modal() keeps a modal window modal.
+  void modal_state(bool modal) {
+    if (modal) {
+      set_modal();
+    } else {
+      clear_flag(MODAL);
+      set_non_modal();
+    }
+  }
   static bool syncing;
 
  private:
   HWND hwnd_;
+  bool want_keyboard_ = false;
 };
 bool frame_window::syncing = false;
 
@@ -148,7 +204,7 @@ void sync_frame(window& w) {
     auto* win = new frame_window(static_cast<int>(w.cx), static_cast<int>(w.cy), w.hwnd);
     win->callback(on_close, as_data(w.hwnd));
     if (has_menu) {
-      m->menu_bar = new Fl_Menu_Bar(0, 0, static_cast<int>(w.cx), 10);
+      m->menu_bar = new menu_bar_view(0, 0, static_cast<int>(w.cx), 10);
       m->menu_bar->callback(on_menu, as_data(w.hwnd));
     }
     win->end();
@@ -182,17 +238,22 @@ void sync_frame(window& w) {
   }
   if (w.style & WS_DISABLED) win->deactivate();
   else win->activate();
+  // A window opened in front of a modal dialog (its help) is modal too
+  // while the dialog runs: FLTK gives the input to the last modal window
+  // shown and keeps it above the others.
   bool modal = false;
   for (HWND h : modal_stack())
-    if (h == w.hwnd) modal = true;
+    if (h == w.hwnd || (w.in_front_of && h == w.in_front_of)) modal = true;
   bool visible = (w.style & WS_VISIBLE) != 0;
   if (visible && modal != m->modal && win->shown()) win->hide();
   if (modal != m->modal) {
-    if (modal) win->set_modal();
-    else win->set_non_modal();
+    win->modal_state(modal);
     m->modal = modal;
   }
-  if (visible && !win->shown()) win->show();
+  if (visible && !win->shown()) {
+    if (active_window() == w.hwnd) win->want_keyboard();
+    win->show();
+  }
   if (!visible && win->shown()) win->hide();
   if (visible && w.minmax == SWP_MINIMIZE && win->visible()) win->iconize();
 }

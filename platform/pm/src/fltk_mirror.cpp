@@ -93,7 +93,7 @@ void update_spin(window& w, Fl_Group* g) {
 
 void update_lines(window& w, mirror& m) {
   std::vector<std::string> now;
-  for (auto& i : w.items) now.push_back(to_widget(i.text));
+  for (auto& i : w.items) now.push_back(to_widget(w, i.text));
   if (w.k == kind::list_box) {
     auto* b = static_cast<Fl_Browser*>(m.widget);
     if (now != m.lines) {
@@ -119,7 +119,7 @@ void update_lines(window& w, mirror& m) {
     for (size_t i = 0; i < m.labels.size(); ++i) m.items[i].text = m.labels[i].c_str();
     c->menubutton()->menu(m.items.data());
   }
-  std::string v = to_widget(w.text);
+  std::string v = to_widget(w, w.text);
   if (v != c->value()) c->value(v.c_str());
 }
 
@@ -179,7 +179,7 @@ void update(window& w, mirror& m) {
     case kind::check_box:
     case kind::radio_button: label = mnemonic_label(w.text); break;
     case kind::static_text:
-    case kind::group_box: label = plain_label(w.text); break;
+    case kind::group_box: label = plain_label(w, w.text); break;
     default: break;
   }
   if (label != m.label) {
@@ -194,14 +194,21 @@ void update(window& w, mirror& m) {
   }
   switch (w.k) {
     case kind::check_box:
-    case kind::radio_button: static_cast<Fl_Button*>(widget)->value(w.check ? 1 : 0); break;
+    case kind::radio_button:
+      // Not while the mouse holds it down: the button shows the state the
+      // release will give, and the model hears of it only then.
+      if (Fl::pushed() != widget) static_cast<Fl_Button*>(widget)->value(w.check ? 1 : 0);
+      break;
     case kind::entry_field:
     case kind::mle: {
       auto* in = static_cast<Fl_Input*>(widget);
-      std::string v = to_widget(w.text);
+      std::string v = to_widget(w, w.text);
       if (v != in->value()) in->value(v.c_str());
       bool ro = (w.k == kind::entry_field) ? (w.style & ES_READONLY) != 0 : (w.style & MLS_READONLY) != 0;
       in->readonly(ro ? 1 : 0);
+      // FLTK marks the place in a read-only text with a caret; a text the
+      // sysop cannot edit shows no cursor at all.
+      in->cursor_color(ro ? in->color() : FL_FOREGROUND_COLOR);
       break;
     }
     case kind::list_box:
@@ -220,6 +227,12 @@ void update(window& w, mirror& m) {
 
 std::string to_widget(const std::string& cp850) { return os2::cp850_to_utf8(cp850); }
 std::string from_widget(const char* utf8) { return os2::utf8_to_cp850(utf8 ? utf8 : ""); }
+std::string to_widget(const window& w, const std::string& text) {
+  return w.file_system_text ? text : to_widget(text);
+}
+std::string from_widget(const window& w, const char* utf8) {
+  return w.file_system_text ? std::string(utf8 ? utf8 : "") : from_widget(utf8);
+}
 
 void sync_all() {
   for (HWND h : all_windows()) {
@@ -247,6 +260,7 @@ void sync_all() {
     update(*w, *m);
     m->widget->redraw();
   }
+  focus_to_widgets();
 }
 
 void release(window& w) {

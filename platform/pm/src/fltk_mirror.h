@@ -37,6 +37,7 @@ void* as_data(HWND h);
 HWND as_hwnd(void* p);
 std::string mnemonic_label(const std::string& cp850);  // '~' marks become '&'
 std::string plain_label(const std::string& cp850);
+std::string plain_label(const window& w, const std::string& text);  // label of w's text
 Fl_RGB_Image* image_for(HPOINTER p);  // nullptr for no pixels
 Fl_Widget* make_widget(window& w);          // nullptr for kinds without one
 void on_menu(Fl_Widget* widget, void* frame);
@@ -57,8 +58,19 @@ Fl_Window* top_window(HWND frame);
 void left_click(Fl_Window* win, int x, int y, const std::function<void()>& while_down = {});
 // Why a control's widget cannot show its whole text; "" when it can.
 std::string cut_text(HWND control);
+// The model window a widget (or the widget it lies in) mirrors; 0 for none.
+HWND hwnd_of_widget(const Fl_Widget* widget);
+// The model's focus window follows the widget FLTK gives the keyboard to.
+void focus_to_model();
+// A focus the program set in the model moves the display's focus there
+// (once the widget's window is shown).
+void focus_to_widgets();
 // Code page 850 <-> UTF-8 at the widget boundary.
 std::string to_widget(const std::string& cp850);
 std::string from_widget(const char* utf8);
+// The same for the texts of one window: names in the file system's own
+// bytes (file_system_text) pass unchanged.
+std::string to_widget(const window& w, const std::string& text);
+std::string from_widget(const window& w, const char* utf8);
 
 }  // namespace zpm::fltk

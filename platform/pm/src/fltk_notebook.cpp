@@ -187,6 +187,12 @@ void notebook_view::draw_tab(const slot& s) const {
     fl_color(FL_SELECTION_COLOR);
     if (right_) fl_rectf(tx + tw - 4, ty + 1, 3, th - 2);
     else fl_rectf(tx + 1, ty + 1, tw - 2, 3);
+    if (Fl::focus() == this) {  // the keyboard is on the tabs
+      fl_color(FL_FOREGROUND_COLOR);
+      fl_line_style(FL_DOT);
+      fl_rect(tx + 3, ty + 4, tw - 9, th - 7);
+      fl_line_style(0);
+    }
   }
   if (!s.page->label()) return;
   fl_font(labelfont(), labelsize());
@@ -230,7 +236,34 @@ void notebook_view::draw() {
   }
 }
 
+// The tabs take the focus as one control. Tab from them goes into the
+// page shown, Shift+Tab from its first control back to them; the pages
+// turn by the keys on_page_key takes.
+int notebook_view::handle_key() {
+  const int key = Fl::event_key();
+  const bool on_tabs = Fl::focus() == this;
+  const bool ctrl = Fl::event_state(FL_CTRL) != 0;
+  const bool arrow = key == FL_Left || key == FL_Right || key == FL_Up || key == FL_Down;
+  if (((on_tabs && arrow && !ctrl) || (ctrl && (key == FL_Page_Up || key == FL_Page_Down))) && on_page_key) {
+    if (!on_page_key(key, Fl::event_state())) return 0;
+    if (!on_tabs) take_focus();  // the page the focus was on is gone
+    return 1;
+  }
+  if (key != FL_Tab || ctrl || Fl::event_state(FL_ALT)) return 0;
+  const bool back = Fl::event_state(FL_SHIFT) != 0;
+  if (on_tabs) return !back && selected_ && selected_->take_focus() ? 1 : 0;
+  // Out of the page's first control backwards: onto the tabs.
+  if (back) return take_focus();
+  return 0;
+}
+
 int notebook_view::handle(int event) {
+  switch (event) {
+    case FL_FOCUS:
+    case FL_UNFOCUS: redraw(); return 1;
+    case FL_KEYBOARD: return handle_key();
+    default: break;
+  }
   if (event == FL_PUSH && Fl::event_button() == FL_LEFT_MOUSE) {
     int ex = Fl::event_x(), ey = Fl::event_y();
     arrow a = arrow_at(ex, ey);
@@ -245,6 +278,7 @@ int notebook_view::handle(int event) {
     bool scrolled;
     for (auto& s : tab_slots(scrolled)) {
       if (ex < s.x || ex >= s.x + s.w || ey < s.y || ey >= s.y + s.h) continue;
+      take_focus();
       if (s.page != selected_) {
         value(s.page);
         set_changed();

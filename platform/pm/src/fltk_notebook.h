@@ -3,6 +3,7 @@
 // tabs where the notebook's style puts them and only the selected page.
 #pragma once
 #include <FL/Fl_Group.H>
+#include <functional>
 #include <vector>
 
 namespace zpm::fltk {
@@ -28,6 +29,11 @@ class notebook_view : public Fl_Group {
   void draw() override;
   int handle(int event) override;
 
+  // Hands a page-turning key (an arrow with the focus on the tabs, or
+  // Ctrl+PgUp / Ctrl+PgDn from anywhere inside) to the model's notebook;
+  // true when it turned a page or could have.
+  std::function<bool(int key, int state)> on_page_key;
+
  private:
   struct slot {
     int x, y, w, h;
@@ -42,6 +48,7 @@ class notebook_view : public Fl_Group {
   void draw_tab(const slot& s) const;
   void draw_arrows() const;
   void keep_selected_in_sight();
+  int handle_key();
 
   bool right_ = false;
   int tab_cx_ = 0, tab_cy_ = 0, row_h_ = 24;

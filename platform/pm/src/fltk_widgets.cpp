@@ -45,8 +45,13 @@ std::string mnemonic_label(const std::string& cp850) {
 }
 
 std::string plain_label(const std::string& cp850) {
+  window none;
+  return plain_label(none, cp850);
+}
+
+std::string plain_label(const window& w, const std::string& text) {
   std::string out;
-  for (char c : to_widget(cp850)) {
+  for (char c : to_widget(w, text)) {
     if (c == '~') continue;
     out += c;
     if (c == '@') out += '@';  // no symbol codes
@@ -85,10 +90,17 @@ void on_click(Fl_Widget*, void* data) {
 void on_input(Fl_Widget* widget, void* data) {
   window* w = find(as_hwnd(data));
   if (!w) return;
-  std::string text = from_widget(static_cast<Fl_Input*>(widget)->value());
+  std::string text = from_widget(*w, static_cast<Fl_Input*>(widget)->value());
   if (peer_of(*w)) peer_of(*w)->value = static_cast<Fl_Input*>(widget)->value();
   user_type(*w, text);
   mark_dirty();
+}
+
+// A double click on a line (the browser calls back when the second click
+// is released), or Enter in the list: LN_ENTER after the selection.
+bool entered() {
+  if (Fl::event() == FL_KEYBOARD) return Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
+  return Fl::event() == FL_RELEASE && Fl::event_clicks() > 0;
 }
 
 void on_browser(Fl_Widget* widget, void* data) {
@@ -101,6 +113,7 @@ void on_browser(Fl_Widget* widget, void* data) {
     if (!now) return;
     if (now->items[i].selected != on) user_select(*now, static_cast<SHORT>(i), on);
   }
+  if (window* now = find(as_hwnd(data)); now && entered()) user_enter(*now);
   mark_dirty();
 }
 
@@ -114,7 +127,7 @@ void on_combo(Fl_Widget* widget, void* data) {
     int at = c->menubutton()->value();
     if (at >= 0) user_select(*w, static_cast<SHORT>(at), true);
   } else {
-    user_type(*w, from_widget(c->value()));
+    user_type(*w, from_widget(*w, c->value()));
   }
   mark_dirty();
 }
@@ -175,6 +188,17 @@ void on_tab(Fl_Widget* widget, void* data) {
   if (!w || !book->value()) return;
   user_turn_page(*w, static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(book->value()->user_data())));
   mark_dirty();
+}
+
+// A key that turns a notebook's pages, as WM_CHAR to the notebook.
+bool page_key(HWND notebook, int key, int state) {
+  USHORT vk = key == FL_Left ? VK_LEFT : key == FL_Right ? VK_RIGHT : key == FL_Up ? VK_UP
+            : key == FL_Down ? VK_DOWN : key == FL_Page_Up ? VK_PAGEUP : VK_PAGEDOWN;
+  USHORT flags = KC_VIRTUALKEY | ((state & FL_CTRL) ? KC_CTRL : 0);
+  focus_to_model();
+  bool used = WinSendMsg(notebook, WM_CHAR, MPFROMSH2CH(flags, 1, 0), MPFROM2SHORT(0, vk)) != nullptr;
+  mark_dirty();
+  return used;
 }
 
 void on_menu(Fl_Widget* widget, void* data) {
@@ -287,7 +311,7 @@ Fl_Widget* make_widget(window& w) {
                       : (w.style & LS_MULTIPLESEL) ? new toggling_browser(0, 0, 10, 10)
                                                    : static_cast<Fl_Browser*>(new Fl_Hold_Browser(0, 0, 10, 10));
       b->format_char(0);
-      b->when(FL_WHEN_CHANGED);
+      b->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY);
       b->callback(on_browser, data);
       return b;
     }
@@ -316,6 +340,7 @@ Fl_Widget* make_widget(window& w) {
       auto* t = new notebook_view(0, 0, 10, 10);
       t->end();
       t->callback(on_tab, data);
+      t->on_page_key = [hwnd = w.hwnd](int key, int state) { return page_key(hwnd, key, state); };
       return t;
     }
     default: return nullptr;

@@ -1,8 +1,12 @@
 // The help manager: a help instance reads one help library and shows its
 // panels in a window of its own; requests are also logged for tests.
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
+#include "box_labels.h"
 #include "help_file.h"
+#include "help_window.h"
 #include "model.h"
 
 using namespace zpm;
@@ -34,29 +38,36 @@ USHORT extended_panel(const help_instance& h) {
   return 0;
 }
 
+std::string upper(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// kind: "panel" and "extended" show the panel's text; "contents" lists the
+// panels' titles by panel number, "index" alphabetically.
 void show(HWND help, help_instance& h, const std::string& kind, USHORT panel) {
-  std::string title, text;
-  if (kind == "contents") {
-    title = "Contents";
-    for (auto& [id, p] : h.library.panels) text += p.title + "\n";
+  help_view view;
+  std::string title;
+  if (kind == "contents" || kind == "index") {
+    title = kind == "index" ? current_box_labels().index : current_box_labels().contents;
+    for (auto& [id, p] : h.library.panels) view.entries.emplace_back(id, p.title);
+    if (kind == "index")
+      std::stable_sort(view.entries.begin(), view.entries.end(),
+                       [](const auto& a, const auto& b) { return upper(a.second) < upper(b.second); });
   } else if (auto it = h.library.panels.find(panel); it != h.library.panels.end()) {
     title = it->second.title;
-    text = it->second.text;
+    view.text = it->second.text;
   }
   log_help(kind, panel, h.window_title, title);
-  if (h.shown) WinDestroyWindow(h.shown);
-  window& d = create(kind::frame, HWND_DESKTOP, help, 0xFFFD, WS_VISIBLE);
-  d.is_dialog = true;
-  d.frame_flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER;
-  d.proc = WinDefDlgProc;
-  d.text = h.window_title + (title.empty() ? "" : " - " + title);
-  d.cx = desktop().cx / 2;
-  d.cy = desktop().cy / 2;
-  d.x = desktop().cx / 4;
-  d.y = desktop().cy / 4;
-  h.shown = d.hwnd;
-  add_control_px(d, ZPM_WC_MLE, 1, text, 4, 4, d.cx - 8, d.cy - 8,
-                 MLS_READONLY | MLS_WORDWRAP | MLS_VSCROLL | WS_VISIBLE);
+  view.title = h.window_title + (title.empty() ? "" : " - " + title);
+  // In front of the window that asked: a request from the help window
+  // itself keeps the place of the window it replaces.
+  HWND asked_by = active_window();
+  if (window* old = find(h.shown)) {
+    if (asked_by == old->hwnd) asked_by = old->in_front_of;
+    WinDestroyWindow(h.shown);
+  }
+  h.shown = open_help_window(help, view, asked_by);
 }
 
 MRESULT EXPENTRY help_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
@@ -67,8 +78,8 @@ MRESULT EXPENTRY help_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
   switch (msg) {
     case HM_DISPLAY_HELP: show(hwnd, h, "panel", SHORT1FROMMP(mp1)); return nullptr;
     case HM_EXT_HELP: show(hwnd, h, "extended", extended_panel(h)); return nullptr;
-    case HM_HELP_CONTENTS:
-    case HM_HELP_INDEX: show(hwnd, h, "contents", 0); return nullptr;
+    case HM_HELP_CONTENTS: show(hwnd, h, "contents", 0); return nullptr;
+    case HM_HELP_INDEX: show(hwnd, h, "index", 0); return nullptr;
     case HM_DISMISS_WINDOW:
       if (h.shown) WinDestroyWindow(h.shown);
       h.shown = 0;

@@ -184,6 +184,8 @@ extern "C" void zpm_set_box_labels(const zpm_box_labels* given) {
   take(l.file_name, given->file_name);
   take(l.directories, given->directories);
   take(l.files, given->files);
+  take(l.contents, given->contents);
+  take(l.index, given->index);
 }
 
 ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ title, ULONG, ULONG style) {

@@ -62,6 +62,15 @@ void drop_timers(HWND hwnd) {
   std::erase_if(timers, [hwnd](const timer& t) { return t.hwnd == hwnd; });
 }
 
+// True when the modal dialog being waited for has ended meanwhile (a
+// control's notification dismissed it while the display or a script had
+// the input), so that its loop looks again.
+bool modal_ended(HWND modal) {
+  if (modal == 0) return false;
+  window* w = find(modal);
+  return !w || w->dismissed;
+}
+
 next_result next_message(QMSG& q, HWND modal) {
   for (;;) {
     if (!queue.empty()) {
@@ -71,8 +80,12 @@ next_result next_message(QMSG& q, HWND modal) {
     }
     if (post_due_timers()) continue;
     current_backend().sync();
-    if (run_dialog_script(modal)) continue;
-    if (!current_backend().wait(seconds_to_next_timer())) return next_result::stuck;
+    const bool scripted = run_dialog_script(modal);
+    if (!scripted && !current_backend().wait(seconds_to_next_timer())) return next_result::stuck;
+    if (modal_ended(modal)) {
+      q = QMSG{modal, WM_NULL, nullptr, nullptr, static_cast<ULONG>(now_ms()), {0, 0}, 0};
+      return next_result::message;
+    }
   }
 }
 

@@ -48,6 +48,12 @@ struct window {
   std::vector<HWND> children;  // template order
   HWND help_instance = 0;
   HPOINTER icon = 0;
+  // The window a top-level window was opened for and is kept in front of
+  // (a help window in front of the dialog that asked for it).
+  HWND in_front_of = 0;
+  // Texts hold the file system's own bytes (UTF-8), not code page 850:
+  // the names of the file dialog.
+  bool file_system_text = false;
 
   bool is_dialog = false, dismissed = false, destroying = false;
   ULONG result = 0;

@@ -108,12 +108,17 @@ void type_text(HWND control, std::string_view cp850) {
   if (window* w = find(control)) user_type(*w, std::string(cp850));
 }
 
-void key(HWND hwnd, USHORT vk) {
-  WinSendMsg(hwnd, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY, 1, 0), MPFROM2SHORT(0, vk));
+void key(HWND hwnd, USHORT vk, USHORT flags) {
+  WinSendMsg(hwnd, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY | flags, 1, 0), MPFROM2SHORT(0, vk));
 }
 
 void select_item(HWND list, SHORT index, bool selected) {
   if (window* w = find(list)) user_select(*w, index, selected);
+}
+
+void enter_item(HWND list, SHORT index) {
+  select_item(list, index, true);
+  if (window* w = find(list)) user_enter(*w);
 }
 
 void spin(HWND spin_button, int steps) {

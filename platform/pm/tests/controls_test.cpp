@@ -251,6 +251,41 @@ TEST_F(controls_test, NotebookShowsOnlyTheTopPageAndReportsTurning) {
   EXPECT_EQ(text(WinWindowFromID(fixture::page_one, fixture::id_page_entry)), "on page one");
 }
 
+// With the focus on its tabs, the arrow keys turn a notebook's pages;
+// Ctrl+PgUp / Ctrl+PgDn turn them from a control on a page too.
+TEST_F(controls_test, NotebookPagesTurnFromTheKeyboard) {
+  HWND nb = item(dlg_, fixture::id_notebook);
+  const ULONG one = zpm::test::nth_page_id(nb, 1), two = zpm::test::nth_page_id(nb, 2);
+  HWND page_field = WinWindowFromID(fixture::page_one, fixture::id_page_entry);
+  struct row {
+    const char* what;
+    HWND* focus;  // where the key is typed
+    USHORT vk, flags;
+    ULONG from, to;
+  };
+  const row rows[] = {
+      {"Right on the tabs", &nb, VK_RIGHT, 0, one, two},
+      {"Down on the tabs", &nb, VK_DOWN, 0, one, two},
+      {"Left on the tabs", &nb, VK_LEFT, 0, two, one},
+      {"Up on the tabs", &nb, VK_UP, 0, two, one},
+      {"Right past the last page", &nb, VK_RIGHT, 0, two, two},
+      {"Ctrl+PgDn on the tabs", &nb, VK_PAGEDOWN, KC_CTRL, one, two},
+      {"Ctrl+PgDn in a page's field", &page_field, VK_PAGEDOWN, KC_CTRL, one, two},
+      {"Ctrl+PgUp on the page itself", &fixture::page_two, VK_PAGEUP, KC_CTRL, two, one},
+      {"Right in a page's field", &page_field, VK_RIGHT, 0, one, one},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    zpm::test::turn_to_page(nb, r.from);
+    WinSetFocus(HWND_DESKTOP, *r.focus);
+    events().clear();
+    zpm::test::key(*r.focus, r.vk, r.flags);
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(nb, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_TOP, 0))), r.to);
+    if (r.from != r.to)
+      EXPECT_EQ(events(), (std::vector<event>{{WM_CONTROL, fixture::id_notebook, BKN_PAGESELECTED}}));
+  }
+}
+
 TEST_F(controls_test, NotebookTabDimensionsFromMeasuredTabTexts) {
   HWND nb = item(dlg_, fixture::id_notebook);
   HPS ps = WinGetPS(nb);

@@ -113,6 +113,36 @@ TEST_F(dialog_test, KeysOfTheDefaultDialogProcedure) {
   }
 }
 
+// Enter presses the push button the focus is on, the default button only
+// when the focus is on no push button.
+TEST_F(dialog_test, EnterPressesTheFocusedPushButtonElseTheDefault) {
+  struct row {
+    const char* what;
+    USHORT focus;
+    int tabs_back;  // Shift+Tab presses from the first tab stop instead of a focus
+    event expected;
+  };
+  const row rows[] = {
+      {"Cancel focused", DID_CANCEL, 0, {WM_COMMAND, DID_CANCEL, CMDSRC_PUSHBUTTON}},
+      {"Help focused", fixture::id_help, 0, {WM_COMMAND, fixture::id_help, CMDSRC_PUSHBUTTON}},
+      {"OK focused", DID_OK, 0, {WM_COMMAND, DID_OK, CMDSRC_PUSHBUTTON}},
+      {"entry field focused", fixture::id_entry, 0, {WM_COMMAND, DID_OK, CMDSRC_PUSHBUTTON}},
+      {"tabbed back to Cancel", 0, 2, {WM_COMMAND, DID_CANCEL, CMDSRC_PUSHBUTTON}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    HWND dlg = load_main();
+    if (r.focus) WinSetFocus(HWND_DESKTOP, item(dlg, r.focus));
+    for (int i = 0; i < r.tabs_back; ++i) zpm::test::key(dlg, VK_BACKTAB);
+    zpm::test::key(dlg, VK_ENTER);
+    zpm::test::pump();
+    ASSERT_EQ(fixture::events().size(), 1u);
+    EXPECT_EQ(fixture::events()[0], r.expected);
+    fixture::events().clear();
+    WinDestroyWindow(dlg);
+  }
+}
+
 TEST_F(dialog_test, EnterWithoutDefaultButtonGivesCommandOne) {
   HWND dlg = load_main();
   WinSendDlgItemMsg(dlg, DID_OK, BM_SETDEFAULT, MPFROMSHORT(FALSE), MPVOID);

@@ -105,6 +105,20 @@ TEST_F(file_dialog_test, MasksDirectoriesAndPickedFiles) {
   }
 }
 
+// A double click on a directory changes into it, on a file opens it.
+TEST_F(file_dialog_test, DoubleClickEntersADirectoryAndOpensAFile) {
+  std::vector<std::string> inside;
+  const std::string answer = ask(dos_root_ + "\\*.zns", [&](HWND d) {
+    zpm::test::enter_item(item(d, id_directories), 1);  // "sub"
+    zpm::test::pump();
+    inside = lines(d, id_files);
+    zpm::test::enter_item(item(d, id_files), 0);
+  });
+  EXPECT_TRUE(zpm::test::problems().empty());
+  EXPECT_EQ(inside, (std::vector<std::string>{"inner.zns"}));
+  EXPECT_EQ(answer, dos_root_ + "\\sub\\inner.zns");
+}
+
 TEST_F(file_dialog_test, CancelGivesNoName) {
   EXPECT_EQ(ask(dos_root_ + "\\*.zns", [](HWND d) { zpm::test::click(d, DID_CANCEL); }), "(cancelled)");
 }

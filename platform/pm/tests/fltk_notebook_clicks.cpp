@@ -43,6 +43,15 @@ bool click_tab(Fl_Window* win, notebook_view* view, int index) {
   return true;
 }
 
+// What the notebook told its owner (a click on a tab also moves the
+// focus there, which the field that had it reports).
+std::vector<fixture::event> notebook_events() {
+  std::vector<fixture::event> out;
+  for (const fixture::event& e : fixture::events())
+    if (e.lo == fixture::id_notebook) out.push_back(e);
+  return out;
+}
+
 ULONG page_id(HWND book, USHORT order) {
   return LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(order, 0)));
 }
@@ -73,7 +82,7 @@ TEST_F(NotebookClicks, TabClickTurnsThePageAndNotifiesOnce) {
 
   ASSERT_TRUE(click_tab(win_, views_[0], 1));
   EXPECT_EQ(page_id(book, BKA_TOP), page_id(book, BKA_LAST));
-  EXPECT_EQ(fixture::events(),
+  EXPECT_EQ(notebook_events(),
             (std::vector<fixture::event>{{WM_CONTROL, fixture::id_notebook, BKN_PAGESELECTED}}));
   EXPECT_EQ(views_[0]->value(), views_[0]->child(1));
   EXPECT_TRUE(WinIsWindowVisible(fixture::page_two));
@@ -81,7 +90,7 @@ TEST_F(NotebookClicks, TabClickTurnsThePageAndNotifiesOnce) {
 
   fixture::events().clear();
   ASSERT_TRUE(click_tab(win_, views_[0], 1));  // already on top: nothing to say
-  EXPECT_TRUE(fixture::events().empty());
+  EXPECT_TRUE(notebook_events().empty());
   WinDestroyWindow(dlg);
 }
 

@@ -124,6 +124,58 @@ TEST_F(help_test, ExtendedHelpOfTheActiveWindowPanelsAndContents) {
   EXPECT_TRUE(WinDestroyHelpInstance(help));
 }
 
+// The help window: contents by panel number, an index by title, and a
+// double click (or Enter) on an entry opens its panel.
+TEST_F(help_test, ContentsAndIndexOpenThePanelsTheyList) {
+  std::ofstream(dir_ / "fixture.hlp", std::ios::app) << ":panel 30 Archivers\r\nPacking.\r\n";
+  HWND help = create("FIXTURE.HLP");
+  ASSERT_NE(help, 0u);
+  HWND dlg = load_main();
+  WinAssociateHelpInstance(help, dlg);
+  struct row {
+    ULONG request;
+    std::vector<std::string> titles;
+    SHORT pick;
+    USHORT panel;
+  };
+  const row rows[] = {
+      {HM_HELP_CONTENTS, {"Main window", "Page", "Archivers"}, 1, 20},
+      {HM_HELP_INDEX, {"Archivers", "Main window", "Page"}, 0, 30},
+  };
+  for (const row& r : rows) {
+    zpm::test::clear_logs();
+    WinSendMsg(help, r.request, MPVOID, MPVOID);
+    HWND shown = WinQueryActiveWindow(HWND_DESKTOP);
+    HWND list = WinQueryFocus(HWND_DESKTOP);
+    ASSERT_EQ(WinQueryWindow(list, QW_PARENT), shown);
+    std::vector<std::string> titles;
+    SHORT n = SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, MPVOID, MPVOID));
+    for (SHORT i = 0; i < n; ++i) {
+      char title[64] = "";
+      WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof title), MPFROMP(title));
+      titles.push_back(title);
+    }
+    EXPECT_EQ(titles, r.titles);
+    zpm::test::enter_item(list, r.pick);
+    zpm::test::pump();
+    const auto& log = zpm::test::help_requests();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].kind, "panel");
+    EXPECT_EQ(log[1].panel, r.panel);
+    // The panel replaced the list; its buttons lead back to both lists.
+    HWND panel_window = WinQueryActiveWindow(HWND_DESKTOP);
+    EXPECT_FALSE(WinIsWindow(hab_, shown));
+    zpm::test::click(panel_window, 4);  // Index
+    zpm::test::pump();
+    zpm::test::click(WinQueryActiveWindow(HWND_DESKTOP), 3);  // Contents
+    zpm::test::pump();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[2].kind, "index");
+    EXPECT_EQ(log[3].kind, "contents");
+  }
+  EXPECT_TRUE(WinDestroyHelpInstance(help));
+}
+
 TEST_F(services_test, SystemMenuTakesItemsAsTheProgramsAppendThem) {
   HWND dlg = load_main();
   HWND sys = WinWindowFromID(dlg, FID_SYSMENU);

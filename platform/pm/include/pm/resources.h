@@ -119,6 +119,7 @@ void zpm_set_program_resources(const zpm_resource* table);
 typedef struct zpm_box_labels {
   const char *ok, *cancel, *yes, *no, *retry, *abort, *ignore, *enter;
   const char *help, *file_name, *directories, *files;
+  const char *contents, *index;  /* the help window's two lists */
 } zpm_box_labels;
 void zpm_set_box_labels(const zpm_box_labels* labels);
 

@@ -76,8 +76,11 @@ void click(HWND dialog, ULONG id);
 // the event loop running, release); headless the same as click.
 void press(HWND control);
 void type_text(HWND control, std::string_view cp850);  // replaces the field's text
-void key(HWND window, USHORT virtual_key);      // WM_CHAR to the window
+// WM_CHAR to the window; flags adds KC_CTRL, KC_SHIFT or KC_ALT.
+void key(HWND window, USHORT virtual_key, USHORT flags = 0);
 void select_item(HWND list, SHORT index, bool selected = true);
+// A double click on a list box's line: it is selected, then LN_ENTER.
+void enter_item(HWND list, SHORT index);
 void spin(HWND spin_button, int steps);         // arrow presses, then end of spin
 void choose_menu(HWND frame, USHORT id);
 void turn_to_page(HWND notebook, ULONG page_id);

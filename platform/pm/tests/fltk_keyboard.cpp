@@ -1,0 +1,176 @@
+// The keyboard in real windows (run under xvfb-run): keys go through
+// FLTK's own dispatch to the focused widget and its window, as typed.
+#include <gtest/gtest.h>
+// After gtest: X11 defines None, which gtest uses as a name.
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <cstdio>
+#include <cstring>
+#include "../src/fltk_mirror.h"
+#include "display_session.h"
+#include "pm/testhooks.h"
+
+namespace {
+
+using fixture::event;
+
+void settle() {
+  zpm::test::pump();
+  zpm::fltk::sync_all();
+  Fl::check();
+}
+
+// One key press as the display hands it over: to the focused widget, its
+// parents, then as a shortcut to the window.
+void press_key(int keysym, int state = 0, const char* text = "") {
+  Fl::e_keysym = Fl::e_original_keysym = keysym;
+  Fl::e_state = state;
+  static char typed[8];  // FLTK changes the letter's case when it tries shortcuts
+  std::snprintf(typed, sizeof typed, "%s", text);
+  Fl::e_text = typed;
+  Fl::e_length = static_cast<int>(std::strlen(typed));
+  Fl_Window* to = Fl::focus() ? Fl::focus()->top_window() : Fl::first_window();
+  Fl::handle(FL_KEYBOARD, to);
+  settle();
+}
+
+HWND focused() { return zpm::fltk::hwnd_of_widget(Fl::focus()); }
+
+// What the fixture heard of one message (focus moves notify too).
+std::vector<event> heard(ULONG msg, USHORT from = 0) {
+  std::vector<event> out;
+  for (const event& e : fixture::events())
+    if (e.msg == msg && (from == 0 || e.lo == from)) out.push_back(e);
+  return out;
+}
+
+class Keyboard : public display_session<> {
+ protected:
+  HWND show_main() {
+    HWND dlg = WinLoadDlg(HWND_DESKTOP, 0, fixture::main_proc, 0, fixture::dlg_main, nullptr);
+    WinSetWindowPos(dlg, 0, 40, 40, 0, 0, SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+    settle();
+    fixture::events().clear();
+    return dlg;
+  }
+  // Tab until the focus is on the control; false when it never gets there.
+  bool tab_to(HWND control) {
+    for (int i = 0; i < 40 && focused() != control; ++i) press_key(FL_Tab, 0, "\t");
+    return focused() == control;
+  }
+};
+
+TEST_F(Keyboard, EnterPressesThePushButtonTabbedTo) {
+  struct row {
+    const char* what;
+    USHORT button;
+  };
+  for (const row& r : {row{"Cancel", DID_CANCEL}, row{"Help", fixture::id_help}, row{"OK", DID_OK}}) {
+    SCOPED_TRACE(r.what);
+    HWND dlg = show_main();
+    ASSERT_TRUE(tab_to(WinWindowFromID(dlg, r.button)));
+    press_key(FL_Enter, 0, "\r");
+    EXPECT_EQ(heard(WM_COMMAND), (std::vector<event>{{WM_COMMAND, r.button, CMDSRC_PUSHBUTTON}}));
+    WinDestroyWindow(dlg);
+  }
+}
+
+TEST_F(Keyboard, EnterInAFieldPressesTheDefaultButton) {
+  HWND dlg = show_main();
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, fixture::id_entry));
+  settle();
+  EXPECT_EQ(focused(), WinWindowFromID(dlg, fixture::id_entry));
+  press_key(FL_Enter, 0, "\r");
+  EXPECT_EQ(heard(WM_COMMAND), (std::vector<event>{{WM_COMMAND, DID_OK, CMDSRC_PUSHBUTTON}}));
+  WinDestroyWindow(dlg);
+}
+
+TEST_F(Keyboard, FocusTheProgramSetsReachesTheDisplay) {
+  HWND dlg = show_main();
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, DID_CANCEL));
+  settle();
+  EXPECT_EQ(focused(), WinWindowFromID(dlg, DID_CANCEL));
+  press_key(FL_Enter, 0, "\r");
+  EXPECT_EQ(heard(WM_COMMAND), (std::vector<event>{{WM_COMMAND, DID_CANCEL, CMDSRC_PUSHBUTTON}}));
+  WinDestroyWindow(dlg);
+}
+
+ULONG top_page(HWND book) {
+  return LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_TOP, 0)));
+}
+
+TEST_F(Keyboard, NotebookTabsTakeTheFocusAndTurnByKeys) {
+  HWND dlg = show_main();
+  HWND book = WinWindowFromID(dlg, fixture::id_notebook);
+  const ULONG one = zpm::test::nth_page_id(book, 1), two = zpm::test::nth_page_id(book, 2);
+  ASSERT_TRUE(tab_to(book));
+  press_key(FL_Right);
+  EXPECT_EQ(top_page(book), two);
+  EXPECT_EQ(focused(), book);
+  press_key(FL_Up);
+  EXPECT_EQ(top_page(book), one);
+  press_key(FL_Down);
+  EXPECT_EQ(top_page(book), two);
+  press_key(FL_Left);
+  EXPECT_EQ(top_page(book), one);
+  EXPECT_EQ(heard(WM_CONTROL, fixture::id_notebook),
+            std::vector<event>(4, {WM_CONTROL, fixture::id_notebook, BKN_PAGESELECTED}));
+
+  // Tab goes into the page shown; Ctrl+PgDn there turns the page and puts
+  // the focus back on the tabs; Ctrl+PgUp turns back.
+  press_key(FL_Tab, 0, "\t");
+  HWND on_page = focused();
+  EXPECT_TRUE(on_page == WinWindowFromID(fixture::page_one, fixture::id_page_check) ||
+              on_page == WinWindowFromID(fixture::page_one, fixture::id_page_entry));
+  press_key(FL_Page_Down, FL_CTRL);
+  EXPECT_EQ(top_page(book), two);
+  EXPECT_EQ(focused(), book);
+  press_key(FL_Page_Up, FL_CTRL);
+  EXPECT_EQ(top_page(book), one);
+  WinDestroyWindow(dlg);
+}
+
+class MenuKeys : public Keyboard {
+ protected:
+  HWND show_with_menu() {
+    HWND dlg = show_main();
+    WinLoadMenu(dlg, 0, fixture::menu_main);
+    HWND bar = WinWindowFromID(dlg, FID_MENU);
+    WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(fixture::id_help_menu, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
+    WinSendMsg(dlg, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), MPVOID);
+    settle();
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, fixture::id_entry));
+    settle();
+    fixture::events().clear();
+    return dlg;
+  }
+};
+
+TEST_F(MenuKeys, AltAndTheUnderlinedLetterChooseACommandItemOfTheBar) {
+  HWND dlg = show_with_menu();
+  press_key('h', FL_ALT, "h");
+  EXPECT_EQ(heard(WM_COMMAND), (std::vector<event>{{WM_COMMAND, fixture::id_help_menu, CMDSRC_MENU}}));
+  WinDestroyWindow(dlg);
+}
+
+// F10 opens the first menu; Down and Enter there choose its first item.
+TEST_F(MenuKeys, F10OpensTheFirstMenu) {
+  HWND dlg = show_with_menu();
+  bool opened = false;
+  Fl::add_timeout(0.3, [](void* data) {
+    *static_cast<bool*>(data) = Fl::grab() != nullptr;  // a menu holds the input
+    for (int key : {FL_Down, FL_Enter}) {
+      Fl::e_keysym = Fl::e_original_keysym = key;
+      Fl::e_state = 0;
+      Fl::e_text = const_cast<char*>("");
+      Fl::e_length = 0;
+      if (Fl::grab()) Fl::handle(FL_KEYBOARD, Fl::grab());
+    }
+  }, &opened);
+  press_key(FL_F + 10);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(heard(WM_COMMAND), (std::vector<event>{{WM_COMMAND, fixture::id_open, CMDSRC_MENU}}));
+  WinDestroyWindow(dlg);
+}
+
+}  // namespace
