@@ -14,25 +14,11 @@
 
 #include "bbs_tree.h"
 #include "expected_files_bbs.h"
+#include "other_user.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Copies the engine with what it loads beside itself into `dir`, where a
-// user without access to the build tree can start it.
-bool copy_programs(const std::string& dir) {
-  std::error_code error;
-  fs::create_directories(dir, error);
-  for (const auto& entry : fs::directory_iterator(zt::built_program_dir(), error)) {
-    const std::string name = entry.path().filename();
-    const bool wanted = name == "zarno" || name == "dirpurge" ||
-                        (name.rfind("libznd_", 0) == 0 && entry.path().extension() == ".so");
-    if (wanted) fs::copy_file(entry.path(), dir + "/" + name, error);
-    if (error) return false;
-  }
-  return true;
-}
 
 void give_tree_to(const std::string& root, uid_t uid, gid_t gid) {
   ASSERT_EQ(chown(root.c_str(), uid, gid), 0);
@@ -52,10 +38,10 @@ TEST(BbsUserRun, AFilesBbsOfAnotherUserOfTheGroupKeepsItsOwner) {
   if (geteuid() != 0 || engine_uid == 0 || bbs_uid == 0 || bbs_gid == 0) {
     GTEST_SKIP() << "needs root and the users nobody and daemon and the group nogroup";
   }
-  zt::temp_dir copied;
-  const std::string programs = copied / "programs";
-  ASSERT_TRUE(copy_programs(programs));
-  zt::bbs_tree bbs(programs);
+  if (const std::string why = zt::why_not_as_bbs_user(); !why.empty()) GTEST_SKIP() << why;
+  const zt::bbs_user_programs programs({"zarno", "dirpurge"});
+  ASSERT_TRUE(programs.ok());
+  zt::bbs_tree bbs;
   const std::string up = bbs.add_area("Uploads", 1, "UP");
   bbs.add_file(up, "a.zip", "1234");
   ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", "A.ZIP [4] Old text\r\n"));
@@ -64,28 +50,11 @@ TEST(BbsUserRun, AFilesBbsOfAnotherUserOfTheGroupKeepsItsOwner) {
   // owns and the group may write.
   ASSERT_EQ(chmod(bbs.root().c_str(), 0755), 0);
   give_tree_to(bbs.root(), engine_uid, bbs_gid);
-  ASSERT_EQ(chmod(copied.path().c_str(), 0755), 0);
-  give_tree_to(programs, engine_uid, bbs_gid);
   const std::string files_bbs = up + "/files.bbs";
   ASSERT_EQ(chown(files_bbs.c_str(), bbs_uid, bbs_gid), 0);
   ASSERT_EQ(chmod(files_bbs.c_str(), 0664), 0);
 
-  zt::run_setup as_engine_user = bbs.setup();
-  // The leak checker's suppressions, when named, must be readable there too.
-  if (const char* lsan = std::getenv("LSAN_OPTIONS")) {
-    std::string options = lsan;
-    const std::size_t at = options.find("suppressions=");
-    if (at != std::string::npos) {
-      const std::size_t from = at + 13, end = options.find(':', from);
-      const std::string own = programs + "/lsan.supp";
-      std::error_code ignored;
-      fs::copy_file(options.substr(from, end - from), own, ignored);
-      options.replace(from, end == std::string::npos ? std::string::npos : end - from, own);
-      as_engine_user.env["LSAN_OPTIONS"] = options;
-    }
-  }
-  as_engine_user.as_user = std::make_pair(engine_uid, bbs_gid);
-  const zt::run_output r = bbs.run_zarno({}, as_engine_user);
+  const zt::run_output r = programs.run("zarno", {}, bbs.setup());
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   EXPECT_EQ(zt::read_bytes(files_bbs),
             zt::expected_area_header("Uploads", 1, 1, 4) + "A.ZIP [004] Old text\r\n");

@@ -1,7 +1,6 @@
 #include "program_run.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -59,10 +58,6 @@ int spawn(const std::vector<std::string>& argv, const run_setup& setup, const st
   dup2(in, 0);
   dup2(out, 1);
   dup2(err, 2);
-  if (setup.as_user && (setgroups(0, nullptr) != 0 || setgid(setup.as_user->second) != 0 ||
-                        setuid(setup.as_user->first) != 0)) {
-    _exit(127);
-  }
   if (!setup.work_dir.empty() && chdir(setup.work_dir.c_str()) != 0) _exit(127);
   execve(arg_ptrs[0], arg_ptrs.data(), env_ptrs.data());
   _exit(127);

@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace zt {
@@ -23,9 +22,6 @@ struct run_setup {
   // The program leads a process group of its own, which takes in the
   // programs it starts (see running_program::kill_group).
   bool own_process_group = false;
-  // Runs the program as this user id and group id, with no other groups
-  // (needs root); the test must give it what it needs where it can reach.
-  std::optional<std::pair<unsigned, unsigned>> as_user;
 };
 
 // argv[0] is the program's path. Waits for the end.
