@@ -120,11 +120,17 @@ TEST(UploadsDuringRun, TheSameForAnExtraDirectory) {
 
 // A BBS taking uploads the whole time: each upload is stored, then its
 // line appended to files.bbs, every few milliseconds, while the engine runs
-// night after night.
+// night after night. It stops by itself after max_uploads, well below the
+// engine's limit of files in an area, however slowly the runs go.
 class uploader {
  public:
+  static constexpr int max_uploads = 1200;
+
   explicit uploader(std::string area_dir) : dir_(std::move(area_dir)) {
     thread_ = std::thread([this] { run(); });
+  }
+  ~uploader() {
+    if (thread_.joinable()) stop();
   }
   // Stops and returns the number of uploads made.
   int stop() {
@@ -135,7 +141,7 @@ class uploader {
 
  private:
   void run() {
-    while (!stop_) {
+    while (!stop_ && count_ < max_uploads) {
       char name[16];
       std::snprintf(name, sizeof name, "UP%04d.TXT", count_);
       zt::write_bytes(dir_ + "/" + name, "an upload");
