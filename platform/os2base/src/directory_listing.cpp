@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "link_trust.h"
 #include "sys_errors.h"
 
 namespace os2::detail {
@@ -21,7 +22,8 @@ dir_entry entry_named(int dfd, const char* name) {
   entry.name = name;
   entry.hidden = name[0] == '.';
   struct stat st;
-  entry.resolved = fstatat(dfd, name, &st, 0) == 0;
+  // A link that may not be followed is listed as one that leads nowhere.
+  entry.resolved = may_follow_at(dfd, name) && fstatat(dfd, name, &st, 0) == 0;
   if (entry.resolved) {
     entry.is_dir = S_ISDIR(st.st_mode);
     entry.is_regular = S_ISREG(st.st_mode);

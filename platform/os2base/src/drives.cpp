@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "link_trust.h"
 #include "name_cache.h"
 
 namespace os2 {
@@ -136,6 +137,9 @@ std::string to_linux(std::string_view dos_path) {
     }
     if (path != "/") path += '/';
     path += spelled;
+    // A link that may not be followed leads nowhere: neither the directory
+    // nor the file it stands for is reached through it.
+    if (resolving && !detail::may_follow(path)) return "";
   }
   return path;
 }

@@ -9,14 +9,17 @@
 #include <cstdlib>
 #include <vector>
 
+#include "link_trust.h"
 #include "name_cache.h"
 #include "sys_errors.h"
 
 namespace os2::detail {
 
 int open_regular(const std::string& linux_path, int flags) {
-  int fd = ::open(linux_path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int fd = ::open(linux_path.c_str(),
+                  flags | follow_flag(linux_path) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
+    refused_link_as_denied();
     set_file_error_from_errno();
     return -1;
   }

@@ -12,9 +12,10 @@
 
 namespace os2::detail {
 
-// Opens an existing regular file (links followed) with `flags` (O_RDONLY,
-// O_WRONLY ...) without ever waiting in open: a FIFO or a device is refused
-// with ERROR_ACCESS_DENIED instead of blocking or being read without end.
+// Opens an existing regular file (links followed where link_trust.h allows)
+// with `flags` (O_RDONLY, O_WRONLY ...) without ever waiting in open: a
+// FIFO or a device is refused with ERROR_ACCESS_DENIED instead of blocking
+// or being read without end, and so is a link that may not be followed.
 // The descriptor, or -1 with the file error set.
 int open_regular(const std::string& linux_path, int flags);
 

@@ -12,6 +12,7 @@
 
 #include "change_guard.h"
 #include "file_io.h"
+#include "link_trust.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "sys_errors.h"
@@ -154,6 +155,7 @@ bool follow_links(const std::string& path, std::string& final_path) {
       final_path = current;
       return true;
     }
+    if (!may_follow(current)) return refuse(EACCES);
     std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
     ssize_t n;
     while ((n = readlink(current.c_str(), buf.data(), buf.size())) >= 0 &&

@@ -4,7 +4,8 @@
 //
 // What the BBS relies on is kept:
 // - a symbolic link stays a link: the chain is followed and its last target
-//   is replaced in its own directory;
+//   is replaced in its own directory (a link link_trust.h does not let this
+//   process follow is refused);
 // - owner, group and mode of the replaced file stay: where this process may
 //   not give a new file the old owner and group (only root may give a file
 //   away), the content is written into the old file instead, as for

@@ -10,6 +10,7 @@
 
 #include "directory_listing.h"
 #include "file_io.h"
+#include "link_trust.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "sys_errors.h"
@@ -226,7 +227,8 @@ bool write_file(std::string_view dos_path, std::string_view bytes, share mode) {
   std::string target = mapped(dos_path);
   if (target.empty()) return false;
   // The sharing lock guards the old file until it is replaced.
-  fd_guard old(open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  fd_guard old(open(target.c_str(),
+                    O_RDONLY | detail::follow_flag(target) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (old.get() >= 0 && !detail::lock_for_sharing(old.get(), mode)) {
     set_file_error_from_errno();
     return false;

@@ -12,6 +12,7 @@
 
 #include "change_guard.h"
 #include "file_io.h"
+#include "link_trust.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "sys_errors.h"
@@ -76,7 +77,8 @@ bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
   if (how == mode::replace) {
     // The sharing lock guards the old file until it is replaced, and the
     // new one from the moment it takes the old one's place.
-    int old = ::open(p_->path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int old = ::open(p_->path.c_str(),
+                     O_RDONLY | detail::follow_flag(p_->path) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (old >= 0) {
       p_->target_lock_fd = old;
       if (!detail::lock_for_sharing(old, sharing)) {
@@ -94,11 +96,12 @@ bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
   } else {
     // Never waits in open: a FIFO without a reader fails at once.
     int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
-                (how == mode::append ? O_APPEND : 0);
+                detail::follow_flag(p_->path) | (how == mode::append ? O_APPEND : 0);
     struct stat before;
     bool existed = stat(p_->path.c_str(), &before) == 0;
     p_->fd = ::open(p_->path.c_str(), flags, 0666);
     if (p_->fd < 0) {
+      detail::refused_link_as_denied();
       set_file_error_from_errno();
       return false;
     }

@@ -164,10 +164,10 @@ TEST_F(file_replacement, a_link_stays_and_its_final_target_gets_the_content) {
       EXPECT_EQ(names_in(path("shared")), (std::set<std::string>{"list.bbs"})) << w.name << ", " << r.what;
     }
   }
-  // A link whose target is missing gets the target made.
+  // A link to nothing is never followed to make a file.
   std::filesystem::remove(path("shared/list.bbs"));
-  ASSERT_TRUE(os2::write_file(path("area/files.bbs"), "made"));
-  EXPECT_EQ(read_raw(path("shared/list.bbs")), "made");
+  EXPECT_FALSE(os2::write_file(path("area/files.bbs"), "made"));
+  EXPECT_FALSE(exists_raw(path("shared/list.bbs")));
   EXPECT_TRUE(is_link(path("area/files.bbs")));
 }
 

@@ -26,7 +26,9 @@ std::string drive_root(char letter);
 // Components that exist are given their real spelling; the first component
 // that does not exist and everything after it are kept as written, so the
 // result is also the name to create. No trailing '/' (but "/" itself).
-// "" when the drive is not mapped.
+// "" when the drive is not mapped, or when a component is a symbolic link
+// this process may not follow (one planted by another user that leads to
+// what that user does not own, or one that leads nowhere).
 std::string to_linux(std::string_view dos_path);
 
 // DOS form of a Linux path: the drive whose root holds it (C: for "/"),

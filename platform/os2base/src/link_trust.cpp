@@ -1,0 +1,37 @@
+#include "link_trust.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace os2::detail {
+
+bool may_follow_at(int dir_fd, const char* name) {
+  struct stat link;
+  if (fstatat(dir_fd, name, &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) {
+    return true;
+  }
+  struct stat target;
+  if (fstatat(dir_fd, name, &target, 0) != 0) return false;
+  // Root's links do nothing root could not do itself.
+  return link.st_uid == geteuid() || link.st_uid == 0 || link.st_uid == target.st_uid;
+}
+
+bool may_follow(const std::string& linux_path) {
+  return may_follow_at(AT_FDCWD, linux_path.c_str());
+}
+
+int follow_flag(const std::string& linux_path) {
+  struct stat st;
+  const bool trusted_link = lstat(linux_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
+                            may_follow(linux_path);
+  return trusted_link ? 0 : O_NOFOLLOW;
+}
+
+void refused_link_as_denied() {
+  if (errno == ELOOP) errno = EACCES;
+}
+
+}  // namespace os2::detail
