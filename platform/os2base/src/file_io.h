@@ -1,6 +1,6 @@
 // Low-level pieces the file, text and profile modules share: opening only
-// regular files, sharing-mode locks, whole writes, and the replacement of
-// files (file_replacement.h).
+// regular files, sharing-mode locks, whole writes, the replacement of files
+// (file_replacement.h) and which links may be followed (link_trust.h).
 #pragma once
 #include <sys/types.h>
 
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "file_replacement.h"
+#include "link_trust.h"
 #include "os2base/files.h"
 
 namespace os2::detail {

@@ -12,7 +12,6 @@
 
 #include "change_guard.h"
 #include "file_io.h"
-#include "link_trust.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "sys_errors.h"
