@@ -9,8 +9,8 @@ foreach(line IN LISTS map_lines)
 endforeach()
 list(SORT expected)
 list(LENGTH expected count)
-if(NOT count EQUAL 83)
-  message(FATAL_ERROR "export map lists ${count} names, not 83")
+if(NOT count EQUAL 87)
+  message(FATAL_ERROR "export map lists ${count} names, not 87")
 endif()
 
 # The libraries come separated by "|", since ";" would split the argument.

@@ -10,8 +10,10 @@ extern std::string extracted_desc;
 // Virus check of `name` in the current area: unpacked whole into the work
 // directory and scanned; a find goes to VIRLOG and, with VIRKILL, the
 // archive is deleted. `forced` is the entry's is_new. The work directory is
-// empty afterwards.
-void scan_archive(const std::string& name, int forced);
+// empty afterwards. Returns why the check could not be completed (also
+// written to VIRLOG; the archive is left alone), or "" when it was clean,
+// a find, or not to be checked.
+std::string scan_archive(const std::string& name, int forced);
 
 // Integrity test of `name` in the current area; a broken archive is moved
 // to BAD_DEST.

@@ -1,6 +1,6 @@
 // Virus check of a newly adopted archive: unpacked whole into the work
 // directory, the scanner run over it, a find logged and, with VIRKILL,
-// the archive deleted.
+// the archive deleted; one that could not be checked is left alone.
 #include "archive_types.h"
 #include "archives.h"
 #include "bounded_unpack.h"
@@ -51,13 +51,11 @@ std::string unpack_and_scan(const engine_settings& s, const std::string& unpacke
   return "the scanner could not be started";
 }
 
-// One line per find; an archive that could not be checked is one too, with
-// the reason the verdict gives.
+// One line per find. With VIRKILL the archive is deleted: only the
+// scanner's word is a find.
 void log_find(const engine_settings& s, const std::string& name, const std::string& source,
-              const std::string& area_path, const std::string& verdict) {
-  std::string line = "Archive " + name + " in " + area_path + " contains virus";
-  if (verdict != found) line += " (not checked: " + verdict + ")";
-  run_log_write(line);
+              const std::string& area_path) {
+  run_log_write("Archive " + name + " in " + area_path + " contains virus");
   if (s.VIRKILL) {
     run_log_write(" -> deleted\n");
     os2::delete_file(source);
@@ -66,14 +64,21 @@ void log_find(const engine_settings& s, const std::string& name, const std::stri
   }
 }
 
+// An archive that could not be checked is neither clean nor a find: it
+// stays where it is and is named with the reason.
+void log_unchecked(const std::string& name, const std::string& area_path,
+                   const std::string& reason) {
+  run_log_write("Archive " + name + " in " + area_path + " not checked: " + reason + "\n");
+}
+
 }  // namespace
 
-void scan_archive(const std::string& name, int forced) {
+std::string scan_archive(const std::string& name, int forced) {
   const engine_state& state = engine();
   const engine_settings& s = state.settings;
   if (s.VERBOSE) spin_step();
-  if (is_list_archive(s, name)) return;
-  if (name.find('.') == std::string::npos || !is_work_dir_name(name)) return;
+  if (is_list_archive(s, name)) return "";
+  if (name.find('.') == std::string::npos || !is_work_dir_name(name)) return "";
   const std::string& area_path = state.area.area_path;
   const std::string source = area_path + name;
   const archive_kind kind = kind_of_type(archive_type(name), false);
@@ -81,9 +86,10 @@ void scan_archive(const std::string& name, int forced) {
   const bool too_old = forced == 0 && static_cast<std::uint64_t>(status.mtime) <
                                           static_cast<std::uint64_t>(state.last_run);
   const std::string& unpacker = unpack_command(s, kind);
+  std::string not_checked;
   if (kind != archive_kind::none && status.exists && !too_old && !unpacker.empty()) {
     // An archive that cannot be unpacked whole into an empty work
-    // directory is not shown to be clean: it counts as a find.
+    // directory is not shown to be clean.
     std::string verdict;
     if (!work_dir_ready()) {
       verdict = "the work directory cannot be emptied";
@@ -93,7 +99,13 @@ void scan_archive(const std::string& name, int forced) {
       enter_work_dir();
       verdict = unpack_and_scan(s, unpacker, name);
     }
-    if (!verdict.empty()) log_find(s, name, source, area_path, verdict);
+    if (verdict == found) {
+      log_find(s, name, source, area_path);
+    } else if (!verdict.empty()) {
+      log_unchecked(name, area_path, verdict);
+      not_checked = verdict;
+    }
   }
   purge_tmpdir();
+  return not_checked;
 }

@@ -51,6 +51,9 @@ struct current_area {
   // Names already checked in this area; working it again does not check
   // them again (first_time).
   std::set<std::string> virus_checked, tested_when_adopted, tested_when_completed;
+  // Names whose virus check could not be completed: not adopted, so that
+  // the next run checks them again.
+  std::set<std::string> not_checked;
   // The files adopted in this area in this run, with the description
   // their line was written with, to tell that line from the BBS's own
   // when the area is worked again.

@@ -41,4 +41,5 @@ struct engine_settings {
   char start_drive = 'C';
   std::string start_dir = "\\";  // begins with '\'
   char tmp_drive = 'C';
+  std::string TMPDIR_given;  // TMPDIR as the profile gave it, for messages
 };

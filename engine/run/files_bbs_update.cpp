@@ -28,6 +28,7 @@ void order_table(current_area& area, const engine_settings& settings) {
 // What the area's checks noted; once per area, before its first reading.
 void start_area_checks(current_area& area) {
   area.virus_checked.clear();
+  area.not_checked.clear();
   area.tested_when_adopted.clear();
   area.tested_when_completed.clear();
   area.adopted.clear();

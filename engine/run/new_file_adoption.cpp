@@ -119,7 +119,15 @@ void scan_new_files() {
     if (file_log_on()) area.examined_names.push_back(upper);
     if (settings.VERBOSE) spin_step();
     if (known.contains(upper)) continue;
-    if (settings.VIRCHK && first_time(area.virus_checked, upper)) scan_archive(upper, 1);
+    if (settings.VIRCHK && first_time(area.virus_checked, upper)) {
+      const std::string not_checked = scan_archive(upper, 1);
+      if (!not_checked.empty()) {
+        area.not_checked.insert(upper);
+        unchecked_msg(shown_name(found.name).c_str(), area.area_path.c_str(), not_checked.c_str());
+      }
+    }
+    // Not shown to be clean: left for the next run to check.
+    if (area.not_checked.count(upper) != 0) continue;
     if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
     adopt_file(upper, new_file_description(upper, settings), area.area_path, known,
                settings.VIRCHK || settings.ARCTEST);

@@ -62,6 +62,7 @@ void list_area_or_end(current_area& area);
 // has none): with the -L log on, every name it examines is noted for it
 // (area.examined_names); a name already checked for viruses or tested in
 // this area is not checked again. Only plain files are adopted: a
-// subdirectory is never offered for download. Ends the run with 5 when the
+// subdirectory is never offered for download, and an archive whose virus
+// check could not be completed is told and left for the next run. Ends the run with 5 when the
 // directory cannot be listed.
 void scan_new_files();

@@ -14,6 +14,7 @@
 #include "os2base/profile.h"
 #include "profile_paths.h"
 #include "run_control.h"
+#include "run_files_guard.h"
 #include "tmpdir_guard.h"
 #include "profilekeys/access_levels.h"
 #include "profilekeys/instdir.h"
@@ -240,7 +241,14 @@ void read_profile() {
 
   const std::string path = pk::settings_profile_path(state.instdir);
   HINI ini = PrfOpenProfile(anchor_block(), path.c_str());
-  key_reader reader(ini, os2::last_profile_fault());
+  const os2::profile_fault fault = os2::last_profile_fault();
+  // A line that cannot be parsed is the damage to name: the keys it leaves
+  // unread would be reported as missing, the first of them before it.
+  if (fault.line > 0) {
+    report_fault(fault);
+    terminate_run(5);
+  }
+  key_reader reader(ini, fault);
   read_keys(reader, s);
   PrfCloseProfile(ini);
 
@@ -248,7 +256,7 @@ void read_profile() {
   s.BAD_DEST = backslashed(s.BAD_DEST);
   s.start_drive = os2::current_drive();
   s.start_dir = backslashed(os2::current_dir());
-  const std::string configured_tmpdir = s.TMPDIR;
+  s.TMPDIR_given = s.TMPDIR;
   settle_tmpdir(s);
   settle_bad_dest(s);
 
@@ -259,5 +267,6 @@ void read_profile() {
   s.SPECBACK = archive_path(s.SPECBACK, s.SPECZIP);
   s.SPECPACKED = archive_path(s.SPECPACKED, s.SPECZIP);
   // Before anything is written or deleted: the run may not purge the BBS.
-  guard_tmpdir(state, configured_tmpdir);
+  guard_tmpdir(state);
+  guard_bad_dest(state);
 }

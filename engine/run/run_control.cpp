@@ -24,10 +24,12 @@
 #include "os2base/profile.h"
 #include "profile_reader.h"
 #include "profilekeys/instdir.h"
+#include "run_files_guard.h"
 #include "run_lock_file.h"
 #include "run_leftovers.h"
 #include "run_log.h"
 #include "run_summary.h"
+#include "tmpdir_guard.h"
 #include "version_info.h"
 #include "znd_ad.h"
 
@@ -104,6 +106,10 @@ void take_options(engine_state& state, int argc, char** argv) {
   }
   // With extra directories the areas are left alone unless -I asks for them.
   if (state.options.extra_dirs_given) state.options.boards_off = !state.options.boards_off;
+  // Before anything is written or deleted: what this run writes and
+  // purges may not be what the BBS keeps.
+  guard_tmpdir_extra_dirs(state);
+  guard_run_files(state);
 
   if (too_early(state.run_start, state.last_run, state.settings.MINDELAY)) {
     last_error(state.settings.MINDELAY);

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "os2base/console.h"
+#include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/run_lock.h"
 #include "os2base/temp_record.h"
@@ -38,6 +40,15 @@ void lock_run() {
   const char* tmp = std::getenv("TMP");
   // An empty TMP names no directory: the lock would land in the root.
   if (tmp == nullptr || *tmp == '\0') fail("Zarno-Error: Environmentvariable TMP not set\n\n");
+  // Whoever may write into TMP may hold the lock (or put its own file in
+  // its place) and keep every run from starting.
+  std::error_code ec;
+  const auto perms = std::filesystem::status(os2::to_linux(tmp), ec).permissions();
+  if (!ec && (perms & std::filesystem::perms::others_write) != std::filesystem::perms::none) {
+    sharedlock_msg(tmp);
+    std::fflush(stdout);
+    std::exit(5);
+  }
   const std::string path = lock_path_for(tmp);
   const std::string record = temp_record_path_for(tmp);
   // The record of the temporaries in flight belongs to the holder of the

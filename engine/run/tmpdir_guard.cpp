@@ -1,9 +1,9 @@
 #include "tmpdir_guard.h"
 
+#include <cstdlib>
 #include <filesystem>
 
-#include "area_record.h"
-#include "board_table.h"
+#include "boards_on_file.h"
 #include "engine_state.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
@@ -33,20 +33,26 @@ bool is_or_holds(const fs::path& tmpdir, const std::string& dos_dir) {
   }
 }
 
-// Every directory of the BBS the purge must not reach, in DOS form.
+// TMP, where the run lock and the record of temporaries lie, in DOS form;
+// "" when unset.
+std::string tmp_directory() {
+  const char* tmp = std::getenv("TMP");
+  if (tmp == nullptr || *tmp == '\0') return "";
+  const std::string given(tmp);
+  return given.size() > 1 && given[1] == ':' ? given : os2::to_dos(given);
+}
+
+// Every directory of the BBS the purge must not reach, in DOS form: also
+// where broken archives are kept, the run log, and the run lock.
 std::vector<std::string> bbs_directories(const engine_state& state) {
   const engine_settings& s = state.settings;
-  std::vector<std::string> dirs{state.instdir, directory_of(s.sysfile_path)};
-  std::string records;
-  // An area file that cannot be read ends the run later, with its message.
-  if (os2::read_file(s.sysfile_path, records, os2::share::deny_write)) {
-    const auto* data = reinterpret_cast<const unsigned char*>(records.data());
-    const std::size_t count = area_record_count(records);
-    for (std::size_t i = 0; i < count; ++i) {
-      const board_entry board = board_from_record(data + i * area_record_size, s.SYSDIR);
-      if (!board.path.empty()) dirs.push_back(board.path);
-      if (!board.listpath.empty()) dirs.push_back(directory_of(board.listpath));
-    }
+  std::vector<std::string> dirs{state.instdir, directory_of(s.sysfile_path), s.BAD_DEST,
+                                directory_of(s.VIRLOG)};
+  const std::string tmp = tmp_directory();
+  if (!tmp.empty()) dirs.push_back(tmp);
+  for (const board_entry& board : boards_on_file(s)) {
+    if (!board.path.empty()) dirs.push_back(board.path);
+    if (!board.listpath.empty()) dirs.push_back(directory_of(board.listpath));
   }
   for (const std::string* file : {&s.FULLLIST, &s.NEWLIST, &s.SPECLIST, &s.BOARDLIST, &s.TOPDOWN,
                                    &s.FULLPACKED, &s.NEWPACKED, &s.SPECPACKED, &s.FULLBACK,
@@ -68,25 +74,39 @@ std::string first_dir_held(const std::string& linux_tmpdir, const std::vector<st
   return "";
 }
 
-bool is_shared_sticky_dir(const std::string& linux_dir) {
+bool is_writable_by_all(const std::string& linux_dir) {
   std::error_code ec;
   const fs::perms perms = fs::status(linux_dir, ec).permissions();
   if (ec) return false;
-  return (perms & fs::perms::sticky_bit) != fs::perms::none &&
-         (perms & fs::perms::others_write) != fs::perms::none;
+  return (perms & fs::perms::others_write) != fs::perms::none;
 }
 
-void guard_tmpdir(const engine_state& state, const std::string& configured) {
-  const engine_settings& s = state.settings;
-  const std::string work = os2::to_linux(std::string(1, s.tmp_drive) + ":" + s.TMPDIR);
-  if (is_shared_sticky_dir(work)) {
+namespace {
+
+std::string work_directory(const engine_settings& s) {
+  return os2::to_linux(std::string(1, s.tmp_drive) + ":" + s.TMPDIR);
+}
+
+[[noreturn]] void refuse_held(const std::string& configured, const std::string& held) {
+  const std::string shown = held == "." ? os2::to_dos(fs::current_path().string()) : held;
+  bbstmp_msg(configured.c_str(), without_trailing_backslash(shown).c_str());
+  terminate_run(5);
+}
+
+}  // namespace
+
+void guard_tmpdir(const engine_state& state) {
+  const std::string& configured = state.settings.TMPDIR_given;
+  const std::string work = work_directory(state.settings);
+  if (is_writable_by_all(work)) {
     sharedtmp_msg(configured.c_str());
     terminate_run(5);
   }
   const std::string held = first_dir_held(work, bbs_directories(state));
-  if (!held.empty()) {
-    const std::string shown = held == "." ? os2::to_dos(fs::current_path().string()) : held;
-    bbstmp_msg(configured.c_str(), without_trailing_backslash(shown).c_str());
-    terminate_run(5);
-  }
+  if (!held.empty()) refuse_held(configured, held);
+}
+
+void guard_tmpdir_extra_dirs(const engine_state& state) {
+  const std::string held = first_dir_held(work_directory(state.settings), state.extra_dirs);
+  if (!held.empty()) refuse_held(state.settings.TMPDIR_given, held);
 }

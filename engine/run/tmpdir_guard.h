@@ -13,13 +13,16 @@ struct engine_state;
 // judged by the part of its path that does.
 std::string first_dir_held(const std::string& linux_tmpdir, const std::vector<std::string>& dos_dirs);
 
-// True when the Linux directory is sticky and writable for every user, as
-// the system's temporary directory is: what lies in it belongs to others.
-bool is_shared_sticky_dir(const std::string& linux_dir);
+// True when every user may write into the Linux directory, sticky or not:
+// what lies in it may be theirs, or put there to lead the run astray.
+bool is_writable_by_all(const std::string& linux_dir);
 
 // Ends the run with 5 and the reason when TMPDIR, as read_profile left it
-// (`configured` is the value the profile gave), is shared by all users, or
-// is or holds the installation directory, SYSDIR, an area of SYSFILE.DAT
-// (download or files.bbs directory), or a directory of the lists, their
-// archives or backups.
-void guard_tmpdir(const engine_state& state, const std::string& configured);
+// (named as the profile gave it), may be written by all
+// users, or is or holds the installation directory, SYSDIR, an area of
+// SYSFILE.DAT (download or files.bbs directory), a directory of the lists,
+// their archives or backups, BAD_DEST, the run log's directory or TMP.
+void guard_tmpdir(const engine_state& state);
+
+// The same for the directories given with -P, once the options are read.
+void guard_tmpdir_extra_dirs(const engine_state& state);

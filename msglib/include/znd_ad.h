@@ -45,9 +45,18 @@ uint32_t bbstmp_msg(const char* directory, const char* bbs_directory);
 // TMPDIR is a sticky directory every user may write into, whose purge would
 // take other users' files.
 uint32_t sharedtmp_msg(const char* directory);
+// TMP, where the run lock lies, may be written by every user: any of them
+// could hold the lock and keep every run from starting.
+uint32_t sharedlock_msg(const char* directory);
+// BAD_DEST is the directory of an area (named second): a broken archive
+// would be moved onto itself.
+uint32_t badarea_msg(const char* directory, const char* area_directory);
+// A file the run writes (`key` says which setting names it) is the same
+// file as another the run writes or keeps (named third).
+uint32_t samefile_msg(const char* file, const char* key, const char* other_file);
 // Where a profile could not be read: "Error in <file>, line <n>" for a line
 // above 0, else "Can't read <file>". Printed after the configuration error
-// that the damage caused.
+// that the damage caused, or alone for a line that cannot be parsed.
 uint32_t badcfg_msg(const char* file, int line);
 
 // Fatal errors and warnings (handle 2)
@@ -128,6 +137,9 @@ uint32_t unheld_msg(const char* name, const char* directory);
 // NUL-terminated when size > 0) with one line without its end, `name`
 // taken byte for byte, and returns buffer. Writes to no handle.
 char* unheld_txt(char* buffer, size_t size, const char* name);
+// Our own: a new file of `directory` is not adopted because the virus check
+// could not be completed, for `reason`; the next run checks it again.
+uint32_t unchecked_msg(const char* name, const char* directory, const char* reason);
 
 // Progress, prompts and summaries (handle 1)
 /* 10 */ uint32_t altname(void);

@@ -81,6 +81,23 @@ uint32_t sharedtmp_msg(const char* directory) {
                       znd::format(znd::texts.sharedtmp, znd::shown(directory).c_str()));
 }
 
+uint32_t sharedlock_msg(const char* directory) {
+  return znd::msg_out(znd::standard_error,
+                      znd::format(znd::texts.sharedlock, znd::shown(directory).c_str()));
+}
+
+uint32_t badarea_msg(const char* directory, const char* area_directory) {
+  return znd::msg_out(znd::standard_error,
+                      znd::format(znd::texts.badarea, znd::shown(directory).c_str(),
+                                  znd::shown(area_directory).c_str()));
+}
+
+uint32_t samefile_msg(const char* file, const char* key, const char* other_file) {
+  return znd::msg_out(znd::standard_error,
+                      znd::format(znd::texts.samefile, znd::shown(file).c_str(),
+                                  znd::shown(key).c_str(), znd::shown(other_file).c_str()));
+}
+
 uint32_t badcfg_msg(const char* file, int line) {
   const std::string shown_file = znd::shown(file);
   return znd::msg_out(znd::standard_error,

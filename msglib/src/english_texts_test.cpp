@@ -34,6 +34,15 @@ const std::vector<message_case> english_rows = {
     ON_ERR("sharedtmp_msg", sharedtmp_msg, ("/tmp"),
            "Zarno: Fatal Error:\nDirectory '/tmp' (TMPDIR) is shared by all users !!\n"
            "Its contents are deleted after each check: change config !!\n"),
+    ON_ERR("sharedlock_msg", sharedlock_msg, ("/var/tmp"),
+           "Zarno: Fatal Error:\nDirectory '/var/tmp' (TMP) can be written by all users !!\n"
+           "Any user could hold the lock of every run: set TMP to a directory of your own !!\n"),
+    ON_ERR("badarea_msg", badarea_msg, ("D:\\FILES\\UP", "D:\\FILES\\UP\\"),
+           "Zarno: Fatal Error:\nDirectory 'D:\\FILES\\UP' (BADDIR) is 'D:\\FILES\\UP\\' of the BBS !!\n"
+           "Broken archives are moved out of their area into it: change config !!\n"),
+    ON_ERR("samefile_msg", samefile_msg, ("D:\\UP\\files.bbs", "FULLLIST", "D:\\UP\\FILES.BBS"),
+           "Zarno: Fatal Error:\nFile 'D:\\UP\\files.bbs' (FULLLIST) is also 'D:\\UP\\FILES.BBS' !!\n"
+           "One would be written over or deleted with the other: change config !!\n"),
     ON_ERR("badcfg_msg_line", badcfg_msg, ("/bbs/zarno/zarno.ini", 12),
            "Error in /bbs/zarno/zarno.ini, line 12\n"),
     ON_ERR("badcfg_msg_file", badcfg_msg, ("/bbs/zarno/zarno.ini", 0),
@@ -120,6 +129,9 @@ const std::vector<message_case> english_rows = {
     ON_OUT("log_msg", log_msg, (), "Logging of files to logfile.znd enabled\n"),
     ON_OUT("unheld_msg", unheld_msg, ("my file.zip", "D:\\UP\\"),
            "\n'my file.zip' in D:\\UP\\ is not adopted: a files.bbs line cannot hold its name\n"),
+    ON_OUT("unchecked_msg", unchecked_msg, ("GAME.ZIP", "D:\\UP\\", "the unpacker ended with status 3"),
+           "\n'GAME.ZIP' in D:\\UP\\ is not adopted: it could not be checked for viruses "
+           "(the unpacker ended with status 3)\n"),
     ON_OUT("jpg_ovwr", jpg_ovwr, (), "Comment in JPEG will be overwritten\n"),
     ON_OUT("kill_msg", kill_msg, (), "Killing entries for files no longer available\n"),
     ON_OUT("dupkill_msg", dupkill_msg, (), "Killing duplicate entries in files.bbs\n"),

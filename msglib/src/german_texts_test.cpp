@@ -33,6 +33,15 @@ const std::vector<message_case> german_rows = {
     ON_ERR("sharedtmp_msg", sharedtmp_msg, ("/tmp"),
            "Zarno: SYSTEMFEHLER:\nVerzeichnis '/tmp' (TMPDIR) wird von allen Benutzern geteilt !!\n"
            "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n"),
+    ON_ERR("sharedlock_msg", sharedlock_msg, ("/var/tmp"),
+           "Zarno: SYSTEMFEHLER:\nVerzeichnis '/var/tmp' (TMP) kann von allen Benutzern beschrieben werden !!\n"
+           "Jeder Benutzer könnte die Sperre jedes Laufs halten: TMP auf ein eigenes Verzeichnis setzen !!\n"),
+    ON_ERR("badarea_msg", badarea_msg, ("D:\\FILES\\UP", "D:\\FILES\\UP\\"),
+           "Zarno: SYSTEMFEHLER:\nVerzeichnis 'D:\\FILES\\UP' (BADDIR) ist 'D:\\FILES\\UP\\' der Box !!\n"
+           "Defekte Archive werden aus ihrem Brett dorthin verschoben: Konfiguration ändern !!\n"),
+    ON_ERR("samefile_msg", samefile_msg, ("D:\\UP\\files.bbs", "FULLLIST", "D:\\UP\\FILES.BBS"),
+           "Zarno: SYSTEMFEHLER:\nDatei 'D:\\UP\\files.bbs' (FULLLIST) ist auch 'D:\\UP\\FILES.BBS' !!\n"
+           "Die eine würde mit der anderen überschrieben oder gelöscht: Konfiguration ändern !!\n"),
     ON_ERR("badcfg_msg_line", badcfg_msg, ("/bbs/zarno/zarno.ini", 12),
            "Fehler in /bbs/zarno/zarno.ini, Zeile 12\n"),
     ON_ERR("badcfg_msg_file", badcfg_msg, ("/bbs/zarno/zarno.ini", 0),
@@ -123,6 +132,9 @@ const std::vector<message_case> german_rows = {
     ON_OUT("unheld_msg", unheld_msg, ("my file.zip", "D:\\UP\\"),
            "\n'my file.zip' in D:\\UP\\ wird nicht aufgenommen: eine Zeile der files.bbs kann "
            "den Namen nicht fassen\n"),
+    ON_OUT("unchecked_msg", unchecked_msg, ("GAME.ZIP", "D:\\UP\\", "the unpacker ended with status 3"),
+           "\n'GAME.ZIP' in D:\\UP\\ wird nicht aufgenommen: es konnte nicht auf Viren geprüft werden "
+           "(the unpacker ended with status 3)\n"),
     ON_OUT("jpg_ovwr", jpg_ovwr, (),
            "Evtl. in JPEG-Datei vorhandener Kommentar wird überschrieben\n"),
     ON_OUT("kill_msg", kill_msg, (), "Lösche Einträge für nicht mehr vorhandene Dateien\n"),

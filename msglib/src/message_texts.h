@@ -22,6 +22,9 @@ struct message_texts {
   const char* roottmp;              // directory
   const char* bbstmp;               // directory, directory of the BBS it is or holds
   const char* sharedtmp;            // directory
+  const char* sharedlock;           // directory (TMP)
+  const char* badarea;              // directory, area it is
+  const char* samefile;             // file, its key, the other file it is
   const char* badcfg_line;          // file, line
   const char* badcfg_file;          // file
 
@@ -88,6 +91,7 @@ struct message_texts {
   const char* log;
   const char* unheld;               // name, directory
   const char* unheld_log;           // name
+  const char* unchecked;            // name, directory, reason
   const char* jpg_ovwr;
   const char* kill;
   const char* dupkill;

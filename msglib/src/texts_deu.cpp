@@ -29,6 +29,16 @@ const message_texts texts = {
     .sharedtmp = "Zarno: SYSTEMFEHLER:\n"
                  "Verzeichnis '%s' (TMPDIR) wird von allen Benutzern geteilt !!\n"
                  "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n",
+    .sharedlock = "Zarno: SYSTEMFEHLER:\n"
+                  "Verzeichnis '%s' (TMP) kann von allen Benutzern beschrieben werden !!\n"
+                  "Jeder Benutzer könnte die Sperre jedes Laufs halten: TMP auf ein eigenes "
+                  "Verzeichnis setzen !!\n",
+    .badarea = "Zarno: SYSTEMFEHLER:\n"
+               "Verzeichnis '%s' (BADDIR) ist '%s' der Box !!\n"
+               "Defekte Archive werden aus ihrem Brett dorthin verschoben: Konfiguration ändern !!\n",
+    .samefile = "Zarno: SYSTEMFEHLER:\n"
+                "Datei '%s' (%s) ist auch '%s' !!\n"
+                "Die eine würde mit der anderen überschrieben oder gelöscht: Konfiguration ändern !!\n",
     .badcfg_line = "Fehler in %s, Zeile %d\n",
     .badcfg_file = "Kann %s nicht lesen\n",
 
@@ -110,6 +120,7 @@ const message_texts texts = {
     .unheld = "\n'%s' in %s wird nicht aufgenommen: eine Zeile der files.bbs kann den Namen "
               "nicht fassen\n",
     .unheld_log = "%s: nicht aufgenommen, eine Zeile der files.bbs kann diesen Namen nicht fassen",
+    .unchecked = "\n'%s' in %s wird nicht aufgenommen: es konnte nicht auf Viren geprüft werden (%s)\n",
     .jpg_ovwr = "Evtl. in JPEG-Datei vorhandener Kommentar wird überschrieben\n",
     .kill = "Lösche Einträge für nicht mehr vorhandene Dateien\n",
     .dupkill = "Lösche doppelte Einträge in FILES.BBS\n",

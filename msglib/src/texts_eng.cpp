@@ -29,6 +29,15 @@ const message_texts texts = {
     .sharedtmp = "Zarno: Fatal Error:\n"
                  "Directory '%s' (TMPDIR) is shared by all users !!\n"
                  "Its contents are deleted after each check: change config !!\n",
+    .sharedlock = "Zarno: Fatal Error:\n"
+                  "Directory '%s' (TMP) can be written by all users !!\n"
+                  "Any user could hold the lock of every run: set TMP to a directory of your own !!\n",
+    .badarea = "Zarno: Fatal Error:\n"
+               "Directory '%s' (BADDIR) is '%s' of the BBS !!\n"
+               "Broken archives are moved out of their area into it: change config !!\n",
+    .samefile = "Zarno: Fatal Error:\n"
+                "File '%s' (%s) is also '%s' !!\n"
+                "One would be written over or deleted with the other: change config !!\n",
     .badcfg_line = "Error in %s, line %d\n",
     .badcfg_file = "Can't read %s\n",
 
@@ -103,6 +112,7 @@ const message_texts texts = {
     .log = "Logging of files to logfile.znd enabled\n",
     .unheld = "\n'%s' in %s is not adopted: a files.bbs line cannot hold its name\n",
     .unheld_log = "%s: not adopted, a files.bbs line cannot hold this name",
+    .unchecked = "\n'%s' in %s is not adopted: it could not be checked for viruses (%s)\n",
     .jpg_ovwr = "Comment in JPEG will be overwritten\n",
     .kill = "Killing entries for files no longer available\n",
     .dupkill = "Killing duplicate entries in files.bbs\n",

@@ -244,10 +244,14 @@ TEST_F(ArchivesRun, HostileArchivesStayInsideTheWorkDirectory) {
                                {"dir_link", outside, true},
                                {"dir_link/through_link.txt", "through a link"},
                                {"file_id.diz", "Escape attempts\r\n"}}));
-  const unsigned long long bytes = area_bytes();
   run();
-  EXPECT_EQ(files_bbs(), zt::expected_area_header("Uploads", 1, 2, bytes) +
-                             "ESCAPE.ZIP [000] Escape attempts\r\n"
+  // The unpacker refuses what would land outside: not unpacked whole, the
+  // archive is not checked, and waits unadopted for the next run.
+  EXPECT_NE(run_log().find("\r\nArchive ESCAPE.ZIP in D:\\FILES\\UP\\ not checked: the unpacker "),
+            std::string::npos)
+      << run_log();
+  EXPECT_TRUE(zt::file_exists(up + "/escape.zip"));
+  EXPECT_EQ(files_bbs(), zt::expected_area_header("Uploads", 1, 1, fs::file_size(up + "/link.zip")) +
                              "LINK.ZIP [000] No description\r\n");
   expect_outside_untouched();
   EXPECT_FALSE(zt::file_exists(tree / "escaped.txt"));
@@ -301,17 +305,16 @@ TEST_F(ArchivesRun, NothingIsUnpackedAmongLeftoversThatCannotBePurged) {
     GTEST_SKIP() << "this file system cannot make a file undeletable";
   }
   add("clean.zip", zip_bytes({{"file_id.diz", "Never unpacked\r\n"}, {"readme.txt", "harmless"}}));
-  const unsigned long long bytes = area_bytes();
   run();
   std::system(("chattr -i '" + stuck + "'").c_str());
-  // The virus check could not be made: a find. The description finder
-  // finds nothing.
-  EXPECT_NE(run_log().find("\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus"
-                           " (not checked: the work directory cannot be emptied)\r\n"),
+  // The virus check could not be made: the archive waits for the next
+  // run, unadopted and unpacked.
+  EXPECT_NE(run_log().find("\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ not checked:"
+                           " the work directory cannot be emptied\r\n"),
             std::string::npos)
       << run_log();
-  EXPECT_EQ(files_bbs(), zt::expected_area_header("Uploads", 1, 1, bytes) +
-                             "CLEAN.ZIP [000] No description\r\n");
+  EXPECT_EQ(files_bbs(), zt::expected_area_header("Uploads", 1, 0, 0));
+  EXPECT_TRUE(zt::file_exists(up + "/clean.zip"));
   EXPECT_EQ(work_dir_contents(), std::vector<std::string>{"stuck"});
 }
 
@@ -344,19 +347,20 @@ TEST_F(ArchivesRun, VirusCheckLogsFindsAndDeletesWithVirkill) {
       {"find kept", scanner_kind::working, 0, {"\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus\r\n"}, true, true},
       {"find deleted", scanner_kind::working, 1,
        {"\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus -> deleted\r\n"}, false, true},
+      // Not checked is no find: nothing is deleted, even with VIRKILL.
       {"scanner missing", scanner_kind::missing, 1,
-       {"\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus"
-        " (not checked: the scanner could not be started) -> deleted\r\n",
-        "\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus"
-        " (not checked: the scanner could not be started) -> deleted\r\n"},
-       false, false},
+       {"\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ not checked:"
+        " the scanner could not be started\r\n",
+        "\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ not checked:"
+        " the scanner could not be started\r\n"},
+       true, true},
       // Stored whole, but too long to run with the work directory after it:
       // no more a clean result than a missing scanner.
-      {"scan command too long", scanner_kind::too_long, 0,
-       {"\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ contains virus"
-        " (not checked: the scanner's command is too long)\r\n",
-        "\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ contains virus"
-        " (not checked: the scanner's command is too long)\r\n"},
+      {"scan command too long", scanner_kind::too_long, 1,
+       {"\r\nArchive CLEAN.ZIP in D:\\FILES\\UP\\ not checked:"
+        " the scanner's command is too long\r\n",
+        "\r\nArchive SICK.ZIP in D:\\FILES\\UP\\ not checked:"
+        " the scanner's command is too long\r\n"},
        true, true},
   };
   for (const auto& c : cases) {

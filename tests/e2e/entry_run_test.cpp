@@ -223,6 +223,24 @@ TEST_F(EntryRun, LockThatCannotBeTakenSaysWhy) {
   }
 }
 
+// Any user may write into such a TMP and hold the lock of every run: the
+// run refuses it before it takes the lock.
+TEST_F(EntryRun, TmpThatEveryUserMayWriteIsRefused) {
+  for (const auto mode : {std::filesystem::perms::all,
+                          std::filesystem::perms::all | std::filesystem::perms::sticky_bit}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    std::filesystem::permissions(tree / "tmp", mode);
+    const auto r = run({});
+    EXPECT_EQ(r.exit_code, 5);
+    EXPECT_EQ(r.err, "Zarno: Fatal Error:\nDirectory '" + tree / "tmp" +
+                         "' (TMP) can be written by all users !!\n"
+                         "Any user could hold the lock of every run: set TMP to a directory of "
+                         "your own !!\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(zt::file_exists(lock_file()));
+  }
+}
+
 TEST_F(EntryRun, EmptyTmpIsNotSet) {
   const bool root_lock_before = zt::file_exists("/zarno.lck");
   zt::run_setup s = tree.setup();

@@ -152,8 +152,8 @@ TEST_P(WriteProtectedProfile, IsNotWrittenAndTheWriterSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Profiles, WriteProtectedProfile, testing::ValuesIn(protected_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A damaged profile is named with file and line after the message of what
-// the damage left missing; nothing is written into it.
+// A damaged profile is named with file and line (the engine says nothing
+// of the keys the damage leaves unread); nothing is written into it.
 TEST_F(ProfileFiles, DamagedSettingsProfileIsNamedWithItsLine) {
   std::vector<std::string> lines = lines_of(zt::read_bytes(tree.ini_path()));
   lines.insert(lines.begin() + 6, "this line is no profile line");
@@ -163,8 +163,7 @@ TEST_F(ProfileFiles, DamagedSettingsProfileIsNamedWithItsLine) {
 
   const zt::run_output engine = tree.run_zarno({});
   EXPECT_EQ(engine.exit_code, 5);
-  EXPECT_EQ(engine.err, "Zarno: Config Error:\nVIRCHK not defined\nError in " + tree.ini_path() +
-                            ", line 7\n");
+  EXPECT_EQ(engine.err, "Error in " + tree.ini_path() + ", line 7\n");
 
   ASSERT_TRUE(zt::write_bytes(tree / "old/zarno.cfg", "VIRCHK YES\r\n"));
   const zt::run_output converter = run_cfgport({});

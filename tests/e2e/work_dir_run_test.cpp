@@ -2,8 +2,9 @@
 // purge after a virus check keeps the directory the sysop made, and an
 // archive that cannot be unpacked and scanned whole (a work directory the
 // run cannot write into, an unpacker that fails, an archive that unpacks to
-// more than the work file system can take) is a find, with the reason in
-// the run log.
+// more than the work file system can take) is not checked: it stays where
+// it is, unadopted, with the reason in the run log and on the console, and
+// the next run checks it again.
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -39,7 +40,8 @@ class WorkDirRun : public testing::Test {
     work = tree / "work";
     tree.settings.number("VIRCHK", 1);
     // Exit status 1 when anything in the directory holds the marker.
-    tree.settings.text("VIRSCAN", script("scan.sh", "grep -rq INFECTED-MARK \"$1\" && exit 1\nexit 0\n"));
+    scanner = script("scan.sh", "grep -rq INFECTED-MARK \"$1\" && exit 1\nexit 0\n");
+    tree.settings.text("VIRSCAN", scanner);
   }
   void TearDown() override {
     if (immutable) std::system(("chattr -i '" + work + "' 2>/dev/null").c_str());
@@ -81,13 +83,14 @@ class WorkDirRun : public testing::Test {
   bool work_dir_empty() const { return fs::is_empty(work); }
 
   zt::bbs_tree tree;
-  std::string up, work;
+  std::string up, work, scanner;
   bool immutable = false;
 };
 
-// The line of a find the scanner could not confirm, up to the reason.
+// The run log's line of an archive that could not be checked, up to the
+// reason.
 std::string not_checked(const std::string& name) {
-  return "\r\nArchive " + name + " in D:\\FILES\\UP\\ contains virus (not checked: ";
+  return "\r\nArchive " + name + " in D:\\FILES\\UP\\ not checked: ";
 }
 
 TEST_F(WorkDirRun, PurgeKeepsTheWorkDirectoryItself) {
@@ -125,16 +128,17 @@ TEST_F(WorkDirRun, PurgeKeepsTheWorkDirectoryItself) {
   }
 }
 
-TEST_F(WorkDirRun, ArchivesThatCannotBeCheckedAreFinds) {
-  enum class fault { unwritable_work_dir, unpacker_fails };
+TEST_F(WorkDirRun, ArchivesThatCannotBeCheckedAreKeptForTheNextRun) {
+  enum class fault { unwritable_work_dir, unpacker_fails, scanner_missing };
   const struct {
     const char* what;
     fault how;
     const char* reason;
   } cases[] = {
       {"work directory the run cannot write into", fault::unwritable_work_dir,
-       "it cannot be copied into the work directory D:\\work)"},
-      {"unpacker ends with an error", fault::unpacker_fails, "the unpacker ended with status 3)"},
+       "it cannot be copied into the work directory D:\\work"},
+      {"unpacker ends with an error", fault::unpacker_fails, "the unpacker ended with status 3"},
+      {"scanner missing", fault::scanner_missing, "the scanner could not be started"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,8 +146,10 @@ TEST_F(WorkDirRun, ArchivesThatCannotBeCheckedAreFinds) {
     fs::create_directories(up);
     fs::remove(tree / "virus.log");
     tree.settings.text("UNZIP", "unzip -o -qq -C");
+    tree.settings.text("VIRSCAN", scanner);
     tree.settings.number("VIRKILL", 1);
     add_zip("clean.zip", {{"readme.txt", "harmless"}});
+    const std::string clean = zt::read_bytes(up + "/clean.zip");
     switch (c.how) {
       case fault::unwritable_work_dir:
         // Root writes anywhere; an immutable directory it cannot.
@@ -160,18 +166,34 @@ TEST_F(WorkDirRun, ArchivesThatCannotBeCheckedAreFinds) {
       case fault::unpacker_fails:
         tree.settings.text("UNZIP", script("unpack.sh", "exit 3\n"));
         break;
+      case fault::scanner_missing:
+        tree.settings.text("VIRSCAN", tree / "no-scanner");
+        break;
     }
-    run();
+    const zt::run_output first = run();
     if (immutable) {
       std::system(("chattr -i '" + work + "'").c_str());
       immutable = false;
     }
     fs::permissions(work, fs::perms::owner_all);
-    EXPECT_NE(run_log().find(not_checked("CLEAN.ZIP") + c.reason + " -> deleted\r\n"),
-              std::string::npos)
+    EXPECT_NE(run_log().find(not_checked("CLEAN.ZIP") + c.reason + "\r\n"), std::string::npos)
         << run_log();
-    EXPECT_FALSE(zt::file_exists(up + "/clean.zip"));
+    EXPECT_NE(first.out.find("\n'clean.zip' in D:\\FILES\\UP\\ is not adopted: it could not be "
+                             "checked for viruses (" + std::string(c.reason) + ")\n"),
+              std::string::npos)
+        << first.out;
+    EXPECT_EQ(zt::read_bytes(up + "/clean.zip"), clean);
+    EXPECT_EQ(zt::read_bytes(up + "/files.bbs").find("CLEAN.ZIP"), std::string::npos);
     EXPECT_TRUE(work_dir_empty());
+
+    // Once the check can be made, the archive is checked and adopted.
+    tree.settings.text("UNZIP", "unzip -o -qq -C");
+    tree.settings.text("VIRSCAN", scanner);
+    fs::remove(tree / "virus.log");
+    run();
+    EXPECT_EQ(run_log().find("CLEAN.ZIP"), std::string::npos) << run_log();
+    EXPECT_EQ(zt::read_bytes(up + "/clean.zip"), clean);
+    EXPECT_NE(zt::read_bytes(up + "/files.bbs").find("CLEAN.ZIP"), std::string::npos);
   }
 }
 
@@ -267,6 +289,132 @@ TEST_F(WorkDirRun, WorkDirectoriesThatHoldTheBbsAreRefused) {
       EXPECT_TRUE(zt::file_exists(tree / kept)) << kept;
     }
   }
+}
+
+// Settings that would have the run delete or write over files of the BBS
+// are refused with the reason before anything is deleted or written (the
+// run log gets its start line only).
+TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
+  const std::string tail = "Its contents are deleted after each check: change config !!\n";
+  const auto holds = [&](const std::string& tmpdir, const std::string& held) {
+    return "Zarno: Fatal Error:\nDirectory '" + tmpdir + "' (TMPDIR) is or holds '" + held +
+           "' of the BBS !!\n" + tail;
+  };
+  const auto bad_area = [](const std::string& bad, const std::string& area) {
+    return "Zarno: Fatal Error:\nDirectory '" + bad + "' (BADDIR) is '" + area +
+           "' of the BBS !!\nBroken archives are moved out of their area into it: change config !!\n";
+  };
+  const auto same = [](const std::string& file, const std::string& key, const std::string& other) {
+    return "Zarno: Fatal Error:\nFile '" + file + "' (" + key + ") is also '" + other +
+           "' !!\nOne would be written over or deleted with the other: change config !!\n";
+  };
+  const std::vector<std::string> extra = {"-P", "D:\\extra", "-I"};
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> texts;  // settings
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {"TMPDIR is BAD_DEST", {{"TMPDIR", "D:\\bad"}}, {}, holds("D:\\bad", "D:\\bad")},
+      {"TMPDIR is VIRLOG's directory", {{"TMPDIR", "D:\\logs"}}, {}, holds("D:\\logs", "D:\\logs")},
+      {"TMPDIR is TMP", {{"TMPDIR", "D:\\tmp"}}, {}, holds("D:\\tmp", "D:\\tmp")},
+      {"TMPDIR is a -P directory", {{"TMPDIR", "D:\\extra"}}, extra, holds("D:\\extra", "D:\\extra")},
+      {"TMPDIR writable by all, not sticky", {{"TMPDIR", "D:\\open"}}, {},
+       "Zarno: Fatal Error:\nDirectory 'D:\\open' (TMPDIR) is shared by all users !!\n" + tail},
+      {"BAD_DEST is an area", {{"BAD_DEST", "D:\\files\\UP"}}, {},
+       bad_area("D:\\files\\UP", "D:\\FILES\\UP")},
+      {"BAD_DEST is a -P directory", {{"BAD_DEST", "D:\\extra"}}, extra,
+       bad_area("D:\\extra", "D:\\extra")},
+      {"FULLLIST is an area's files.bbs", {{"FULLLIST", "D:\\files\\UP\\files.bbs"}}, {"-f"},
+       same("D:\\files\\UP\\files.bbs", "FULLLIST", "D:\\FILES\\UP\\files.bbs")},
+      {"NEWLIST is the backup of a -P directory's files.bbs", {{"NEWLIST", "D:\\extra\\files.bak"}},
+       {"-n", "7", "-P", "D:\\extra", "-I"},
+       same("D:\\extra\\files.bak", "NEWLIST", "D:\\extra\\FILES.BAK")},
+      {"SPECLIST is the run log", {{"SPECLIST", "D:\\logs\\VIRUS.LOG"}}, {"-S"},
+       same("D:\\logs\\VIRUS.LOG", "SPECLIST", "D:\\logs\\virus.log")},
+      {"board list is SYSFILE.DAT", {{"BOARDLIST", "D:\\bbs\\sysfile.dat"}}, {"-l"},
+       same("D:\\bbs\\sysfile.dat", "BOARDLIST", "D:\\bbs\\SYSFILE.DAT")},
+      {"statistic is the full list", {{"TOPDOWN", "D:\\lists\\FULL.LST"}}, {"-f", "-t"},
+       same("D:\\lists\\FULL.LST", "FULLLIST", "D:\\lists\\FULL.LST")},
+  };
+  const std::string files_bbs = "CLEAN.ZIP [012] Kept with its counter\r\n";
+  const std::string extra_files_bbs = "OTHER.ZIP [003] In a directory given with -P\r\n";
+  const std::string virus_log = "an earlier run's finds\r\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(up);
+    fs::create_directories(up);
+    fs::remove_all(tree / "extra");
+    add_zip("clean.zip", {{"readme.txt", "harmless"}});
+    ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", files_bbs));
+    ASSERT_TRUE(zt::write_bytes(tree / "extra/other.zip", "an upload"));
+    ASSERT_TRUE(zt::write_bytes(tree / "extra/files.bbs", extra_files_bbs));
+    ASSERT_TRUE(zt::write_bytes(tree / "extra/FILES.BAK", extra_files_bbs));
+    ASSERT_TRUE(zt::write_bytes(tree / "bad/KEPT.ZIP", "a broken archive kept"));
+    ASSERT_TRUE(zt::write_bytes(tree / "logs/virus.log", virus_log));
+    ASSERT_TRUE(zt::write_bytes(tree / "tmp/keep.me", "beside the lock"));
+    fs::create_directories(tree / "open");
+    fs::permissions(tree / "open", fs::perms::all);
+    ASSERT_TRUE(zt::write_bytes(tree / "open/another.users", "not the run's"));
+    tree.settings = zt::complete_settings("D:");
+    tree.settings.number("VIRCHK", 1);
+    tree.settings.number("VIRKILL", 1);
+    tree.settings.number("ARCTEST", 1);
+    tree.settings.text("VIRSCAN", scanner);
+    tree.settings.text("VIRLOG", "D:\\logs\\virus.log");
+    for (const auto& [key, value] : c.texts) tree.settings.text(key, value);
+    ASSERT_TRUE(tree.write());
+    const std::string sysfile = zt::read_bytes(tree / "bbs/SYSFILE.DAT");
+    const std::string profile = zt::read_bytes(tree.ini_path());
+    const zt::run_output r = tree.run_zarno(c.args, setup());
+    EXPECT_EQ(r.exit_code, 5) << r.out << r.err;
+    EXPECT_EQ(r.err, c.error);
+    EXPECT_EQ(zt::read_bytes(up + "/files.bbs"), files_bbs);
+    EXPECT_TRUE(zt::file_exists(up + "/clean.zip"));
+    EXPECT_FALSE(zt::file_exists(up + "/files.bak"));
+    EXPECT_EQ(zt::read_bytes(tree / "extra/files.bbs"), extra_files_bbs);
+    EXPECT_EQ(zt::read_bytes(tree / "extra/FILES.BAK"), extra_files_bbs);
+    EXPECT_TRUE(zt::file_exists(tree / "extra/other.zip"));
+    EXPECT_TRUE(zt::file_exists(tree / "bad/KEPT.ZIP"));
+    EXPECT_EQ(zt::read_bytes(tree / "logs/virus.log").substr(0, virus_log.size()), virus_log);
+    EXPECT_TRUE(zt::file_exists(tree / "tmp/keep.me"));
+    EXPECT_TRUE(zt::file_exists(tree / "open/another.users"));
+    EXPECT_EQ(zt::read_bytes(tree / "bbs/SYSFILE.DAT"), sysfile);
+    EXPECT_EQ(zt::read_bytes(tree.ini_path()), profile);
+    for (const char* list : {"FULL.LST", "NEW.LST", "SPEC.LST", "TOP.LST", "BOARDS.LST", "FULL.ZIP"}) {
+      EXPECT_FALSE(zt::file_exists(tree / ("lists/" + std::string(list)))) << list;
+    }
+  }
+}
+
+// An area mounted below the work directory (a bind mount, the same file
+// system) is not the work directory's: the purge leaves it alone, and the
+// archive that could not be checked in such a work directory stays.
+TEST_F(WorkDirRun, AMountBelowTheWorkDirectoryIsNotPurged) {
+  if (!is_root()) GTEST_SKIP() << "bind mounts need root";
+  if (std::system("/usr/bin/unshare -m true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "no mount namespace can be made here";
+  }
+  const std::string games = tree.add_area("Games", 2, "GAMES");
+  ASSERT_TRUE(zt::write_bytes(games + "/files.bbs", "TETRIS.ZIP [012] Falling blocks\r\n"));
+  ASSERT_TRUE(tree.add_file(games, "tetris.zip", "the game", fake_now - 86400));
+  add_zip("clean.zip", {{"readme.txt", "harmless"}});
+  ASSERT_TRUE(tree.write());
+  fs::create_directories(work + "/mnt");
+  const zt::run_output r = zt::run_program(
+      {"/usr/bin/unshare", "-m", "/bin/sh", "-c",
+       "mount --make-rprivate / 2>/dev/null; mount --bind \"$2\" \"$1/mnt\" || exit 99\n\"$0\"",
+       tree.zarno_path(), work, games},
+      setup());
+  if (r.exit_code == 99) GTEST_SKIP() << "no bind mount can be made here";
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+  EXPECT_EQ(zt::read_bytes(games + "/tetris.zip"), "the game");
+  EXPECT_NE(zt::read_bytes(games + "/files.bbs").find("TETRIS.ZIP [012] Falling blocks"),
+            std::string::npos);
+  EXPECT_TRUE(zt::file_exists(up + "/clean.zip"));
+  EXPECT_NE(run_log().find(not_checked("CLEAN.ZIP") + "the work directory cannot be emptied\r\n"),
+            std::string::npos)
+      << run_log();
 }
 
 }  // namespace

@@ -180,9 +180,22 @@ bool temp_beside::create(const std::string& target, durability how, mode_t mode_
   drop();
   how_ = how;
   changed_ = false;
+  in_place_only_ = false;
   mode_if_new_ = mode_if_new;
   if (!follow_links(target, target_) || !may_replace(target_)) return false;
   fd_ = make_recorded_twin(target_, false, temp_);
+  if (fd_ >= 0 || (errno != EACCES && errno != EPERM)) return fd_ >= 0;
+  // A directory we may not write into, with a file in it we may write: the
+  // new content is made beside the record and written in place.
+  struct stat st;
+  const std::string record_dir = record_directory();
+  if (record_dir.empty() || stat(target_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    return refuse(EACCES);
+  }
+  std::string dir, name;
+  split_linux_path(target_, dir, name);
+  fd_ = make_recorded_twin(join_linux_path(record_dir, name), false, temp_);
+  in_place_only_ = fd_ >= 0;
   return fd_ >= 0;
 }
 
@@ -191,6 +204,7 @@ bool temp_beside::adopt(const std::string& finished, const std::string& target,
   drop();
   how_ = how;
   changed_ = false;
+  in_place_only_ = false;
   if (!follow_links(target, target_) || !may_replace(target_)) return false;
   fd_ = open_regular(finished, O_RDWR);
   if (fd_ < 0) return false;
@@ -212,7 +226,7 @@ bool temp_beside::finish() {
     drop();
     return false;
   }
-  if (exists && old.st_nlink > 1) return copy_into_place();
+  if (exists && (old.st_nlink > 1 || in_place_only_)) return copy_into_place();
 
   // The new file takes the old one's owner, group and mode. Giving a file
   // away needs root; without it the old file keeps them, its content

@@ -89,6 +89,7 @@ class temp_beside {
   std::string temp_;
   class change_guard* guard_ = nullptr;
   bool changed_ = false;
+  bool in_place_only_ = false;  // the temporary lies beside the record
 };
 
 // For tests: when set, called with the target right before a finished

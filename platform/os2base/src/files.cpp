@@ -109,6 +109,15 @@ bool copy_file(std::string_view from, std::string_view to, durability how) {
   }
   std::string target = mapped(to);
   if (target.empty()) return false;
+  // A file copied onto itself (another name, a link, the same directory
+  // reached twice): the caller would take the copy for a second file and
+  // may delete the source.
+  struct stat existing;
+  if (stat(target.c_str(), &existing) == 0 && existing.st_dev == st.st_dev &&
+      existing.st_ino == st.st_ino) {
+    detail::set_file_error(ERROR_SHARING_VIOLATION);
+    return false;
+  }
   detail::temp_beside out;
   if (!out.create(target, how, st.st_mode & 07777)) return false;
   std::vector<char> buf(1 << 16);

@@ -256,6 +256,14 @@ int make_recorded_twin(const std::string& target, bool directory, std::string& m
   return fail_fd();
 }
 
+std::string record_directory() {
+  const record& r = the_record();
+  if (r.fd < 0) return "";
+  std::string dir, name;
+  split_linux_path(r.path, dir, name);
+  return dir;
+}
+
 bool record_complete(const std::string& path, int fd, const std::string& target) {
   record& r = the_record();
   if (r.fd < 0) return true;

@@ -21,6 +21,10 @@ int make_recorded_twin(const std::string& target, bool directory, std::string& m
 // without it a kill during the copy could not be put right.
 bool record_complete(const std::string& path, int fd, const std::string& target);
 
+// The Linux directory of the record, where only this process's side may
+// write; "" while no record is kept.
+std::string record_directory();
+
 // The temporary `path` is gone: removed, renamed into place or copied in.
 void record_gone(const std::string& path);
 

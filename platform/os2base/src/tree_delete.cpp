@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -44,6 +45,35 @@ class fd_holder {
 
 bool same_file(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file system the tree lies on: its device and, where the kernel tells
+// it, the mount it is reached through. A bind mount of another directory
+// of the same file system has the same device but a mount of its own.
+struct tree_mount {
+  dev_t device = 0;
+  std::uint64_t mount_id = 0;
+  bool has_mount_id = false;
+};
+
+bool mount_id_of(int dir_fd, const char* name, std::uint64_t& id) {
+  struct statx sx;
+  if (statx(dir_fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_MNT_ID, &sx) != 0 ||
+      (sx.stx_mask & STATX_MNT_ID) == 0) {
+    return false;
+  }
+  id = sx.stx_mnt_id;
+  return true;
+}
+
+// Whether the directory `name` of `dir_fd` (seen as `st`) is on the tree's
+// own mount: a mount point below the top is another file system's, or
+// another place of this one, and never part of the tree.
+bool on_tree_mount(int dir_fd, const char* name, const struct stat& st, const tree_mount& tree) {
+  if (st.st_dev != tree.device) return false;
+  if (!tree.has_mount_id) return true;
+  std::uint64_t id = 0;
+  return mount_id_of(dir_fd, name, id) && id == tree.mount_id;
 }
 
 std::string without_trailing_slashes(std::string path) {
@@ -104,7 +134,7 @@ bool read_names(int fd, std::vector<std::string>& names) {
 
 // Deletes everything in the open directory that is not a directory and
 // notes its subdirectories on the tree's file system for later.
-void clear_level(int fd, level& here, dev_t tree_device) {
+void clear_level(int fd, level& here, const tree_mount& tree) {
   std::vector<std::string> names;
   if (!read_names(fd, names)) {
     here.complete = false;
@@ -116,7 +146,7 @@ void clear_level(int fd, level& here, dev_t tree_device) {
       if (errno != ENOENT) here.complete = false;
     } else if (!S_ISDIR(st.st_mode)) {
       if (unlinkat(fd, name.c_str(), 0) != 0 && errno != ENOENT) here.complete = false;
-    } else if (st.st_dev != tree_device) {
+    } else if (!on_tree_mount(fd, name.c_str(), st, tree)) {
       // Another file system mounted here is not part of the tree.
       here.complete = false;
     } else {
@@ -130,13 +160,15 @@ void clear_level(int fd, level& here, dev_t tree_device) {
 // itself left as it was (mode included). false when anything stayed.
 bool remove_directory_tree(int parent_fd, const std::string& name, const struct stat& seen,
                            bool keep_top) {
-  const dev_t tree_device = seen.st_dev;
+  tree_mount tree;
+  tree.device = seen.st_dev;
+  tree.has_mount_id = mount_id_of(parent_fd, name.c_str(), tree.mount_id);
   fd_holder current(open_directory(parent_fd, name.c_str(), seen, !keep_top));
   if (current.get() < 0) return false;
   std::vector<level> path(1);
   path.back().name = name;
   path.back().seen = seen;
-  clear_level(current.get(), path.back(), tree_device);
+  clear_level(current.get(), path.back(), tree);
   for (;;) {
     level& here = path.back();
     if (!here.subdirs.empty()) {
@@ -144,7 +176,7 @@ bool remove_directory_tree(int parent_fd, const std::string& name, const struct 
       here.subdirs.pop_back();
       struct stat st;
       if (fstatat(current.get(), child.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-          !S_ISDIR(st.st_mode) || st.st_dev != tree_device) {
+          !S_ISDIR(st.st_mode) || !on_tree_mount(current.get(), child.c_str(), st, tree)) {
         here.complete = false;
         continue;
       }
@@ -158,7 +190,7 @@ bool remove_directory_tree(int parent_fd, const std::string& name, const struct 
       below.name = child;
       below.seen = st;
       path.push_back(std::move(below));
-      clear_level(current.get(), path.back(), tree_device);
+      clear_level(current.get(), path.back(), tree);
       continue;
     }
     if (path.size() == 1) break;

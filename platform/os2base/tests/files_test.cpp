@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -164,6 +165,21 @@ TEST_F(files, copy_keeps_time_and_replaces_atomically) {
   EXPECT_FALSE(os2::copy_file(root, path("Old.BAK")));
   EXPECT_EQ(read_raw(path("Old.BAK")), "new contents\r\n");
   EXPECT_EQ(names_in(root), (std::set<std::string>{"Old.BAK", "src.bbs"}));
+}
+
+// A copy onto the file itself, by its own name in another case or through
+// a link to its directory, is refused: its caller would delete the source
+// as the copy's original.
+TEST_F(files, copy_onto_itself_is_refused) {
+  write_raw(path("area/GAME.ZIP"), "the upload");
+  ASSERT_EQ(symlink(path("area").c_str(), path("bad").c_str()), 0);
+  for (const char* target : {"area/game.zip", "bad/GAME.ZIP"}) {
+    SCOPED_TRACE(target);
+    EXPECT_FALSE(os2::copy_file(path("area/GAME.ZIP"), path(target)));
+    EXPECT_EQ(os2::last_file_error(), ERROR_SHARING_VIOLATION);
+    EXPECT_EQ(read_raw(path("area/GAME.ZIP")), "the upload");
+    EXPECT_EQ(names_in(path("area")), (std::set<std::string>{"GAME.ZIP"}));
+  }
 }
 
 TEST_F(files, write_file_replaces_whole_or_not_at_all) {

@@ -77,7 +77,8 @@ enum class durability { synced, unsynced };
 // replaced as write_file says) and gives the copy the original's
 // modification time; a new `to` gets the mode of `from`. false, with `to`
 // as it was, when `from` is missing or no regular file (a FIFO, a device:
-// ERROR_ACCESS_DENIED) or anything fails.
+// ERROR_ACCESS_DENIED), when `to` is `from` itself by another name
+// (ERROR_SHARING_VIOLATION), or anything fails.
 bool copy_file(std::string_view from, std::string_view to,
                durability how = durability::synced);
 

@@ -1,5 +1,6 @@
 // Deleting a directory tree without ever leaving it: links are removed,
-// never followed, and no other file system mounted inside is entered.
+// never followed, and no mount below the top (another file system, or a
+// bind mount of another place) is entered.
 #pragma once
 #include <string>
 
