@@ -25,7 +25,6 @@
 #include "profile_reader.h"
 #include "profilekeys/instdir.h"
 #include "run_lock_file.h"
-#include "run_leftovers.h"
 #include "run_log.h"
 #include "run_summary.h"
 #include "version_info.h"
@@ -113,7 +112,6 @@ void take_options(engine_state& state, int argc, char** argv) {
 
 void run_phases(engine_state& state) {
   const run_options& o = state.options;
-  remove_run_leftovers(state);
   if (o.board_list) board_list_header();
   if (!o.boards_off) {
     if (o.special_list) spec_header();
