@@ -26,7 +26,7 @@ void test_archive(const std::string& name) {
   const engine_state& state = engine();
   const engine_settings& s = state.settings;
   if (s.VERBOSE) spin_step();
-  if (is_list_archive(s, name)) return;
+  if (is_list_archive(s, state.area.area_path, name)) return;
   if (name.find('.') == std::string::npos || !is_work_dir_name(name)) return;
   const archive_kind kind = kind_of_type(archive_type(name), false);
   if (kind == archive_kind::none) return;

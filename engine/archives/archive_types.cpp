@@ -1,6 +1,9 @@
 #include "archive_types.h"
 
+#include <utility>
+
 #include "console_util.h"
+#include "os2base/files.h"
 
 namespace {
 
@@ -71,6 +74,11 @@ const std::string& test_command(const engine_settings& s, archive_kind kind) {
   }
 }
 
-bool is_list_archive(const engine_settings& s, const std::string& name) {
-  return name == s.FULLZIP || name == s.NEWZIP || name == s.SPECZIP;
+bool is_list_archive(const engine_settings& s, const std::string& dir, const std::string& name) {
+  const std::pair<const std::string*, const std::string*> lists[] = {
+      {&s.FULLZIP, &s.FULLPACKED}, {&s.NEWZIP, &s.NEWPACKED}, {&s.SPECZIP, &s.SPECPACKED}};
+  for (const auto& [list_name, packed] : lists) {
+    if (name == *list_name && os2::same_file(dir + name, *packed)) return true;
+  }
+  return false;
 }

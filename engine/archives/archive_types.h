@@ -21,5 +21,8 @@ archive_kind kind_of_type(std::string_view type, bool with_pictures);
 const std::string& unpack_command(const engine_settings& s, archive_kind kind);
 const std::string& test_command(const engine_settings& s, archive_kind kind);
 
-// True when `name` is one of the list archives FULLZIP, NEWZIP, SPECZIP.
-bool is_list_archive(const engine_settings& s, const std::string& name);
+// True when the file `name` of the directory `dir` is one of the list
+// archives (FULLZIP, NEWZIP, SPECZIP) itself, the file in its list
+// directory. An upload of that name anywhere else is an archive like any
+// other: uploaders choose names.
+bool is_list_archive(const engine_settings& s, const std::string& dir, const std::string& name);

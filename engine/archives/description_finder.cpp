@@ -95,7 +95,7 @@ int get_description(const std::string& name, int forced) {
   const engine_state& state = engine();
   const engine_settings& s = state.settings;
   if (s.VERBOSE) spin_step();
-  if (is_list_archive(s, name)) return 1;
+  if (is_list_archive(s, state.area.area_path, name)) return 1;
   if (name.find('.') == std::string::npos || !is_work_dir_name(name)) return 1;
   const archive_kind kind = kind_of_type(archive_type(name), true);
   const std::string source = state.area.area_path + name;

@@ -77,7 +77,7 @@ std::string scan_archive(const std::string& name, int forced) {
   const engine_state& state = engine();
   const engine_settings& s = state.settings;
   if (s.VERBOSE) spin_step();
-  if (is_list_archive(s, name)) return "";
+  if (is_list_archive(s, state.area.area_path, name)) return "";
   if (name.find('.') == std::string::npos || !is_work_dir_name(name)) return "";
   const std::string& area_path = state.area.area_path;
   const std::string source = area_path + name;

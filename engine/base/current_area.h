@@ -40,6 +40,10 @@ struct current_area {
   // in after what is in place, until a files.bbs that holds them is.
   std::vector<std::string> late_lines;
 
+  // The entries (as on disk) of files.bbs's directory whose names are its
+  // name but for letter case, when there is more than one.
+  std::vector<std::string> list_twins;
+
   // What one reading of files.bbs gives for the statistic and the -L log,
   // handed on only once the new files.bbs is stored, so that an area worked
   // again after the BBS wrote its files.bbs counts nothing twice.

@@ -59,8 +59,3 @@ pack_result pack_list(const std::string& packer, const std::string& archive_path
   os2::purge_tree(os2::to_linux(work_dir));
   return packed ? pack_result::packed : failed;
 }
-
-void remove_unpacked_list(const std::string& archive_path, const std::string& text_path) {
-  if (archive_path.empty() || text_path.empty()) return;
-  if (is_file(text_path)) os2::delete_file(text_path);
-}

@@ -1,5 +1,5 @@
 // Keeping the previous archive of a list, packing a finished list with the
-// configured packer, and putting right what a killed run left of both.
+// configured packer.
 #pragma once
 #include <string>
 
@@ -26,9 +26,3 @@ enum class pack_result {
 // there. So archive_path always holds a complete archive or none.
 pack_result pack_list(const std::string& packer, const std::string& archive_path,
                       const std::string& text_path);
-
-// At the start of a run: removes the text list of a list that is packed,
-// which after a complete run exists only packed. (What a killed run left
-// beside the archive, the backup and the list is in the record of its
-// temporaries, put right when the run lock was taken.)
-void remove_unpacked_list(const std::string& archive_path, const std::string& text_path);

@@ -119,25 +119,6 @@ TEST_F(list_packer_test, the_archive_is_replaced_only_once_the_packer_is_done) {
   EXPECT_EQ(read("FULL.ZIP"), "previous archive new\n");
 }
 
-TEST_F(list_packer_test, only_the_unpacked_list_is_removed_at_the_start) {
-  // Names as a killed run's leftovers have, made by someone else: an
-  // archive "moved aside", twins of every file. None of them is the run's.
-  const std::map<std::string, std::string> others = {
-      {"FULL.ZIP~", "an upload"}, {".FULL.LST.a1b2c3", "an upload"},
-      {".FULL.ZIP.Q1w2E3/zi000001", "an upload"}, {"back/.FULL.ZIP.zzzzzz", "an upload"},
-      {"FULL.ZIP", "good"}, {"back/FULL.ZIP", "older"}};
-  for (const auto& [name, bytes] : others) write(name, bytes);
-  write("FULL.LST", "list of a run killed before packing");
-  remove_unpacked_list(dos_path("FULL.ZIP"), dos_path("FULL.LST"));
-  std::map<std::string, std::string> after;
-  for (const auto& entry : fs::recursive_directory_iterator(root_)) {
-    if (entry.is_regular_file()) {
-      after[fs::relative(entry.path(), root_).string()] = read(fs::relative(entry.path(), root_));
-    }
-  }
-  EXPECT_EQ(after, others);
-}
-
 TEST_F(list_packer_test, each_path_reaches_the_packer_as_one_argument) {
   // The packer text keeps its own '%' and quotes; the paths cannot add words.
   const std::string odd = "a b;'c' $(touch x)";

@@ -9,6 +9,7 @@
 #include "list_text.h"
 #include "os2base/console.h"
 #include "os2base/files.h"
+#include "os2base/temp_record.h"
 #include "znd_ad.h"
 
 namespace {
@@ -51,9 +52,11 @@ void pack(const list_state& list, engine_state& state) {
   const pack_result result = pack_list(settings.LISTPACKER, list.archive_path, list.text_path);
   if (result == pack_result::packed) {
     os2::delete_file(list.text_path);
+    os2::forget_temporary(list.text_path);
     if (settings.VERBOSE) say("done\n");
     return;
   }
+  os2::forget_temporary(list.text_path);
   // The list stays as text, so the sysop still has it; the run finishes
   // its other work and then tells by its exit code that a list is missing.
   if (settings.VERBOSE) say("failed\n");
@@ -126,11 +129,18 @@ void list_footer(list_state& list) {
   engine_state& state = engine();
   const footer_counts c = counts_for(list.kind, state.totals);
   list.stream->write(list_footer_text(list.kind, c.areas, c.files, c.bytes));
+  // The text of a packed list lives only until it is packed: recorded
+  // before it takes its place, so that the next run removes it when this
+  // one is killed before it is packed, and never a file of that name that
+  // it did not make (the list directory may be an area). Not recorded, it
+  // would stay like a list that could not be packed.
+  const bool packed = list.kind != list_kind::alternative;
+  if (packed) os2::record_temporary(list.text_path, list.stream->written_identity());
   // A list that could not be stored whole must not be packed over the
   // previous archive; the run ends as if it could not be created.
   const bool stored = list.stream->commit();
   const APIRET why = list.stream->error();
   list.stream.reset();
   if (!stored) cannot_generate(list, why);
-  if (list.kind != list_kind::alternative) pack(list, state);
+  if (packed) pack(list, state);
 }

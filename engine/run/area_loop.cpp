@@ -120,6 +120,9 @@ void work_area(const board_entry& board) {
       os2::console_write(2, "\nZarno: can't read " + area.files_bbs_path +
                                 ", area left as it is\n");
       return;
+    case update_result::twins:
+      os2::console_write(2, list_twins_text(area.list_twins, "area"));
+      return;
     case update_result::kept_busy:
       bbs_busy_msg(area.files_bbs_path.c_str());
       break;

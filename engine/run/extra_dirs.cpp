@@ -83,6 +83,11 @@ void work_path(const std::string& given) {
       spin_erase();
       say("\n");
       return;
+    case update_result::twins:
+      os2::console_write(2, list_twins_text(area.list_twins, "directory"));
+      spin_erase();
+      say("\n");
+      return;
     case update_result::kept_busy:
       bbs_busy_msg(area.files_bbs_path.c_str());
       break;

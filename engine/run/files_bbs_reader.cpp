@@ -7,6 +7,7 @@
 #include "os2base/files.h"
 #include "os2base/text_files.h"
 #include "path_names.h"
+#include "run_lock_file.h"
 #include "znd_ad.h"
 
 namespace {
@@ -56,6 +57,9 @@ struct reader {
     if (settings.AUTOKILL && size == 0 && !is_archive_of_a_list(settings, parsed.name)) {
       keep = false;
     }
+    // The run's own lock and record are no files of the area, whatever a
+    // line says.
+    if (status.exists && is_run_own_file(area.area_path, parsed.name)) keep = false;
     if (!keep) {
       dropping = true;
       return;
@@ -84,6 +88,26 @@ struct reader {
     }
   }
 };
+
+// The entries of files.bbs's directory named as files.bbs but for letter
+// case, when there is more than one. An uploader may add "files.bbs" where
+// the list is "FILES.BBS": the lookup by name would take the exact
+// spelling, whichever of them it is.
+std::vector<std::string> list_twins(const current_area& area) {
+  const std::string dir = area.files_bbs_path.substr(0, file_name_start(area.files_bbs_path));
+  const bool in_listing = listing_is_of_area(area) && dir == area.area_path;
+  std::vector<os2::dir_entry> own;
+  if (!in_listing) os2::list_directory(dir, own);
+  const std::vector<os2::dir_entry>& entries = in_listing ? area.listing.entries() : own;
+  std::vector<std::string> twins;
+  std::string upper;
+  for (const os2::dir_entry& entry : entries) {
+    upcase_copy(entry.name, upper);
+    if (upper == area.list_name) twins.push_back(dir + entry.name);
+  }
+  if (twins.size() < 2) twins.clear();
+  return twins;
+}
 
 read_result read_list(const board_entry* board) {
   engine_state& state = engine();
@@ -118,6 +142,8 @@ read_result read_list(const board_entry* board) {
     for (const std::string& late : area.late_lines) take(line.assign(late, 0, kept_line_length));
   };
 
+  area.list_twins = list_twins(area);
+  if (!area.list_twins.empty()) return read_result::twins;
   const os2::file_status status = os2::query_file_info(area.files_bbs_path);
   if (!status.exists) {
     area.read_as = os2::file_identity{};

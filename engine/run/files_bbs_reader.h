@@ -10,6 +10,9 @@ enum class read_result {
   read,        // the file was read (and backed up)
   missing,     // there is none: the table stays empty
   unreadable,  // it exists but cannot be read: leave the area alone
+  twins,       // its directory holds more than one entry of its name but
+               // for letter case (area.list_twins): which is the list
+               // cannot be told, so none is read; leave the area alone
 };
 
 // The backup beside `files_bbs_path`: its file name up to the first '.',

@@ -48,10 +48,11 @@ update_result work_readings(const files_bbs_steps& steps) {
     // area was started with; a later one, after the BBS wrote files.bbs,
     // lists the directory afresh.
     if (reading > 1 || !listing_is_of_area(area)) area.listing.take(area.area_path);
-    if (steps.read() == read_result::unreadable) {
+    const read_result got = steps.read();
+    if (got == read_result::unreadable || got == read_result::twins) {
       area.read_lock.reset();
       area.read_as.reset();
-      return update_result::unreadable;
+      return got == read_result::twins ? update_result::twins : update_result::unreadable;
     }
     steps.adopt();
     order_table(area, state.settings);
@@ -90,4 +91,15 @@ update_result update_files_bbs(const files_bbs_steps& steps) {
   // Memory stays the same however many areas a run works.
   area.listing.forget();
   return result;
+}
+
+std::string list_twins_text(const std::vector<std::string>& twins, const char* what) {
+  std::string text = "\nZarno: ";
+  for (std::size_t i = 0; i < twins.size(); ++i) {
+    if (i > 0) text += i + 1 == twins.size() ? " and " : ", ";
+    text += twins[i];
+  }
+  // The lookup by name cannot tell which of them the list is, and an
+  // upload must never be read as it: the sysop decides.
+  return text + " differ only in letter case, " + what + " left as it is\n";
 }

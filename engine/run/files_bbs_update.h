@@ -6,6 +6,8 @@
 // area is worked again from what it wrote, so that its line is kept.
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 #include "files_bbs_reader.h"
 
 struct files_bbs_steps {
@@ -17,6 +19,8 @@ struct files_bbs_steps {
 enum class update_result {
   stored,      // the new files.bbs is in place
   unreadable,  // files.bbs could not be read: nothing was written
+  twins,       // files.bbs has twins but for letter case (area.list_twins):
+               // nothing was read or written
   kept_busy,   // files.bbs was written meanwhile at every try: it is left
                // as the other program wrote it
 };
@@ -31,3 +35,7 @@ inline constexpr int files_bbs_readings = 10;
 // that was stored; nothing is handed on to the lists, the statistic or the
 // log here.
 update_result update_files_bbs(const files_bbs_steps& steps);
+
+// What the sysop is told of files.bbs twins (area.list_twins), each named
+// with its path; `what` is "area" or "directory".
+std::string list_twins_text(const std::vector<std::string>& twins, const char* what);

@@ -8,7 +8,7 @@
 #include "file_log.h"
 #include "files_bbs_syntax.h"
 #include "os2base/files.h"
-#include "os2base/temp_record.h"
+#include "run_lock_file.h"
 #include "znd_ad.h"
 
 namespace {
@@ -28,7 +28,7 @@ directory_name classify_directory_name(const current_area& area, const std::stri
                                        std::string_view upper_name, bool path_reader) {
   if (upper_name == area.list_name || upper_name == area.backup_name ||
       upper_name == "DESCRIPT.ION" || upper_name == "BANNER.BBS" ||
-      os2::is_temp_in_flight(area.area_path, disk_name)) {
+      is_run_own_file(area.area_path, disk_name)) {
     return directory_name::own;
   }
   if (!line_can_hold_name(upper_name, path_reader)) return directory_name::unheld;

@@ -26,7 +26,6 @@
 #include "profilekeys/instdir.h"
 #include "run_files_guard.h"
 #include "run_lock_file.h"
-#include "run_leftovers.h"
 #include "run_log.h"
 #include "run_summary.h"
 #include "tmpdir_guard.h"
@@ -119,7 +118,6 @@ void take_options(engine_state& state, int argc, char** argv) {
 
 void run_phases(engine_state& state) {
   const run_options& o = state.options;
-  remove_run_leftovers(state);
   if (o.board_list) board_list_header();
   if (!o.boards_off) {
     if (o.special_list) spec_header();

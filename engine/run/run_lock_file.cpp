@@ -4,17 +4,28 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "console_util.h"
 #include "os2base/console.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/run_lock.h"
 #include "os2base/temp_record.h"
+#include "path_names.h"
 #include "znd_ad.h"
 
 namespace {
 os2::run_lock& the_lock() {
   static os2::run_lock lock;
   return lock;
+}
+
+// The paths of the lock file and the record while the lock is held.
+struct held_paths {
+  std::string lock, record;
+};
+held_paths& the_paths() {
+  static held_paths paths;
+  return paths;
 }
 
 [[noreturn]] void fail(const std::string& text) {
@@ -54,7 +65,10 @@ void lock_run() {
   // The record of the temporaries in flight belongs to the holder of the
   // lock; opening it puts right what a killed run left.
   const bool locked = the_lock().acquire(path);
-  if (locked && os2::open_temp_record(record)) return;
+  if (locked && os2::open_temp_record(record)) {
+    the_paths() = {path, record};
+    return;
+  }
   const std::string cannot = "Zarno: Can't get lockfile (" + (locked ? record : path) + ").\n";
   const APIRET why = os2::last_file_error();
   if (!locked && why == ERROR_SHARING_VIOLATION) {
@@ -71,6 +85,25 @@ void lock_run() {
 void unlock_run() {
   os2::close_temp_record();
   the_lock().release();
+  the_paths() = {};
 }
 
 bool lock_held() { return the_lock().held(); }
+
+namespace {
+// Only a name that is the lock's or the record's but for letter case can be
+// either of them: no other name costs a look at the disk.
+bool is_held_file(const std::string& dos_dir, const std::string& name, const std::string& held) {
+  std::string upper_name, upper_held;
+  upcase_copy(name, upper_name);
+  upcase_copy(file_name_of(held), upper_held);
+  return upper_name == upper_held && os2::same_file(dos_dir + name, held);
+}
+}  // namespace
+
+bool is_run_own_file(const std::string& dos_dir, const std::string& name) {
+  const held_paths& own = the_paths();
+  if (own.lock.empty()) return false;
+  return is_held_file(dos_dir, name, own.lock) || is_held_file(dos_dir, name, own.record) ||
+         os2::is_temp_in_flight(dos_dir, name);
+}

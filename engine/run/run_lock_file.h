@@ -20,3 +20,9 @@ void lock_run();
 // lock, deleting both files; a second call does nothing.
 void unlock_run();
 bool lock_held();
+
+// Whether the entry `name` (as on disk, or a name looked up without regard
+// to case) of the directory `dos_dir` is one of the run's own files: the
+// lock file, the record of temporaries or a temporary in flight. TMP may
+// lie inside an area; none of them is a file of it.
+bool is_run_own_file(const std::string& dos_dir, const std::string& name);

@@ -175,7 +175,8 @@ TEST_F(ArchivesRun, AdoptedFilesGetTheDescriptionsInsideThem) {
   add("pic.jpg", std::string("\xFF\xD8\xFF\xFE\x00", 5) + static_cast<char>(comment.size() + 2) +
                      comment +
                      std::string("\xFF\xC0\x00\x0B\x08\x00\x01\x00\x01\x01\x01\x11\x00\xFF\xD9", 15));
-  add("full.zip", zip_bytes({{"file_id.diz", "A list archive is never opened\r\n"}}));
+  // Named like a list archive, but not in the list directory: an upload.
+  add("full.zip", zip_bytes({{"file_id.diz", "Named like a list archive\r\n"}}));
   const std::string arj_dir = tree / "arjsrc";
   ASSERT_TRUE(zt::write_bytes(arj_dir + "/FILE_ID.DIZ", "From an ARJ archive\r\n"));
   ASSERT_EQ(std::system(("cd '" + arj_dir + "' && arj a -y ../game.arj FILE_ID.DIZ >/dev/null 2>&1").c_str()), 0);
@@ -185,7 +186,7 @@ TEST_F(ArchivesRun, AdoptedFilesGetTheDescriptionsInsideThem) {
   run();
   EXPECT_EQ(files_bbs(), zt::expected_area_header("Uploads", 1, 11, bytes) +
                              "EMPTY.ZIP [000] No description\r\n"
-                             "FULL.ZIP [000] No description\r\n"
+                             "FULL.ZIP [000] Named like a list archive\r\n"
                              "GAME.ARJ [000] From an ARJ archive\r\n"
                              "NODIZ.ZIP [000] No description\r\n"
                              "OLD.ZIP [000] Adopted files are examined whatever their age\r\n"

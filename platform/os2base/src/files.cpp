@@ -93,6 +93,15 @@ bool is_directory(std::string_view dos_path) {
   return status.exists && status.is_dir;
 }
 
+bool same_file(std::string_view dos_a, std::string_view dos_b) {
+  const std::string a = mapped(dos_a), b = mapped(dos_b);
+  struct stat sa, sb;
+  if (a.empty() || b.empty() || lstat(a.c_str(), &sa) != 0 || lstat(b.c_str(), &sb) != 0) {
+    return false;
+  }
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 bool copy_file(std::string_view from, std::string_view to, durability how) {
   std::string source = mapped(from);
   if (source.empty()) return false;

@@ -374,4 +374,23 @@ bool is_temp_in_flight(std::string_view dos_dir, std::string_view name) {
   return false;
 }
 
+bool record_temporary(std::string_view dos_path, const file_identity& written) {
+  detail::record& r = the_record();
+  if (r.fd < 0) return true;
+  const std::string path = to_linux(dos_path);
+  if (path.empty() || !written.exists) {
+    detail::set_file_error(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  detail::twin t;
+  t.made = true;
+  t.device = written.device;
+  t.inode = written.inode;
+  t.name = detail::name_of(path);
+  r.in_flight[path] = t;
+  return detail::append('M', path, t) || detail::fail();
+}
+
+void forget_temporary(std::string_view dos_path) { detail::record_gone(to_linux(dos_path)); }
+
 }  // namespace os2

@@ -175,6 +175,11 @@ bool text_writer::flush() {
   return p_->drain();
 }
 
+file_identity text_writer::written_identity() const {
+  if (!p_->open || p_->how != mode::replace || p_->temp.fd() < 0) return {};
+  return detail::identity_of(p_->temp.fd());
+}
+
 bool text_writer::commit() {
   if (!p_->open) return false;
   bool ok = p_->drain();

@@ -217,6 +217,30 @@ TEST_F(files, directories_and_deletion) {
 
 // Each row: how the first program holds the file, how a second one asks
 // for it, and whether that second open must fail.
+TEST_F(files, same_file_is_the_entry_itself) {
+  write_raw(path("LIST/FULL.ZIP"), "archive");
+  write_raw(path("UP/FULL.ZIP"), "archive");
+  std::filesystem::create_directory_symlink(path("LIST"), path("VIA"));
+  std::filesystem::create_symlink(path("LIST/FULL.ZIP"), path("UP/LINK.ZIP"));
+  ASSERT_EQ(link(path("LIST/FULL.ZIP").c_str(), path("LIST/HARD.ZIP").c_str()), 0);
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } rows[] = {
+      {"LIST/FULL.ZIP", "list/full.zip", true},   // any letter case
+      {"LIST/FULL.ZIP", "VIA/FULL.ZIP", true},    // through a linked directory
+      {"LIST/FULL.ZIP", "LIST/HARD.ZIP", true},   // another name of the file
+      {"LIST/FULL.ZIP", "UP/FULL.ZIP", false},    // same name and bytes elsewhere
+      {"LIST/FULL.ZIP", "UP/LINK.ZIP", false},    // a link to it is not it
+      {"LIST/FULL.ZIP", "LIST/NONE.ZIP", false},  // missing
+      {"LIST/NONE.ZIP", "LIST/NONE.ZIP", false},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(os2::same_file(path(r.a), path(r.b)), r.same) << r.a << " " << r.b;
+  }
+}
+
 TEST_F(files, sharing_modes_across_processes) {
   using os2::share;
   struct row {

@@ -161,4 +161,42 @@ TEST_F(temp_record, closing_removes_what_is_still_in_flight) {
   EXPECT_EQ(read_raw(path("area/files.bbs")), "old\r\n");
 }
 
+TEST_F(temp_record, a_file_recorded_before_it_takes_its_place_is_removed_only_as_that_file) {
+  struct row {
+    const char* what;
+    bool put_in_place;  // committed before the kill
+    bool forgotten;     // kept as a file of its own before the kill
+    const char* left;   // what stands at the path afterwards; null: nothing
+  } rows[] = {
+      {"killed before it took its place", false, false, "an upload"},
+      {"killed once it took its place", true, false, nullptr},
+      {"kept, then killed", true, true, "the list\r\n"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    write_raw(path("area/FULL.LST"), "an upload");
+    killed_while([&] {
+      os2::text_writer w;
+      if (!w.open(path("area/FULL.LST"), os2::text_writer::mode::replace,
+                  os2::share::deny_read_write) ||
+          !w.write("the list\n") ||
+          !os2::record_temporary(path("area/FULL.LST"), w.written_identity())) {
+        return false;
+      }
+      if (r.put_in_place && !w.commit()) return false;
+      if (r.forgotten) os2::forget_temporary(path("area/FULL.LST"));
+      raise(SIGKILL);
+      return true;
+    });
+    ASSERT_TRUE(os2::open_temp_record(record));
+    os2::close_temp_record();
+    if (r.left == nullptr) {
+      EXPECT_EQ(names_in(path("area")), std::set<std::string>{});
+    } else {
+      EXPECT_EQ(names_in(path("area")), std::set<std::string>{"FULL.LST"});
+      EXPECT_EQ(read_raw(path("area/FULL.LST")), r.left);
+    }
+  }
+}
+
 }  // namespace

@@ -68,6 +68,11 @@ bool listed_before(std::string_view a, std::string_view b);
 
 bool is_directory(std::string_view dos_path);
 
+// Whether the two paths name one and the same file (device and inode of
+// the entries themselves, a symbolic link not followed). false when either
+// is missing.
+bool same_file(std::string_view dos_a, std::string_view dos_b);
+
 // Whether a replacement is flushed to the disk before it takes the old
 // file's place. Only a copy that the next run makes anew anyway (the backup
 // of files.bbs) may skip it.

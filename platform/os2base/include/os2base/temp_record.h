@@ -7,6 +7,7 @@
 // as before; nothing of theirs is ever finished by a later run.
 #pragma once
 #include <string_view>
+#include "os2base/files.h"
 
 namespace os2 {
 
@@ -29,5 +30,18 @@ void close_temp_record();
 // Whether the entry `name` (as on disk) of the directory `dos_dir` is a
 // temporary this process has in flight: recorded, and the same file.
 bool is_temp_in_flight(std::string_view dos_dir, std::string_view name);
+
+// Records the file `written` (see text_writer::written_identity) as a
+// temporary in flight at `dos_path`, where it is about to be put: a file
+// of this process's own that it removes soon after (a list that exists
+// only to be packed). A later process removes what stands at that path
+// only while it is that file, so recording it before it is put in place
+// leaves no moment in which a kill leaves it unrecorded. true while no
+// record is kept; false, with the file error set, when it cannot be
+// recorded.
+bool record_temporary(std::string_view dos_path, const file_identity& written);
+
+// The file recorded by record_temporary is gone, or is kept from now on.
+void forget_temporary(std::string_view dos_path);
 
 }  // namespace os2

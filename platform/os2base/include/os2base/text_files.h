@@ -44,6 +44,10 @@ class text_writer {
   // appended to it in the very moment of the replacement (late_appends).
   void only_if_unchanged(const file_identity& read);
 
+  // replace: the file being written, which commit() puts in the target's
+  // place; exists == false in the other modes or when none is open.
+  file_identity written_identity() const;
+
   // Ends the file: for replace, renames the finished temporary file over
   // the target. false when anything failed; the target is then untouched.
   bool commit();
