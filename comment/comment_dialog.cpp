@@ -81,11 +81,12 @@ void command(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       save_as_jpeg_file(hwnd, target);
       if (target.empty()) return;
       // Another picture is replaced only when the sysop says so.
-      if (target != z.current_file && os2::query_file_info(target).exists && owr_msg(target.c_str()) != MBID_YES)
+      if (target != z.current_file && os2::query_file_info(target).exists &&
+          owr_msg(shown_name(target).c_str()) != MBID_YES)
         return;
       save_comment(hwnd, msg, mp1, mp2, target);
       z.current_file = target;
-      WinSetDlgItemText(hwnd, field_file, target.c_str());
+      show_file(target);
       return;
     }
     case cmd_quit:

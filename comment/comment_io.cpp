@@ -10,18 +10,21 @@
 #include "jpeg_comment_reader.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
+#include "os2base/private_temp.h"
 #include "pmsupport/pm_program.h"
 #include "zncom_values.h"
 
 namespace {
 
+// The reader's complaint in the language library's words; nullptr for a
+// failure that is no fault of the picture.
 const char* fatal_text(jpeg_segment_error error) {
   switch (error) {
-    case jpeg_segment_error::not_jpeg: return "Not a JPEG file";
-    case jpeg_segment_error::premature_eof: return "Premature EOF in JPEG file";
-    case jpeg_segment_error::bad_length: return "Erroneous JPEG marker length";
-    case jpeg_segment_error::sos_before_sof: return "SOS without prior SOFn";
-    default: return nullptr;  // not a fault of the picture
+    case jpeg_segment_error::not_jpeg: return jpeg_error_text(CMT_JPEG_NOT_JPEG);
+    case jpeg_segment_error::premature_eof: return jpeg_error_text(CMT_JPEG_PREMATURE_EOF);
+    case jpeg_segment_error::bad_length: return jpeg_error_text(CMT_JPEG_BAD_LENGTH);
+    case jpeg_segment_error::sos_before_sof: return jpeg_error_text(CMT_JPEG_SOS_BEFORE_SOF);
+    default: return nullptr;
   }
 }
 
@@ -59,7 +62,7 @@ void load_comment(HWND, ULONG, MPARAM, MPARAM) {
     return;
   }
   if (!can_open(z.current_file)) {
-    loaderr_msg(z.current_file.c_str());
+    loaderr_msg(shown_name(z.current_file).c_str());
     return;
   }
   // Read before anything is shown: a file that is no usable picture is
@@ -68,14 +71,14 @@ void load_comment(HWND, ULONG, MPARAM, MPARAM) {
   std::optional<std::string> stored;
   const jpeg_segment_error error = read_jpeg_comment(z.current_file, comment, &stored);
   if (error == jpeg_segment_error::cannot_open) {
-    loaderr_msg(z.current_file.c_str());
+    loaderr_msg(shown_name(z.current_file).c_str());
     return;
   }
   if (const char* text = fatal_text(error)) {
-    badjpg_msg(z.current_file.c_str(), text);
+    badjpg_msg(shown_name(z.current_file).c_str(), text);
     return;
   }
-  WinSetDlgItemText(z.main_dialog, field_file, z.current_file.c_str());
+  show_file(z.current_file);
   z.comment = std::move(comment);
   z.stored_comment = std::move(stored);
   WinSetDlgItemText(z.main_dialog, field_comment, z.comment.c_str());
@@ -85,7 +88,7 @@ void load_comment(HWND, ULONG, MPARAM, MPARAM) {
 
 void save_comment(HWND, ULONG, MPARAM, MPARAM, const std::string& target) {
   zncom_values& z = zncom();
-  z.current_file = query_field(field_file, current_file_limit);
+  take_current_file();
   const std::string field = query_field(field_comment, comment_buffer - 1);
   const bool edited = field != z.shown_comment;
   pm_program().changed = 0;  // after every save attempt, a failed one too
@@ -94,11 +97,11 @@ void save_comment(HWND, ULONG, MPARAM, MPARAM, const std::string& target) {
   if (!edited && same_file(target, z.current_file)) return;
   z.comment = edited ? with_creator_line(without_shown_line_end(field)) : z.stored_comment.value_or("");
 
-  const std::string work_copy = z.tmp_dir + "/zncom.jpg";
-  // The work copy is deleted after every save, so a picture that is itself
-  // the work copy would be lost.
-  if (same_file(z.current_file, work_copy) || same_file(target, work_copy) ||
-      !os2::copy_file(z.current_file, work_copy)) {
+  // The work copy gets a name of its own in TMP, which other users may
+  // write too: nothing they put there beforehand is ever written through.
+  std::string picture, work_copy;
+  if (!os2::read_file(z.current_file, picture, os2::share::deny_write) ||
+      !os2::write_private_temp(z.tmp_dir, "zncom", ".jpg", picture, work_copy)) {
     jpg_gen_msg();
     return;
   }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "main_dialog_fields.h"
 #include "os2base/drives.h"
 #include "zncom_values.h"
 
@@ -58,7 +59,7 @@ void run_file_dialog(HWND owner, std::string& result, ULONG mode, const char* ti
 
   os2::set_current_drive(start_drive);
   os2::set_current_dir(start_dir);
-  result = ran && dialog.lReturn == DID_OK ? std::string(dialog.szFullFile) : std::string();
+  result = ran && dialog.lReturn == DID_OK ? full_file_name(dialog.szFullFile) : std::string();
 }
 
 }  // namespace

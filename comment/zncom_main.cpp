@@ -7,6 +7,7 @@
 #include "cmt_res.h"
 #include "comment_dialog.h"
 #include "comment_settings.h"
+#include "main_dialog_fields.h"
 #include "version_info.h"
 #include "pmsupport/logo_about.h"
 #include "pmsupport/pm_help.h"
@@ -71,13 +72,14 @@ int zncom_main(int argc, char** argv) {
     return 5;
   }
   const char* tmp = std::getenv("TMP");
-  if (tmp == nullptr) {
+  // An empty TMP names no directory: the work copies would land in the root.
+  if (tmp == nullptr || *tmp == '\0') {
     error_line("Environmentvariable TMP not set !!\n");
     return 5;
   }
   z.tmp_dir = tmp;
   // A longer name than the field holds is cut like the field would cut it.
-  if (argc > 1) z.current_file = std::string(argv[1]).substr(0, current_file_limit);
+  if (argc > 1) z.current_file = full_file_name(argv[1]).substr(0, current_file_limit);
 
   // WM_INITDLG checks the profile and loads the first comment meanwhile.
   z.main_dialog = WinLoadDlg(HWND_DESKTOP, NULLHANDLE, comment_dlg_proc, program.language,

@@ -16,6 +16,7 @@ struct zncom_values {
   HMQ queue = 0;
   std::string tmp_dir;       // the value of TMP
   std::string current_file;  // the JPEG being edited
+  std::string shown_file;    // the file field 104 shows, file system bytes
   std::string comment;       // the comment shown and saved
   // What loading put into the comment field, and the comment segment it
   // came from as the picture stores it (none when the picture has none):

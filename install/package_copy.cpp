@@ -5,7 +5,8 @@
 
 const std::vector<package_file>& package_files() {
   // Programs have no extension on Linux and libraries are lib<name>.so;
-  // libzpm.so carries the window layer every PM program needs beside it.
+  // libos2base.so carries the platform layer every program needs beside it,
+  // libzpm.so the window layer of the PM programs.
   static const std::vector<package_file> files = {
       {"ZARNO.EXE", "zarno", "zarno", "zarno"},
       {"ZNCOM.EXE", "zncom", "zncom", "zncom"},
@@ -17,6 +18,7 @@ const std::vector<package_file>& package_files() {
       {"Icons", "zarno.ico", "zarno.ico", "zarno.ico"},
       {nullptr, "znfld.ico", "znfld.ico", "znfld.ico"},
       {"ZARNO.INI", "zarno.ini", "zarno.ini", "zarno.ini", true},
+      {"OS2BASE.DLL", "libos2base.so", "libos2base.so", "libos2base.so"},
       {"ZPM.DLL", "libzpm.so", "libzpm.so", "libzpm.so"},
       {"ZND_AD.DLL", "libznd_eng.so", "libznd_deu.so", "libznd_ad.so"},
       {"CMT_RES.DLL", "libcmt_eng.so", "libcmt_deu.so", "libcmt_res.so"},

@@ -13,6 +13,8 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(COPY ${PROBE} DESTINATION ${WORK_DIR})
 file(COPY_FILE ${GERMAN_LIBRARY} ${WORK_DIR}/libznd_ad.so)
+# The platform layer, which the library needs beside it as every program does.
+file(COPY ${PLATFORM_LIBRARY} DESTINATION ${WORK_DIR})
 get_filename_component(probe_name ${PROBE} NAME)
 expect_output(${WORK_DIR}/${probe_name} "Setzte Downloadcounter zurück\n")
 file(REMOVE_RECURSE ${WORK_DIR})

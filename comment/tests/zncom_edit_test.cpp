@@ -2,6 +2,8 @@
 // quit flow, with the picture's bytes checked after each save.
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 
@@ -52,13 +54,13 @@ TEST_F(zncom_edit_test, LoadEditSaveReplacesOnlyTheCommentWithTheCreatorLineFirs
   EXPECT_EQ(run({pic}), 1);
 
   EXPECT_EQ(shown_comment, "A black cat\r\n");
-  EXPECT_EQ(shown_file, pic);
+  EXPECT_EQ(shown_file, dos(pic));
   EXPECT_EQ(changed_after_load, 0);
   EXPECT_EQ(changed_after_edit, 1);
   EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nA black cat\r\non the roof"));
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].text, "Are you sure you want to quit?");
-  EXPECT_FALSE(zt::file_exists(tmp() + "/zncom.jpg"));  // the work copy is gone
+  EXPECT_TRUE(std::filesystem::is_empty(tmp()));  // the work copy is gone
 }
 
 TEST_F(zncom_edit_test, CreatorLineIsAddedOnlyWhenTheTextLacksIt) {
@@ -221,7 +223,7 @@ TEST_F(zncom_edit_test, SaveAsWritesTheNewFileAndLeavesTheSourceAlone) {
   EXPECT_EQ(run({pic}), 1);
   EXPECT_EQ(zt::read_bytes(pic), source_bytes);
   EXPECT_EQ(zt::read_bytes(copy), stored("CREATOR: ZNCom 3.50\nSunset over the sea"));
-  EXPECT_EQ(field_after, copy);
+  EXPECT_EQ(field_after, dos(copy));
   ASSERT_EQ(zpm::test::file_dialogs().size(), 1u);
   EXPECT_EQ(zpm::test::file_dialogs()[0].title, "Save as JPEG-File");
   EXPECT_EQ(zpm::test::file_dialogs()[0].ok_button, "Save");
@@ -322,7 +324,7 @@ TEST_F(zncom_edit_test, SavingKeepsOwnerModeAndLinksAndRefusesAReadOnlyPicture) 
     if (r.refused) {
       EXPECT_EQ(boxes()[0].text, "Can't generate new JPG-File !!");
     }
-    EXPECT_FALSE(zt::file_exists(tmp() + "/zncom.jpg"));
+    EXPECT_TRUE(std::filesystem::is_empty(tmp()));
   }
 }
 
@@ -346,7 +348,7 @@ TEST_F(zncom_edit_test, SaveAsOntoAnExistingPictureAsksBeforeReplacingIt) {
     });
     EXPECT_EQ(run({pic}), 1);
     ASSERT_GE(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "File " + other + " already exists !!\nOverwrite ?");
+    EXPECT_EQ(boxes()[0].text, "File " + dos(other) + " already exists !!\nOverwrite ?");
     EXPECT_EQ(zt::read_bytes(other),
               answer == MBID_NO ? other_bytes : stored("CREATOR: ZNCom 3.50\nFull moon"));
   }
@@ -386,11 +388,11 @@ TEST_F(zncom_edit_test, FileThatIsNoPictureIsToldAndTheOpenPictureStays) {
       zpm::test::choose_menu(main_dialog(), cmd_quit);
     });
     EXPECT_EQ(run({pic}), 1);
-    EXPECT_EQ(file_after, pic);
+    EXPECT_EQ(file_after, dos(pic));
     EXPECT_EQ(comment_after, "unsaved");
     EXPECT_EQ(changed_after, 1);
     ASSERT_EQ(boxes().size(), 3u);
-    EXPECT_EQ(boxes()[1].text, "File\n" + bad + "\nis no usable JPEG file:\n" + r.reason);
+    EXPECT_EQ(boxes()[1].text, "File\n" + dos(bad) + "\nis no usable JPEG file:\n" + r.reason);
     EXPECT_EQ(boxes()[1].title, "JPEG-Error");
     EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nunsaved"));
 
@@ -493,7 +495,7 @@ TEST_F(zncom_edit_test, SelectFileAnswerNoThenCancelKeepsTheShownNameAndClearsTh
     zpm::test::choose_menu(main_dialog(), cmd_quit);
   });
   EXPECT_EQ(run({pic}), 1);
-  EXPECT_EQ(file_after, pic);
+  EXPECT_EQ(file_after, dos(pic));
   EXPECT_EQ(comment_after, "edited");
   EXPECT_EQ(current_after, "");
   EXPECT_EQ(changed_after, 0);
@@ -520,7 +522,7 @@ TEST_F(zncom_edit_test, SelectFileLoadsTheChosenPicture) {
     zpm::test::choose_menu(main_dialog(), cmd_quit);
   });
   EXPECT_EQ(run({first}), 1);
-  EXPECT_EQ(file_after, second);
+  EXPECT_EQ(file_after, dos(second));
   EXPECT_EQ(comment_after, "");
 }
 
@@ -536,17 +538,22 @@ TEST_F(zncom_edit_test, MissingFileToLoadShowsTheLoadErrorAndNothingElse) {
   EXPECT_EQ(run({missing}), 1);
   EXPECT_EQ(file_after, "");
   ASSERT_GE(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].text, "File\n" + missing + "\nnot found !!\n");
+  EXPECT_EQ(boxes()[0].text, "File\n" + dos(missing) + "\nnot found !!\n");
   EXPECT_EQ(boxes()[0].title, "Load");
 }
 
-TEST_F(zncom_edit_test, PictureInTheWorkCopysPlaceIsNeitherSavedNorLost) {
-  const std::string bytes = picture("in TMP");
-  const std::string pic = tmp() + "/ZNCOM.JPG";
-  zt::write_bytes(pic, bytes);
+// TMP may be shared: what others put there under any name is never written
+// through, and a picture lying in TMP is saved like any other.
+TEST_F(zncom_edit_test, WorkCopyInTmpNeverWritesThroughWhatOthersPutThere) {
+  const std::string victim_bytes = "another user's file";
+  const std::string victim = pics() + "/victim";
+  zt::write_bytes(victim, victim_bytes);
+  for (const char* name : {"zncom.jpg", "ZNCOM.JPG"})
+    std::filesystem::create_symlink(victim, tmp() + "/" + name);
+  const std::string pic = tmp() + "/in_tmp.jpg";
+  zt::write_bytes(pic, picture("in TMP"));
   then([&] {
     zpm::test::type_text(comment_control(), "changed");
-    zpm::test::answer_message_boxes({MBID_OK});
     zpm::test::choose_menu(main_dialog(), cmd_save);
   });
   then([&] {
@@ -554,10 +561,78 @@ TEST_F(zncom_edit_test, PictureInTheWorkCopysPlaceIsNeitherSavedNorLost) {
     zpm::test::choose_menu(main_dialog(), cmd_quit);
   });
   EXPECT_EQ(run({pic}), 1);
-  EXPECT_EQ(zt::read_bytes(pic), bytes);
-  ASSERT_EQ(boxes().size(), 2u);
-  EXPECT_EQ(boxes()[0].text, "Can't generate new JPG-File !!");
-  EXPECT_EQ(boxes()[1].text, "Are you sure you want to quit?");  // the flag was cleared
+  EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nchanged"));
+  EXPECT_EQ(zt::read_bytes(victim), victim_bytes);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, "Are you sure you want to quit?");
+  // The work copy is gone; the links stay as they were.
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(tmp()))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"ZNCOM.JPG", "in_tmp.jpg", "zncom.jpg"}));
+}
+
+// A picture's name is shown in one form, the DOS one, whether it came from
+// the command line or the file dialog, and readable whatever letters it
+// has; the file it names is the one saved.
+TEST_F(zncom_edit_test, FileFieldShowsTheDosFormOfTheNameReadably) {
+  const std::string utf8_name = "\xC3\x84rger.jpg";  // on disk as the file system holds it
+  const std::string shown_name = "\x8Erger.jpg";      // the same name in code page 850
+  const std::string pic = picture_path(utf8_name.c_str(), picture("angry"));
+  const std::string other = picture_path("calm.jpg", picture("calm"));
+  const std::string shown = dos(pics()) + "\\" + shown_name;
+  for (const bool from_dialog : {false, true}) {
+    SCOPED_TRACE(from_dialog ? "from the file dialog" : "from the command line");
+    zt::write_bytes(pic, picture("angry"));
+    zpm::test::clear_logs();
+    std::string at_start, after_choice;
+    then([&] {
+      at_start = file_field();
+      if (!from_dialog) return;
+      zpm::test::answer_file_dialogs({{DID_OK, dos(pics()) + "\\" + utf8_name}});
+      zpm::test::choose_menu(main_dialog(), cmd_select);
+    });
+    then([&] {
+      after_choice = file_field();
+      zpm::test::type_text(comment_control(), "saved");
+      zpm::test::choose_menu(main_dialog(), cmd_save);
+    });
+    then([&] {
+      zpm::test::answer_message_boxes({MBID_YES});
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    EXPECT_EQ(run({from_dialog ? other : pic}), 1);
+    EXPECT_EQ(at_start, from_dialog ? dos(other) : shown);
+    EXPECT_EQ(after_choice, shown);
+    EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nsaved"));
+  }
+}
+
+// The open dialog starts on the drive and in the directory of the picture
+// shown, as the window layer sees them; afterwards the program is back
+// where it was.
+TEST_F(zncom_edit_test, FileDialogOpensOnThePicturesDrive) {
+  zt::make_dirs(pics() + "/sub");
+  picture_path("sub/CAT.JPG", picture("cat"));
+  setenv("ZARNO_DRIVE_D", pics().c_str(), 1);
+  char drive_before = 0, drive_after = 0;
+  then([&] {
+    drive_before = os2::current_drive();
+    zpm::test::answer_file_dialogs({{DID_CANCEL, ""}});
+    zpm::test::choose_menu(main_dialog(), cmd_select);
+  });
+  then([&] {
+    drive_after = os2::current_drive();
+    zpm::test::answer_message_boxes({MBID_YES});
+    zpm::test::choose_menu(main_dialog(), cmd_quit);
+  });
+  EXPECT_EQ(run({"D:\\SUB\\CAT.JPG"}), 1);
+  unsetenv("ZARNO_DRIVE_D");
+  EXPECT_EQ(drive_after, drive_before);
+  ASSERT_EQ(zpm::test::file_dialogs().size(), 1u);
+  EXPECT_EQ(zpm::test::file_dialogs()[0].directory, "D:\\sub");
+  EXPECT_EQ(zpm::test::file_dialogs()[0].initial_file, "CAT.");
 }
 
 using zncom_fatal_test = zncom_edit_test;

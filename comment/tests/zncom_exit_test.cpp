@@ -31,10 +31,14 @@ TEST_F(zncom_exit_test, MissingInstallationEndsWithFive) {
   EXPECT_EQ(run.out, "Error: ZARNO not installed correctly !!\n       Please run ZNINST again !!\n");
 }
 
-TEST_F(zncom_exit_test, MissingTmpEndsWithFive) {
-  const auto run = start({}, {{"TMP", std::nullopt}});
-  EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.err, "Environmentvariable TMP not set !!\n");
+// An empty TMP names no directory, so it counts as none.
+TEST_F(zncom_exit_test, MissingOrEmptyTmpEndsWithFive) {
+  for (const std::optional<std::string>& tmp : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    SCOPED_TRACE(tmp ? "empty" : "unset");
+    const auto run = start({}, {{"TMP", tmp}});
+    EXPECT_EQ(run.exit_code, 5);
+    EXPECT_EQ(run.err, "Environmentvariable TMP not set !!\n");
+  }
 }
 
 TEST_F(zncom_exit_test, IncompleteOrTooOldProfileEndsWithFive) {

@@ -43,6 +43,12 @@ std::string zncom_session::file_field() const {
   return text;
 }
 
+std::string zncom_session::dos(std::string linux_path) {
+  for (char& c : linux_path)
+    if (c == '/') c = '\\';
+  return "C:" + linux_path;
+}
+
 std::string zncom_session::zncom_key(const char* key) const {
   HINI profile = PrfOpenProfile(1, settings_path().c_str());
   std::string bytes(4096, '\0');

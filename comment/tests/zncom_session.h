@@ -24,6 +24,8 @@ class zncom_session : public ::testing::Test {
   HWND main_dialog() const;
   std::string comment_field() const;  // as exported: CR LF line ends
   std::string file_field() const;
+  // How the editor names a file below drive C: (the Linux root).
+  static std::string dos(std::string linux_path);
   // A value of application ZNCOM in ZARNO.INI; "" when absent.
   std::string zncom_key(const char* key) const;
   bool has_zncom_key(const char* key) const;

@@ -182,7 +182,17 @@ int load_cfg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, int strict) {
     }
     set_value(s, step.into, buffer, got);
     if (std::strcmp(step.key, "SYSDIR") == 0) build_sysfile_path(s);
-    if (std::strcmp(step.key, "IG-LEVEL") == 0) s.ig_level = level_from_name(s.IG_LEVEL);
+    if (std::strcmp(step.key, "IG-LEVEL") == 0) {
+      // The editor takes a level that names none (the converter's empty
+      // one) like an absent level: it opens the profile, and its Save asks
+      // for a level, so the one program that can repair the profile can.
+      if (!strict && !parse_level_name(s.IG_LEVEL)) {
+        set_default(s, step.into);
+        s.ig_level = 0;
+        continue;
+      }
+      s.ig_level = level_from_name(s.IG_LEVEL);
+    }
   }
   PrfCloseProfile(profile);
   normalise_tmpdir(s.TMPDIR);

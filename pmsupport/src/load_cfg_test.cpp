@@ -267,15 +267,28 @@ TEST(level_names, FirstNameTheTextBeginsWith) {
 
 using load_cfg_death_test = load_cfg_test;
 
-TEST_F(load_cfg_death_test, IgLevelNamingNoLevelEndsTheProgramWithFiveInBothModes) {
+TEST_F(load_cfg_death_test, IgLevelNamingNoLevelEndsTheStrictReaderWithFive) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const char* level : {"", "sysop"}) {
-    for (int strict : {1, 0}) {
-      profile_.text("IG-LEVEL", level);
-      ASSERT_TRUE(profile_.write(profile_path()));  // only IG-LEVEL changes
-      EXPECT_EXIT(load_cfg(1, WM_INITDLG, MPVOID, MPVOID, strict), ::testing::ExitedWithCode(5), "")
-          << "'" << level << "' strict " << strict;
-    }
+    profile_.text("IG-LEVEL", level);
+    ASSERT_TRUE(profile_.write(profile_path()));  // only IG-LEVEL changes
+    EXPECT_EXIT(load_cfg(1, WM_INITDLG, MPVOID, MPVOID, 1), ::testing::ExitedWithCode(5), "")
+        << "'" << level << "'";
+  }
+}
+
+// The quiet reader (the editor, which can repair the profile) takes a level
+// that names none like an absent one and reads on.
+TEST_F(load_cfg_test, IgLevelNamingNoLevelIsAbsentForTheQuietReader) {
+  for (const char* level : {"", "sysop"}) {
+    SCOPED_TRACE(level);
+    profile_.text("IG-LEVEL", level);
+    EXPECT_EQ(load(0), 1);
+    EXPECT_EQ(settings().IG_LEVEL, "");
+    EXPECT_EQ(settings().ig_level, 0);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(settings().IG_FLAG, 0x80000001u);  // the keys after it are read
+    EXPECT_EQ(settings().SPECCOMB, 1);
   }
 }
 

@@ -163,8 +163,13 @@ TEST_F(editor_save, EmptyFieldsAreStoredAsEmptyTextsAndZeroCharacters) {
   EXPECT_EQ(stored("DESCSEP"), std::string(1, '\0'));
 }
 
-TEST_F(editor_save, ProfileThatNamesNoLevelIsNotSavedUntilALevelIsPicked) {
-  tree->settings.erase("IG-LEVEL");
+// No level: an absent IG-LEVEL, the empty one the converter writes for an
+// old configuration without one, or a text that names none.
+class editor_no_level : public editor_save, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(editor_no_level, ProfileThatNamesNoLevelIsNotSavedUntilALevelIsPicked) {
+  if (GetParam()) tree->settings.text("IG-LEVEL", GetParam());
+  else tree->settings.erase("IG-LEVEL");
   run_editor([&](HWND) {
     type(1, STP_P1_BBS, "Other Box");
     zpm::test::answer_message_boxes({MBID_OK});
@@ -186,6 +191,7 @@ TEST_F(editor_save, ProfileThatNamesNoLevelIsNotSavedUntilALevelIsPicked) {
   EXPECT_EQ(stored("IG-LEVEL"), std::string("TWIT\0", 5));
   EXPECT_EQ(stored("BOXNAME"), std::string("Other Box\0", 10));
 }
+INSTANTIATE_TEST_SUITE_P(levels, editor_no_level, ::testing::Values(nullptr, "", "sysop"));
 
 TEST_F(editor_save, AbsentProfileIsCreatedByTheFirstSave) {
   ASSERT_TRUE(tree->write());

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   if (!fixture.install()) return 2;
   // The real engine, its language library and the window holder.
   namespace fs = std::filesystem;
-  for (const char* name : {"zarno", "znrun", "libznd_ad.so"})
+  for (const char* name : {"zarno", "znrun", "libznd_ad.so", "libos2base.so"})
     fs::copy_file(fs::path(os2::program_directory()) / name, fixture.instdir_file(name),
                   fs::copy_options::overwrite_existing);
 

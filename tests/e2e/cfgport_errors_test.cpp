@@ -24,6 +24,7 @@ class program_dirs {
     const fs::path built = zt::built_program_dir();
     fs::copy_file(built / "cfgport", fs::path(german_.path()) / "cfgport");
     fs::copy_file(built / "libznd_deu.so", fs::path(german_.path()) / "libznd_ad.so");
+    fs::copy_file(built / "libos2base.so", fs::path(german_.path()) / "libos2base.so");
   }
   std::string cfgport(language l) const {
     return (l == language::english ? zt::built_program_dir() : german_.path()) + "/cfgport";

@@ -187,6 +187,7 @@ TEST_F(ListsRun, FailingPackerIsToldInTheChosenLanguageAndTheRunEndsWithFiveAfte
   namespace fs = std::filesystem;
   fs::copy_file(fs::path(zt::built_program_dir()) / "zarno", german / "zarno");
   fs::copy_file(fs::path(zt::built_program_dir()) / "libznd_deu.so", german / "libznd_ad.so");
+  fs::copy_file(fs::path(zt::built_program_dir()) / "libos2base.so", german / "libos2base.so");
   const struct {
     const char* what;
     std::string program;

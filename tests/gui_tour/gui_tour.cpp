@@ -23,7 +23,7 @@ const char* const german_builds[][2] = {
     {"libstp_deu.so", "libstp_res.so"},
     {"libcmt_deu.so", "libcmt_res.so"},
 };
-const char* const beside[] = {"libzpm.so", "zarno", "znrun", "znsetup.hlp", "znshell.hlp", "zncom.hlp"};
+const char* const beside[] = {"libos2base.so", "libzpm.so", "libzpm_testhooks.so", "zarno", "znrun", "znsetup.hlp", "znshell.hlp", "zncom.hlp"};
 
 constexpr const char* relocated_marker = "ZARNO_TOUR_GERMAN";
 

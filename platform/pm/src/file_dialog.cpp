@@ -13,7 +13,7 @@
 #include "model.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
-#include "pm/testhooks.h"
+#include "session_script.h"
 
 using namespace zpm;
 
@@ -179,7 +179,7 @@ void run_dialog(HWND owner, FILEDLG& fd) {
   const LONG cx = ccx * 64, col = (cx - 3 * m) / 2;
   const LONG list_y = m + bh + m, label_y = list_y + list_h + 4, dir_y = label_y + ccy + 4,
              field_y = dir_y + ccy + m, name_label_y = field_y + field_h + 4;
-  window& d = create(kind::frame, HWND_DESKTOP, owner, static_cast<USHORT>(test::file_dialog_id), 0);
+  window& d = create(kind::frame, HWND_DESKTOP, owner, file_dialog_dialog_id, 0);
   d.is_dialog = true;
   d.frame_flags = FCF_TITLEBAR | FCF_DLGBORDER;
   d.proc = file_dialog_proc;
@@ -235,6 +235,7 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fild) {
   std::string title = fild->pszTitle ? fild->pszTitle : "";
   std::string ok = fild->pszOKButton ? fild->pszOKButton : "";
   std::string initial = fild->szFullFile;
+  const std::string directory = current_place();
   LONG result = DID_CANCEL;
   std::string file;
   if (take_file_answer(result, file)) {
@@ -248,6 +249,6 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fild) {
     run_dialog(owner, *fild);
   }
   fild->lSRC = 0;
-  log_file_dialog(fild->fl, title, ok, initial, fild->lReturn);
+  log_file_dialog(fild->fl, title, ok, initial, fild->lReturn, directory);
   return 1;
 }

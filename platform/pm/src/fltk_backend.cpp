@@ -8,6 +8,7 @@
 #include <vector>
 #include "backend.h"
 #include "fltk_mirror.h"
+#include "fltk_notebook.h"
 #include "png_writer.h"
 
 namespace zpm {
@@ -180,6 +181,17 @@ void fltk::left_click(Fl_Window* win, int x, int y, const std::function<void()>&
   Fl::handle(FL_RELEASE, win);
 }
 
+namespace {
+
+// Every event of the display passes here first: keys that belong to a
+// notebook as a whole reach it before the control with the focus.
+int dispatch(int event, Fl_Window* window) {
+  if (fltk::turn_page_from_focus(event)) return 1;
+  return Fl::handle_(event, window);
+}
+
+}  // namespace
+
 // No display (no DISPLAY, or the server refuses us): nullptr, so that the
 // message queue cannot be created.
 backend* open_fltk_backend() {
@@ -192,6 +204,7 @@ backend* open_fltk_backend() {
   fl_open_display(d);
   Fl::visual(FL_DOUBLE | FL_INDEX);
   Fl::scheme("gtk+");
+  Fl::event_dispatch(dispatch);
   FL_NORMAL_SIZE = dialog_size;  // widgets draw in the font the model measures with
   instance = new fltk_backend;
   return instance;

@@ -62,9 +62,10 @@ class frame_window : public Fl_Double_Window {
       }
       if (key == FL_Escape) vk = VK_ESC;
       else if (key == FL_Enter || key == FL_KP_Enter) vk = VK_ENTER;
+      else if (key == ' ' && !Fl::event_state(FL_CTRL | FL_ALT | FL_META)) vk = VK_SPACE;
       else if (key >= FL_F + 1 && key <= FL_F + 12) vk = static_cast<USHORT>(VK_F1 + (key - FL_F - 1));
       if (vk) {
-        if (Fl_Double_Window::handle(event)) return 1;  // a multi-line field takes its Enter
+        if (Fl_Double_Window::handle(event)) return 1;  // a field takes its Enter or Space
         WinSendMsg(hwnd_, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY, 1, 0), MPFROM2SHORT(0, vk));
         mark_dirty();
         return 1;

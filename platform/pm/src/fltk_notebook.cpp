@@ -257,6 +257,15 @@ int notebook_view::handle_key() {
   return 0;
 }
 
+bool turn_page_from_focus(int event) {
+  const int key = Fl::event_key();
+  if (event != FL_KEYBOARD || (key != FL_Page_Up && key != FL_Page_Down) || !Fl::event_state(FL_CTRL))
+    return false;
+  for (Fl_Widget* w = Fl::focus(); w; w = w->parent())
+    if (auto* book = dynamic_cast<notebook_view*>(w)) return book->handle(FL_KEYBOARD) != 0;
+  return false;
+}
+
 int notebook_view::handle(int event) {
   switch (event) {
     case FL_FOCUS:

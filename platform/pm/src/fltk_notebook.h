@@ -56,4 +56,9 @@ class notebook_view : public Fl_Group {
   Fl_Group* selected_ = nullptr;
 };
 
+// Ctrl+PgUp / Ctrl+PgDn typed with the focus anywhere inside a notebook
+// turn its page before the focused control (an entry field, which would
+// take them) sees them. true when the event was such a key and was used.
+bool turn_page_from_focus(int event);
+
 }  // namespace zpm::fltk

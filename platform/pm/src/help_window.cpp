@@ -7,18 +7,36 @@ namespace {
 
 constexpr USHORT id_text = 1, id_entries = 2, id_contents = 3, id_index = 4;
 
+// Shows the panel of the entry selected in the list.
+void open_selected_entry(HWND hwnd) {
+  SHORT at = SHORT1FROMMR(WinSendDlgItemMsg(hwnd, id_entries, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), MPVOID));
+  if (at < 0) return;
+  ULONG panel = LONGFROMMR(WinSendDlgItemMsg(hwnd, id_entries, LM_QUERYITEMHANDLE, MPFROMSHORT(at), MPVOID));
+  // Posted: the instance replaces this window while showing the panel.
+  WinPostMsg(WinQueryWindow(hwnd, QW_OWNER), HM_DISPLAY_HELP, MPFROMSHORT(static_cast<USHORT>(panel)),
+             MPFROMSHORT(HM_RESOURCEID));
+}
+
+// Enter or Space on the list opens the entry, as a double click does;
+// for a dialog Enter would press its default button and close it.
+bool opens_entry(HWND hwnd, MPARAM mp1, MPARAM mp2) {
+  const USHORT flags = SHORT1FROMMP(mp1), vk = SHORT2FROMMP(mp2);
+  if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY)) return false;
+  if (vk != VK_ENTER && vk != VK_NEWLINE && vk != VK_SPACE) return false;
+  const HWND list = WinWindowFromID(hwnd, id_entries);
+  return list != 0 && WinQueryFocus(HWND_DESKTOP) == list;
+}
+
 MRESULT EXPENTRY help_window_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const HWND instance = WinQueryWindow(hwnd, QW_OWNER);
   switch (msg) {
     case WM_CONTROL:
-      if (SHORT1FROMMP(mp1) == id_entries && SHORT2FROMMP(mp1) == LN_ENTER) {
-        SHORT at = SHORT1FROMMR(WinSendDlgItemMsg(hwnd, id_entries, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), MPVOID));
-        if (at < 0) return nullptr;
-        ULONG panel = LONGFROMMR(WinSendDlgItemMsg(hwnd, id_entries, LM_QUERYITEMHANDLE, MPFROMSHORT(at), MPVOID));
-        // Posted: the instance replaces this window while showing the panel.
-        WinPostMsg(instance, HM_DISPLAY_HELP, MPFROMSHORT(static_cast<USHORT>(panel)), MPFROMSHORT(HM_RESOURCEID));
-      }
+      if (SHORT1FROMMP(mp1) == id_entries && SHORT2FROMMP(mp1) == LN_ENTER) open_selected_entry(hwnd);
       return nullptr;
+    case WM_CHAR:
+      if (!opens_entry(hwnd, mp1, mp2)) return WinDefDlgProc(hwnd, msg, mp1, mp2);
+      open_selected_entry(hwnd);
+      return MRFROMLONG(TRUE);
     case WM_COMMAND:
       if (SHORT1FROMMP(mp1) == id_contents) WinPostMsg(instance, HM_HELP_CONTENTS, MPVOID, MPVOID);
       else if (SHORT1FROMMP(mp1) == id_index) WinPostMsg(instance, HM_HELP_INDEX, MPVOID, MPVOID);

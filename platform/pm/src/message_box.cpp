@@ -7,7 +7,7 @@
 #include "backend.h"
 #include "box_labels.h"
 #include "model.h"
-#include "pm/testhooks.h"
+#include "session_script.h"
 
 using namespace zpm;
 
@@ -129,7 +129,7 @@ ULONG show_box(HWND owner, const std::string& text, const std::string& title, UL
   // a short text does not make the title bar cut its title.
   cx = std::max(cx, std::min(width_of(title) + 2 * margin + 3 * bh, screen.cx * 3 / 4));
   LONG cy = text_h + bh + 3 * margin;
-  window& d = create(kind::frame, HWND_DESKTOP, owner, static_cast<USHORT>(test::message_box_id), 0);
+  window& d = create(kind::frame, HWND_DESKTOP, owner, message_box_dialog_id, 0);
   d.is_dialog = true;
   d.frame_flags = FCF_TITLEBAR | FCF_DLGBORDER;
   d.proc = box_proc;

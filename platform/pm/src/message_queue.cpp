@@ -6,7 +6,7 @@
 #include <string>
 #include "backend.h"
 #include "model.h"
-#include "pm/testhooks.h"
+#include "session_script.h"
 
 namespace zpm {
 namespace {
@@ -191,12 +191,12 @@ BOOL WinStopTimer(HAB, HWND hwnd, ULONG id) {
   return FALSE;
 }
 
-namespace zpm::test {
+namespace zpm {
 
-ULONG clock_ms() { return static_cast<ULONG>(now_ms()); }
-void advance_clock(ULONG ms) { clock_offset += ms; }
+ULONG layer_clock_ms() { return static_cast<ULONG>(now_ms()); }
+void advance_layer_clock(ULONG ms) { clock_offset += ms; }
 
-int pump() {
+int dispatch_waiting() {
   int n = 0;
   for (;;) {
     if (queue.empty()) post_due_timers();
@@ -208,4 +208,4 @@ int pump() {
   }
 }
 
-}  // namespace zpm::test
+}  // namespace zpm

@@ -142,13 +142,15 @@ HWND active_window();
 void set_active(HWND hwnd);
 std::vector<HWND>& modal_stack();
 
-// Scripted answers and logs (test_hooks.cpp).
+// Scripted answers and logs, through the installed session script
+// (session_script.cpp); without one there are no answers and no logs.
 bool take_message_box_answer(ULONG& answer);
 bool take_file_answer(LONG& result, std::string& file);
 bool run_dialog_script(HWND modal);
 void log_message_box(std::string text, std::string title, ULONG style, ULONG answer,
                      std::vector<std::string> buttons);
-void log_file_dialog(ULONG fl, std::string title, std::string ok, std::string initial, LONG result);
+void log_file_dialog(ULONG fl, std::string title, std::string ok, std::string initial, LONG result,
+                     std::string directory);
 void log_help(std::string kind, USHORT panel, std::string window_title, std::string panel_title);
 void log_problem(std::string what);
 bool forced_headless();

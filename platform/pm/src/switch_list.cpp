@@ -1,7 +1,7 @@
 // The switch list: entries the program adds for its windows.
 #include <vector>
 #include "model.h"
-#include "pm/testhooks.h"
+#include "session_script.h"
 
 namespace {
 std::vector<SWCNTRL> entries;
@@ -23,7 +23,7 @@ ULONG WinRemoveSwitchEntry(HSWITCH h) {
   return 0;
 }
 
-std::vector<SWCNTRL> zpm::test::switch_entries() {
+std::vector<SWCNTRL> zpm::live_switch_entries() {
   std::vector<SWCNTRL> v;
   for (size_t i = 0; i < entries.size(); ++i)
     if (live[i]) v.push_back(entries[i]);

@@ -170,4 +170,34 @@ TEST_F(HelpWindow, DoubleClickOnAContentsEntryOpensItsPanel) {
   EXPECT_EQ(log[0].panel, 20);
 }
 
+// Down moves the selection in the contents; Enter, or Space, then opens
+// that entry's panel instead of closing the window.
+TEST_F(HelpWindow, DownThenEnterOrSpaceOpensTheSelectedEntry) {
+  for (const int key : {int(FL_Enter), int(' ')}) {
+    SCOPED_TRACE(key == FL_Enter ? "Enter" : "Space");
+    zpm::test::clear_logs();
+    WinSendMsg(help_, HM_HELP_CONTENTS, MPVOID, MPVOID);
+    settle();
+    Fl_Window* win = help_window();
+    ASSERT_NE(win, nullptr);
+    auto* list = child_of_type<Fl_Browser>(win);
+    ASSERT_NE(list, nullptr);
+    list->take_focus();
+    for (const int k : {int(FL_Down), key}) {
+      Fl::e_keysym = Fl::e_original_keysym = k;
+      Fl::e_state = 0;
+      static char typed[2];
+      typed[0] = k == ' ' ? ' ' : k == FL_Enter ? '\r' : '\0';
+      Fl::e_text = typed;
+      Fl::e_length = typed[0] ? 1 : 0;
+      Fl::handle(FL_KEYBOARD, win);
+      settle();
+    }
+    const auto& log = zpm::test::help_requests();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].kind, "panel");
+    EXPECT_EQ(log[1].panel, 20);
+  }
+}
+
 }  // namespace

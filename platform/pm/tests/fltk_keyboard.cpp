@@ -130,6 +130,26 @@ TEST_F(Keyboard, NotebookTabsTakeTheFocusAndTurnByKeys) {
   WinDestroyWindow(dlg);
 }
 
+// Ctrl+PgDn / Ctrl+PgUp turn the page from every control of the notebook,
+// an entry field (which would take the keys itself) included.
+TEST_F(Keyboard, CtrlPageKeysTurnThePageFromEveryControlOfIt) {
+  for (const USHORT id : {fixture::id_page_entry, fixture::id_page_check}) {
+    SCOPED_TRACE(id);
+    HWND dlg = show_main();
+    HWND book = WinWindowFromID(dlg, fixture::id_notebook);
+    const ULONG one = zpm::test::nth_page_id(book, 1), two = zpm::test::nth_page_id(book, 2);
+    HWND control = WinWindowFromID(fixture::page_one, id);
+    WinSetFocus(HWND_DESKTOP, control);
+    settle();
+    ASSERT_EQ(focused(), control);
+    press_key(FL_Page_Down, FL_CTRL);
+    EXPECT_EQ(top_page(book), two);
+    press_key(FL_Page_Up, FL_CTRL);
+    EXPECT_EQ(top_page(book), one);
+    WinDestroyWindow(dlg);
+  }
+}
+
 class MenuKeys : public Keyboard {
  protected:
   HWND show_with_menu() {

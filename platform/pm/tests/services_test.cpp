@@ -176,6 +176,29 @@ TEST_F(help_test, ContentsAndIndexOpenThePanelsTheyList) {
   EXPECT_TRUE(WinDestroyHelpInstance(help));
 }
 
+// Keys on a list of the help window: Enter and Space open the entry
+// selected, as a double click does, and leave the window to the panel.
+TEST_F(help_test, EnterOrSpaceOnAListOpensTheSelectedEntry) {
+  HWND help = create("FIXTURE.HLP");
+  ASSERT_NE(help, 0u);
+  for (const USHORT vk : {VK_ENTER, VK_NEWLINE, VK_SPACE}) {
+    SCOPED_TRACE(vk);
+    zpm::test::clear_logs();
+    WinSendMsg(help, HM_HELP_CONTENTS, MPVOID, MPVOID);
+    HWND shown = WinQueryActiveWindow(HWND_DESKTOP);
+    HWND list = WinQueryFocus(HWND_DESKTOP);
+    ASSERT_EQ(WinQueryWindow(list, QW_PARENT), shown);
+    zpm::test::select_item(list, 1);
+    zpm::test::key(list, vk);
+    zpm::test::pump();
+    const auto& log = zpm::test::help_requests();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].kind, "panel");
+    EXPECT_EQ(log[1].panel, 20);
+  }
+  EXPECT_TRUE(WinDestroyHelpInstance(help));
+}
+
 TEST_F(services_test, SystemMenuTakesItemsAsTheProgramsAppendThem) {
   HWND dlg = load_main();
   HWND sys = WinWindowFromID(dlg, FID_SYSMENU);

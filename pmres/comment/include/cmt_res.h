@@ -30,6 +30,10 @@ ULONG owr_msg(PCSZ file_name);                  // 12
 // A file that is no usable JPEG, with the reason (the reader's message);
 // the editor goes on with the picture it had.
 ULONG badjpg_msg(PCSZ file_name, PCSZ reason);
+// Why a file is no usable JPEG, in this build's language (code page 850):
+// reason 1 not a JPEG file, 2 premature end, 3 erroneous marker length,
+// 4 SOS without a frame header; "" for any other reason.
+PCSZ jpeg_error_text(ULONG reason);
 
 // "VODuzaror V<version> - Edit Comments in JPEG-Files" into out; returns
 // out. out must hold 56 bytes plus the version.
@@ -41,6 +45,12 @@ BOOL set_about(HWND dialog, LONG pair);         // 11
 }  // extern "C"
 
 constexpr LONG CMT_CREDIT_PAIRS = 2;
+
+// The reasons of jpeg_error_text.
+constexpr ULONG CMT_JPEG_NOT_JPEG = 1;
+constexpr ULONG CMT_JPEG_PREMATURE_EOF = 2;
+constexpr ULONG CMT_JPEG_BAD_LENGTH = 3;
+constexpr ULONG CMT_JPEG_SOS_BEFORE_SOF = 4;
 
 // Resources.
 constexpr USHORT CMT_DLG_MAIN = 100;

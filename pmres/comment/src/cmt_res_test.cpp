@@ -69,6 +69,29 @@ TEST_P(cmt_library, bad_jpeg_names_the_file_then_the_reason) {
   EXPECT_EQ(last_box().style, 0x20u);
 }
 
+// Every text a build shows is of its language, the reasons why a file is
+// no usable picture included.
+TEST_P(cmt_library, jpeg_error_texts_are_in_the_builds_language) {
+  auto* text = function<PCSZ(ULONG)>("jpeg_error_text");
+  ASSERT_NE(text, nullptr);
+  const struct {
+    ULONG reason;
+    const char* english;
+    const char* german;
+  } rows[] = {
+      {CMT_JPEG_NOT_JPEG, "Not a JPEG file", "Keine JPEG-Datei"},
+      {CMT_JPEG_PREMATURE_EOF, "Premature EOF in JPEG file", "Vorzeitiges Dateiende in JPEG-Datei"},
+      {CMT_JPEG_BAD_LENGTH, "Erroneous JPEG marker length", "Fehlerhafte Länge eines JPEG-Markers"},
+      {CMT_JPEG_SOS_BEFORE_SOF, "SOS without prior SOFn", "SOS ohne vorheriges SOFn"},
+      {0, "", ""},
+      {5, "", ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.reason);
+    EXPECT_EQ(std::string(text(r.reason)), cp850(pick(r.english, r.german)));
+  }
+}
+
 TEST_P(cmt_library, fatal_error_closes_the_message_with_its_sentence) {
   auto* err_display = function<ULONG(PCSZ)>("err_display");
   std::string closing = cp850(pick("\nTerminating program !!", "\nBeende Programm !!"));

@@ -17,6 +17,8 @@ struct comment_texts {
   box_text fatal;         // text: the sentence after the message
   box_text overwrite;     // %s the file name
   box_text bad_jpeg;      // %s the file name; the reason follows the text
+  // Why a file is no usable JPEG, by jpeg_error_text's reason 1 to 4.
+  const char* jpeg_errors[4];
   const char* title_head; // before the version
   const char* title_tail; // after the version
   pmres::credit_pair credits[pmres::credit_pair_count];

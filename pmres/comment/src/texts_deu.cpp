@@ -14,6 +14,8 @@ const comment_texts texts = {
     {"\nBeende Programm !!", "JPEG-Fehler (FATAL)"},
     {"Datei %s existiert bereits !!\nÜberschreiben ?", "Speichern unter"},
     {"Datei\n%s\nist keine verwendbare JPEG-Datei:\n", "JPEG-Fehler"},
+    {"Keine JPEG-Datei", "Vorzeitiges Dateiende in JPEG-Datei",
+     "Fehlerhafte Länge eines JPEG-Markers", "SOS ohne vorheriges SOFn"},
     "VODuzaror V",
     " - Editieren von Kommentaren in JPEG-Dateien",
     {{"Dank an Hanna Berger", "für ihre Bildersammlung"},

@@ -14,6 +14,8 @@ const comment_texts texts = {
     {"\nTerminating program !!", "JPEG-Error (FATAL)"},
     {"File %s already exists !!\nOverwrite ?", "Save as"},
     {"File\n%s\nis no usable JPEG file:\n", "JPEG-Error"},
+    {"Not a JPEG file", "Premature EOF in JPEG file",
+     "Erroneous JPEG marker length", "SOS without prior SOFn"},
     "VODuzaror V",
     " - Edit Comments in JPEG-Files",
     {{"Thanks to Hanna Berger", "for her picture collection"},

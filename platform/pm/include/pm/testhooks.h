@@ -47,6 +47,7 @@ struct file_dialog_record {
   ULONG fl = 0;
   std::string title, ok_button, initial_file;
   LONG result = 0;
+  std::string directory;  // where it started: drive and directory, DOS form
 };
 struct help_record {
   std::string kind;  // "panel", "extended", "contents"

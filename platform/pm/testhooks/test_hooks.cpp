@@ -1,7 +1,9 @@
-// Scripted answers, logs and user input for tests.
+// The hooks through which tests drive the window layer: scripted answers,
+// logs and user input. Only the tests link this library.
 #include <deque>
-#include "backend.h"
-#include "controls.h"
+#include "../src/backend.h"
+#include "../src/controls.h"
+#include "../src/session_script.h"
 #include "pm/testhooks.h"
 
 namespace zpm {
@@ -20,55 +22,68 @@ std::vector<test::file_dialog_record> files;
 std::vector<test::help_record> helps;
 std::vector<std::string> trouble;
 
-}  // namespace
-
-bool forced_headless() { return headless_forced; }
-
-bool take_message_box_answer(ULONG& answer) {
-  if (box_answers.empty()) return false;
-  answer = box_answers.front();
-  box_answers.pop_front();
-  return true;
-}
-
-bool take_file_answer(LONG& result, std::string& file) {
-  if (file_answers.empty()) return false;
-  result = file_answers.front().result;
-  file = file_answers.front().full_file;
-  file_answers.pop_front();
-  return true;
-}
-
-bool run_dialog_script(HWND modal) {
-  window* w = find(modal);
-  ULONG id = modal == 0 ? 0 : (w ? w->id : 0xFFFFFFFFu);
-  for (auto it = dialog_actions.begin(); it != dialog_actions.end(); ++it) {
-    if (it->id != id) continue;
-    auto action = std::move(it->action);
-    dialog_actions.erase(it);
-    action(modal);
+// The script the layer consults: the queues and logs above.
+class test_script : public session_script {
+ public:
+  bool forced_headless() override { return headless_forced; }
+  bool take_message_box_answer(ULONG& answer) override {
+    if (box_answers.empty()) return false;
+    answer = box_answers.front();
+    box_answers.pop_front();
     return true;
   }
-  return false;
-}
+  bool take_file_answer(LONG& result, std::string& file) override {
+    if (file_answers.empty()) return false;
+    result = file_answers.front().result;
+    file = file_answers.front().full_file;
+    file_answers.pop_front();
+    return true;
+  }
+  bool run_dialog_action(HWND modal) override {
+    window* w = find(modal);
+    ULONG id = modal == 0 ? 0 : (w ? w->id : 0xFFFFFFFFu);
+    for (auto it = dialog_actions.begin(); it != dialog_actions.end(); ++it) {
+      if (it->id != id) continue;
+      auto action = std::move(it->action);
+      dialog_actions.erase(it);
+      action(modal);
+      return true;
+    }
+    return false;
+  }
+  void message_box_shown(std::string text, std::string title, ULONG style, ULONG answer,
+                         std::vector<std::string> buttons) override {
+    boxes.push_back({std::move(text), std::move(title), style, answer, std::move(buttons)});
+  }
+  void file_dialog_shown(ULONG fl, std::string title, std::string ok, std::string initial, LONG result,
+                         std::string directory) override {
+    files.push_back({fl, std::move(title), std::move(ok), std::move(initial), result, std::move(directory)});
+  }
+  void help_shown(std::string kind, USHORT panel, std::string window_title, std::string panel_title) override {
+    helps.push_back({std::move(kind), panel, std::move(window_title), std::move(panel_title)});
+  }
+  void problem(std::string what) override { trouble.push_back(std::move(what)); }
+};
 
-void log_message_box(std::string text, std::string title, ULONG style, ULONG answer,
-                     std::vector<std::string> buttons) {
-  boxes.push_back({std::move(text), std::move(title), style, answer, std::move(buttons)});
-}
-void log_file_dialog(ULONG fl, std::string title, std::string ok, std::string initial, LONG result) {
-  files.push_back({fl, std::move(title), std::move(ok), std::move(initial), result});
-}
-void log_help(std::string kind, USHORT panel, std::string window_title, std::string panel_title) {
-  helps.push_back({std::move(kind), panel, std::move(window_title), std::move(panel_title)});
-}
-void log_problem(std::string what) { trouble.push_back(std::move(what)); }
+// Installed as soon as the library is loaded: a program under test may show
+// a box before the test first calls in here.
+struct installer {
+  installer() { set_session_script(&script); }
+  ~installer() { set_session_script(nullptr); }
+  test_script script;
+} install_at_load;
+
+}  // namespace
 
 }  // namespace zpm
 
 namespace zpm::test {
 
 void use_headless(bool on) { headless_forced = on; }
+ULONG clock_ms() { return layer_clock_ms(); }
+void advance_clock(ULONG ms) { advance_layer_clock(ms); }
+int pump() { return dispatch_waiting(); }
+std::vector<SWCNTRL> switch_entries() { return live_switch_entries(); }
 bool headless() { return !current_backend().is_display(); }
 
 void answer_message_boxes(std::vector<ULONG> answers) {
