@@ -61,5 +61,3 @@ void unlock_run() {
   os2::close_temp_record();
   the_lock().release();
 }
-
-bool lock_held() { return the_lock().held(); }

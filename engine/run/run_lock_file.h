@@ -19,4 +19,3 @@ void lock_run();
 // Closes the record (removing what is still in flight) and releases the
 // lock, deleting both files; a second call does nothing.
 void unlock_run();
-bool lock_held();
