@@ -69,10 +69,11 @@ TEST(CfgKeywords, EveryDefaultFitsItsKey) {
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(values.count(key), 1u);
     const std::string& bytes = values.at(key);
-    if (row->form == pk::key_form::data)
+    if (row->form == pk::key_form::data) {
       EXPECT_EQ(bytes.size(), row->size);
-    else
+    } else {
       EXPECT_LT(bytes.size(), row->buffer);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "os2base/codepage.h"
+#include "png_file.h"
 #include "pixel_map.h"
 #include "template_profile.h"
 
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
     medium::rgba_image image;
     if (!read_text(argv[2], text)) return fail(std::string("cannot read ") + argv[2]);
     if (!medium::parse_pixel_map(text, image, error)) return fail(std::string(argv[2]) + ": " + error);
-    return medium::write_png_file(argv[3], image) ? 0 : fail(std::string("cannot write ") + argv[3]);
+    const bool written =
+        png_file::write(argv[3], image.pixels.data(), image.width, image.height, png_file::layout::rgba);
+    return written ? 0 : fail(std::string("cannot write ") + argv[3]);
   }
   if (job == "cp850" && argc == 4) {
     std::string text;

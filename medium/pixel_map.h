@@ -17,7 +17,4 @@ struct rgba_image {
 // colour or rows of different lengths.
 bool parse_pixel_map(const std::string& text, rgba_image& image, std::string& error);
 
-// The image as an 8-bit RGBA PNG file.
-bool write_png_file(const std::string& path, const rgba_image& image);
-
 }  // namespace medium

@@ -12,8 +12,11 @@ TEST(template_profile, EveryKeyHasADefaultInItsStoredForm) {
   for (const profile_keys::profile_key& key : profile_keys::setting_keys) {
     std::string bytes;
     ASSERT_TRUE(medium::template_value(key.key, bytes)) << key.key;
-    if (key.form == profile_keys::key_form::data) EXPECT_EQ(bytes.size(), key.size) << key.key;
-    else EXPECT_LE(bytes.size() + 1, key.buffer) << key.key;  // read whole by every reader
+    if (key.form == profile_keys::key_form::data) {
+      EXPECT_EQ(bytes.size(), key.size) << key.key;
+    } else {
+      EXPECT_LE(bytes.size() + 1, key.buffer) << key.key;  // read whole by every reader
+    }
   }
   std::string bytes;
   EXPECT_FALSE(medium::template_value("LASTRUN", bytes));  // no run yet

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything once with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer (any report ends the program), runs every test
-# in that build, then runs each fuzz harness for a short time; the harnesses
+# UndefinedBehaviorSanitizer (any report ends the program), runs each fuzz
+# harness for a short time, then every test in that build; the harnesses
 # link the same build's libraries. CI runs exactly this.
 #   BUILD_DIR     build directory (default build-ci; "build" stays the
 #                 plain build of demo.sh and of everyday work)

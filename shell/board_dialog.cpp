@@ -96,17 +96,11 @@ MRESULT EXPENTRY board_dlg_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             show_stored_selection(hwnd);
           }
           break;
-        case SHL_ID_HELP:
-          show_extended_help();
-          break;
         default:
-          break;
+          return shell_dlg_default(hwnd, msg, mp1, mp2);
       }
       return MRFROMLONG(0);
-    case WM_HELP:
-      show_extended_help();
-      return MRFROMLONG(0);
     default:
-      return WinDefDlgProc(hwnd, msg, mp1, mp2);
+      return shell_dlg_default(hwnd, msg, mp1, mp2);
   }
 }

@@ -125,10 +125,7 @@ MRESULT EXPENTRY shell_dlg_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CLOSE:
       quit(hwnd, msg, mp1, mp2);
       return MRFROMLONG(0);
-    case WM_HELP:
-      show_extended_help();
-      return MRFROMLONG(0);
     default:
-      return WinDefDlgProc(hwnd, msg, mp1, mp2);
+      return shell_dlg_default(hwnd, msg, mp1, mp2);
   }
 }

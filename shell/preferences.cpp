@@ -90,17 +90,11 @@ MRESULT EXPENTRY shell_settings_dlg_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARA
         case DID_CANCEL:
           WinDismissDlg(hwnd, DID_CANCEL);
           break;
-        case SHL_ID_HELP:
-          show_extended_help();
-          break;
         default:
-          break;
+          return shell_dlg_default(hwnd, msg, mp1, mp2);
       }
       return MRFROMLONG(0);
-    case WM_HELP:
-      show_extended_help();
-      return MRFROMLONG(0);
     default:
-      return WinDefDlgProc(hwnd, msg, mp1, mp2);
+      return shell_dlg_default(hwnd, msg, mp1, mp2);
   }
 }

@@ -1,6 +1,7 @@
 #include "shell_state.h"
 
 #include "pmsupport/pm_program.h"
+#include "shl_res.h"
 
 namespace {
 shell_state state;
@@ -18,4 +19,10 @@ toggle_values profile_toggles() {
 
 void show_extended_help() {
   if (HWND help = pm_program().help) WinSendMsg(help, HM_EXT_HELP, MPVOID, MPVOID);
+}
+
+MRESULT shell_dlg_default(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_HELP || (msg == WM_COMMAND && SHORT1FROMMP(mp1) == SHL_ID_HELP)) show_extended_help();
+  if (msg == WM_HELP || msg == WM_COMMAND) return MRFROMLONG(0);
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }

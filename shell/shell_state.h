@@ -32,3 +32,7 @@ void reset_shell_state();
 toggle_values profile_toggles();
 // Shows the extended help when the program has a help instance.
 void show_extended_help();
+// What the shell's windows leave to common processing: the Help button and
+// F1 show the extended help, other commands are ignored (the default
+// processing would end the dialog), the rest gets the default processing.
+MRESULT shell_dlg_default(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

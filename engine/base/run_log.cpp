@@ -18,8 +18,6 @@ bool run_log_open(const std::string& path) {
   return true;
 }
 
-bool run_log_is_open() { return log_stream() != nullptr; }
-
 void run_log_write(std::string_view text) {
   if (!log_stream()) return;
   log_stream()->write(text);

@@ -6,7 +6,6 @@
 
 // Opens the log for appending; false when it cannot be opened.
 bool run_log_open(const std::string& path);
-bool run_log_is_open();
 // Appends `text` ('\n' becomes CR LF) and flushes, so that a run that ends
 // on a fatal error still leaves every line written so far.
 void run_log_write(std::string_view text);

@@ -88,8 +88,6 @@ void unlock_run() {
   the_paths() = {};
 }
 
-bool lock_held() { return the_lock().held(); }
-
 namespace {
 // Only a name that is the lock's or the record's but for letter case can be
 // either of them: no other name costs a look at the disk.

@@ -19,8 +19,6 @@ void lock_run();
 // Closes the record (removing what is still in flight) and releases the
 // lock, deleting both files; a second call does nothing.
 void unlock_run();
-bool lock_held();
-
 // Whether the entry `name` (as on disk, or a name looked up without regard
 // to case) of the directory `dos_dir` is one of the run's own files: the
 // lock file, the record of temporaries or a temporary in flight. TMP may

@@ -232,7 +232,9 @@ TEST_F(installer_test, FailuresStopBeforeInstdir) {
     EXPECT_EQ(zpm::test::message_boxes()[0].text, r.box);
     EXPECT_EQ(zpm::test::message_boxes()[0].title, "Error");
     EXPECT_EQ(zt::file_exists(dir_ / "dest/zarno/zarno"), r.files_copied) << r.what;
-    if (r.destination == "F:\\zarno" && !r.files_copied) EXPECT_FALSE(zt::file_exists(dir_ / "dest/zarno")) << r.what;
+    if (r.destination == "F:\\zarno" && !r.files_copied) {
+      EXPECT_FALSE(zt::file_exists(dir_ / "dest/zarno")) << r.what;
+    }
     EXPECT_EQ(instdir(), "") << r.what;
     std::vector<wps::desktop_object> objects;
     wps::list_objects(objects);

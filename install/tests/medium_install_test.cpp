@@ -152,12 +152,15 @@ TEST_P(medium_install, EveryFileArrivesInTheChosenLanguage) {
     EXPECT_EQ(zt::read_bytes(dir_ / "dest/zarno" / f.target), zt::read_bytes(bin / source)) << f.target;
   }
   // German help and documentation of their own, not the English ones.
-  if (german)
-    for (const package_file& f : package_files())
-      if (f.documentation)
+  if (german) {
+    for (const package_file& f : package_files()) {
+      if (f.documentation) {
         EXPECT_NE(zt::read_bytes(dir_ / "dest/zarno" / f.target), zt::read_bytes(bin / f.english)) << f.target;
-  // The notice shows its umlauts: code page 850 like every other text.
-  if (german) EXPECT_NE(notice_.find("f\x81r Ihre Mailbox"), std::string::npos) << notice_;
+      }
+    }
+    // The notice shows its umlauts: code page 850 like every other text.
+    EXPECT_NE(notice_.find("f\x81r Ihre Mailbox"), std::string::npos) << notice_;
+  }
 }
 
 TEST_P(medium_install, DesktopEntriesStartTheirProgramsFromABareSession) {

@@ -81,7 +81,9 @@ TEST(EngineTemporariesRun, AnUploadNamedLikeCompleteContentIsAdoptedNotTaken) {
     EXPECT_EQ(zt::read_bytes(up + "/files.bbs"), expected);
     EXPECT_EQ(zt::read_bytes(up + "/files.bak"), old_list);
     EXPECT_EQ(zt::read_bytes(up + "/.files.bbs.~ready"), upload);
-    if (two_links) EXPECT_EQ(zt::read_bytes(tree / "shared/uploads.bbs"), expected);
+    if (two_links) {
+      EXPECT_EQ(zt::read_bytes(tree / "shared/uploads.bbs"), expected);
+    }
   }
 }
 

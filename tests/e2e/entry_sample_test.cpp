@@ -9,7 +9,7 @@ namespace {
 
 TEST(SampleBbs, DemoCommandRunsOnIt) {
   const std::string builder = zt::built_program_dir() + "/make_sample_bbs";
-  if (!zt::file_exists(builder)) GTEST_SKIP() << "make_sample_bbs not built";
+  ASSERT_TRUE(zt::file_exists(builder)) << "make_sample_bbs not built";
   zt::temp_dir dir;
   auto made = zt::run_program({builder, dir.path()});
   ASSERT_EQ(made.exit_code, 0) << made.err;

@@ -142,7 +142,7 @@ class uploader {
  private:
   void run() {
     while (!stop_ && count_ < max_uploads) {
-      char name[16];
+      char name[20];  // room for any int, though the count stays below 10000
       std::snprintf(name, sizeof name, "UP%04d.TXT", count_);
       zt::write_bytes(dir_ + "/" + name, "an upload");
       const std::string line = std::string(name) + " [0] upload " + std::to_string(count_) + "\r\n";

@@ -114,7 +114,9 @@ TEST_F(WorkDirRun, PurgeKeepsTheWorkDirectoryItself) {
     fs::remove_all(up);
     fs::create_directories(up);
     add_zip("clean.zip", {{"readme.txt", "harmless"}});
-    if (c.owned_by_bbs) ASSERT_EQ(chown(work.c_str(), bbs_user->pw_uid, bbs_group->gr_gid), 0);
+    if (c.owned_by_bbs) {
+      ASSERT_EQ(chown(work.c_str(), bbs_user->pw_uid, bbs_group->gr_gid), 0);
+    }
     ASSERT_EQ(chmod(work.c_str(), c.mode), 0);
     const struct stat before = stat_of(work);
     run();

@@ -9,7 +9,7 @@
 #include "backend.h"
 #include "fltk_mirror.h"
 #include "fltk_notebook.h"
-#include "png_writer.h"
+#include "png_file.h"
 
 namespace zpm {
 
@@ -105,7 +105,7 @@ bool fltk_backend::screenshot(HWND frame, const std::string& path) {
     if (!rgb) return false;
     if (painted(rgb, w, h)) break;
   }
-  bool ok = write_png(path, rgb, w, h);
+  bool ok = png_file::write(path, rgb, w, h, png_file::layout::rgb);
   delete[] rgb;
   return ok;
 }
@@ -129,7 +129,7 @@ bool fltk_backend::screenshot_screen(const std::string& path) {
       out[2] = static_cast<unsigned char>((px & image->blue_mask) >> __builtin_ctzl(image->blue_mask));
     }
   XDestroyImage(image);
-  return write_png(path, rgb.data(), w, h);
+  return png_file::write(path, rgb.data(), w, h, png_file::layout::rgb);
 }
 
 bool fltk_backend::press(HWND control) {

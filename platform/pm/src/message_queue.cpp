@@ -193,7 +193,6 @@ BOOL WinStopTimer(HAB, HWND hwnd, ULONG id) {
 
 namespace zpm {
 
-ULONG layer_clock_ms() { return static_cast<ULONG>(now_ms()); }
 void advance_layer_clock(ULONG ms) { clock_offset += ms; }
 
 int dispatch_waiting() {

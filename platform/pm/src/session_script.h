@@ -42,7 +42,6 @@ void set_session_script(session_script* script);
 std::vector<SWCNTRL> live_switch_entries();
 
 // The layer's clock in milliseconds, and moving it on (timers fall due by it).
-ULONG layer_clock_ms();
 void advance_layer_clock(ULONG ms);
 
 // Dispatches every waiting message and due timer without waiting; returns

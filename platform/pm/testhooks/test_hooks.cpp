@@ -80,7 +80,6 @@ struct installer {
 namespace zpm::test {
 
 void use_headless(bool on) { headless_forced = on; }
-ULONG clock_ms() { return layer_clock_ms(); }
 void advance_clock(ULONG ms) { advance_layer_clock(ms); }
 int pump() { return dispatch_waiting(); }
 std::vector<SWCNTRL> switch_entries() { return live_switch_entries(); }

@@ -281,8 +281,9 @@ TEST_F(controls_test, NotebookPagesTurnFromTheKeyboard) {
     events().clear();
     zpm::test::key(*r.focus, r.vk, r.flags);
     EXPECT_EQ(LONGFROMMR(WinSendMsg(nb, BKM_QUERYPAGEID, MPVOID, MPFROM2SHORT(BKA_TOP, 0))), r.to);
-    if (r.from != r.to)
+    if (r.from != r.to) {
       EXPECT_EQ(events(), (std::vector<event>{{WM_CONTROL, fixture::id_notebook, BKN_PAGESELECTED}}));
+    }
   }
 }
 
@@ -317,8 +318,11 @@ TEST_F(notebook_pages, StartUnderTheTabRowOrTheTopEdge) {
     WinQueryWindowPos(nb, &book);
     WinQueryWindowPos(page, &p);
     const LONG top_gap = book.cy - (p.y + p.cy);
-    if (id == fixture::id_book_right) EXPECT_LE(top_gap, 4);
-    else EXPECT_GT(top_gap, 4);
+    if (id == fixture::id_book_right) {
+      EXPECT_LE(top_gap, 4);
+    } else {
+      EXPECT_GT(top_gap, 4);
+    }
   }
 }
 

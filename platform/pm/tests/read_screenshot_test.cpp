@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
-#include "../src/png_writer.h"
+#include "png_file.h"
 #include "pm/testhooks.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST_F(read_screenshot_test, ReportsSizeAndDistinctColoursOfWhatScreenshotsWrite
       255, 255, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255,  //
       0,   0,   0,   0, 0, 0, 255, 0, 0, 255, 255, 255,
   };
-  ASSERT_TRUE(zpm::write_png(path("shot.png"), rgb.data(), 4, 2));
+  ASSERT_TRUE(png_file::write(path("shot.png"), rgb.data(), 4, 2, png_file::layout::rgb));
   auto summary = zpm::test::read_screenshot(path("shot.png"));
   ASSERT_TRUE(summary);
   EXPECT_EQ(summary->width, 4);
@@ -48,7 +48,7 @@ TEST_F(read_screenshot_test, ReportsSizeAndDistinctColoursOfWhatScreenshotsWrite
 
 TEST_F(read_screenshot_test, RefusesWhatItCannotReadFaithfully) {
   const std::vector<unsigned char> rgb(16 * 16 * 3, 0x80);
-  ASSERT_TRUE(zpm::write_png(path("whole.png"), rgb.data(), 16, 16));
+  ASSERT_TRUE(png_file::write(path("whole.png"), rgb.data(), 16, 16, png_file::layout::rgb));
   std::vector<unsigned char> whole = read_bytes(path("whole.png"));
   // A 2x1 8-bit grey picture, valid but not the layout screenshots have.
   const std::vector<unsigned char> grey = {

@@ -19,9 +19,8 @@ void use_headless(bool on = true);
 // true while the headless model is in use.
 bool headless();
 
-// The layer's clock in milliseconds. Headless it moves only by
-// advance_clock; with a display it is real time plus every advance.
-ULONG clock_ms();
+// Moves the layer's clock on by `ms`. Headless it moves only so; with a
+// display it is real time plus every advance.
 void advance_clock(ULONG ms);
 
 // Dispatches every waiting message and every due timer without waiting;

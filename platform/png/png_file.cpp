@@ -1,12 +1,13 @@
-// Screenshots as PNG files (8-bit RGB).
+#include "png_file.h"
+
 #include <png.h>
+
+#include <cstddef>
 #include <cstdio>
-#include <string>
-#include "png_writer.h"
 
-namespace zpm {
+namespace png_file {
 
-bool write_png(const std::string& path, const unsigned char* rgb, int w, int h) {
+bool write(const std::string& path, const unsigned char* pixels, int width, int height, layout kind) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -17,13 +18,16 @@ bool write_png(const std::string& path, const unsigned char* rgb, int w, int h) 
     return false;
   }
   png_init_io(png, f);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGB,
+  const int colour_type = kind == layout::rgba ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB;
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, colour_type,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < h; ++y) png_write_row(png, const_cast<png_bytep>(rgb + static_cast<size_t>(y) * w * 3));
+  const std::size_t row_bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(kind);
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, const_cast<png_bytep>(pixels + static_cast<std::size_t>(y) * row_bytes));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::fclose(f) == 0;
 }
 
-}  // namespace zpm
+}  // namespace png_file

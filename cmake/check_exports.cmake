@@ -1,17 +1,28 @@
-# Fails unless every library given carries the soname libznd_ad.so and
-# exports exactly the names of the export map, nothing more and nothing less.
-file(STRINGS ${EXPORT_MAP} map_lines REGEX "^    [a-z0-9_]+;$")
+# Fails unless every library given carries the soname lib<MODULE>.so and
+# exports exactly the names of the export map, nothing more and nothing
+# less. The map must list EXPORT_COUNT names, among them every name in
+# REQUIRED (names separated by "|"), so that a name dropped from the map
+# and from the code alike is still noticed.
+#   cmake -DNM=... -DOBJDUMP=... -DMODULE=... -DEXPORT_MAP=... -DEXPORT_COUNT=...
+#         [-DREQUIRED=...] "-DLIBRARIES=a.so|b.so" -P check_exports.cmake
+file(STRINGS ${EXPORT_MAP} map_lines REGEX "^    [a-z0-9_]+;")
 set(expected "")
 foreach(line IN LISTS map_lines)
-  string(STRIP "${line}" line)
-  string(REPLACE ";" "" name "${line}")
+  string(REGEX MATCH "[a-z0-9_]+" name "${line}")
   list(APPEND expected ${name})
 endforeach()
 list(SORT expected)
 list(LENGTH expected count)
-if(NOT count EQUAL 87)
-  message(FATAL_ERROR "export map lists ${count} names, not 87")
+if(NOT count EQUAL EXPORT_COUNT)
+  message(FATAL_ERROR "export map lists ${count} names, not ${EXPORT_COUNT}")
 endif()
+string(REPLACE "|" ";" required "${REQUIRED}")
+foreach(name IN LISTS required)
+  list(FIND expected ${name} at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "export map lacks ${name}")
+  endif()
+endforeach()
 
 # The libraries come separated by "|", since ";" would split the argument.
 string(REPLACE "|" ";" libraries "${LIBRARIES}")
@@ -21,8 +32,8 @@ if(library_count LESS 2)
 endif()
 foreach(library IN LISTS libraries)
   execute_process(COMMAND ${OBJDUMP} -p ${library} OUTPUT_VARIABLE headers)
-  if(NOT headers MATCHES "SONAME +libznd_ad\\.so\n")
-    message(FATAL_ERROR "${library} does not carry the soname libznd_ad.so")
+  if(NOT headers MATCHES "SONAME +lib${MODULE}\\.so\n")
+    message(FATAL_ERROR "${library} does not carry the soname lib${MODULE}.so")
   endif()
   execute_process(COMMAND ${NM} -D --defined-only ${library}
     OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
