@@ -288,6 +288,7 @@ bool temp_beside::copy_into_place() {
         }
         return record_complete(temp_, fd_, target_, start);
       });
+  if (outcome == copy_outcome::written_meanwhile) changed_ = true;
   // The target is mixed: the complete content stays, recorded, for the
   // record's end or a later run to copy in.
   if (outcome == copy_outcome::broken) temp_.clear();

@@ -118,6 +118,13 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
     return give_up(copy_outcome::untouched);
   }
 
+  // Appended to while the start was noted (the record is made durable
+  // then): the new length would cut that off or the copy write over it.
+  struct stat now;
+  if (fstat(out, &now) != 0 || now.st_size != st.st_size) {
+    set_file_error(ERROR_SHARING_VIOLATION);
+    return give_up(copy_outcome::written_meanwhile);
+  }
   bool ok = ftruncate(out, in.st_size) == 0;
   std::vector<char> buf(chunk);
   for (off_t at = 0; ok && at < in.st_size;) {

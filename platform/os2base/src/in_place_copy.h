@@ -16,7 +16,9 @@
 
 namespace os2::detail {
 
-enum class copy_outcome { done, untouched, broken };
+// written_meanwhile: the target grew while the copy was about to start
+// (another program appended to it), and was left untouched.
+enum class copy_outcome { done, untouched, written_meanwhile, broken };
 
 // Where a copy in place starts: the target's length before and the new
 // content's length, and for a shorter content a hash of the old bytes the

@@ -209,13 +209,20 @@ bool copy_in(const std::string& path, const twin& t) {
   if (dest.st_dev == t.target_device && dest.st_ino == t.target_inode) {
     const int in = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return false;
-    const bool done = take_in_appended(in, t) &&
-                      copy_content(in, t.target, durability::synced,
-                                   [&](const in_place_start& start) {
-                                     return record_complete(path, in, t.target, start);
-                                   }) == copy_outcome::done;
+    twin now = t;
+    copy_outcome outcome = copy_outcome::untouched;
+    // The BBS may append again while we start: its line is taken in anew.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (!take_in_appended(in, now)) break;
+      outcome = copy_content(in, t.target, durability::synced, [&](const in_place_start& start) {
+        now.started = true;
+        now.start = start;
+        return record_complete(path, in, t.target, start);
+      });
+      if (outcome != copy_outcome::written_meanwhile) break;
+    }
     close(in);
-    if (!done) return false;
+    if (outcome != copy_outcome::done) return false;
   }
   // Copied in, or the file was replaced as a whole since: not needed.
   if (unlink(path.c_str()) == 0) note_removed(path);
