@@ -6,11 +6,10 @@
 // op: P planned (written before the temporary is made), M made (its
 // identity), C complete (its content is being copied into the target, whose
 // identity is given; the line ends with where the copy starts from: the
-// old and new lengths and the hash of what the new length cuts off),
-// X exchanged (a file's name is about to be exchanged
-// with its target's, whose identity is given: that file then lies under
-// the temporary's name), G gone. kind: f file, d directory, c complete
-// content.
+// old and new lengths and the hash of what the new length cuts off), X
+// exchanged (its name is about to be exchanged with its target's, whose
+// identity is given: that file then lies under the temporary's name), G
+// gone. kind: f file, d directory, c complete content.
 // Paths are Linux paths of any bytes, each preceded by its length.
 #include "os2base/temp_record.h"
 
@@ -171,8 +170,14 @@ void note(char op, const std::string& path, const twin& t) {
 bool take_in_appended(int in, const twin& t) {
   if (!t.started) return true;  // recorded before lengths were: as it is
   struct stat content;
-  if (fstat(in, &content) != 0 || static_cast<std::uint64_t>(content.st_size) != t.start.new_size) {
+  if (fstat(in, &content) != 0 || static_cast<std::uint64_t>(content.st_size) < t.start.new_size) {
     return false;
+  }
+  // Longer: a process killed while it put this right had taken lines in
+  // already, still in the target, which it had not touched yet.
+  if (static_cast<std::uint64_t>(content.st_size) > t.start.new_size) {
+    if (ftruncate(in, static_cast<off_t>(t.start.new_size)) != 0) return false;
+    content.st_size = static_cast<off_t>(t.start.new_size);
   }
   const int look = open(t.target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (look < 0) return false;

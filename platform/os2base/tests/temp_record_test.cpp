@@ -214,6 +214,32 @@ TEST_F(temp_record, lines_appended_after_a_kill_during_a_copy_in_place_are_kept)
   }
 }
 
+// The run that put a killed copy right was killed too, once it had taken
+// the BBS's line into the content and before it noted that: the line is
+// taken in once, not twice.
+TEST_F(temp_record, a_kill_while_a_copy_in_place_is_put_right_takes_nothing_in_twice) {
+  const std::string list = path("area/files.bbs");
+  write_raw(list, "OLD.ZIP [003] old\r\n");
+  ASSERT_EQ(link(list.c_str(), path("shared.bbs").c_str()), 0);
+  const std::string whole = "NEW.ZIP [000] new\r\nOLD.ZIP [003] old\r\n";
+  const std::string late = "LATE.TXT Appended after the kill\r\n";
+  killed_while([&] {
+    std::string temp;
+    const int fd = os2::detail::make_recorded_twin(list, false, temp);
+    if (fd < 0 || write(fd, whole.data(), whole.size()) != static_cast<ssize_t>(whole.size()) ||
+        !os2::detail::record_complete(temp, fd, list, start_of(fd, list))) {
+      return false;
+    }
+    FILE* bbs = fopen(list.c_str(), "ab");
+    if (!bbs || fputs(late.c_str(), bbs) < 0 || fclose(bbs) != 0) return false;
+    return write(fd, late.data(), late.size()) == static_cast<ssize_t>(late.size());
+  });
+  ASSERT_TRUE(os2::open_temp_record(record));
+  EXPECT_EQ(read_raw(list), whole + late);
+  EXPECT_EQ(read_raw(path("shared.bbs")), whole + late);
+  EXPECT_EQ(names_in(path("area")), (std::set<std::string>{"files.bbs"}));
+}
+
 TEST_F(temp_record, a_record_anyone_else_could_have_written_is_not_believed) {
   write_raw(path("area/files.bbs"), "old\r\n");
   killed_while([&] {
