@@ -7,28 +7,14 @@
 #include <cerrno>
 #include <string>
 
+#include "late_writers.h"
+
 namespace os2::detail {
 
 namespace {
 
 std::int64_t nanoseconds(const struct timespec& t) {
   return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-// A writer that opened the old file before it was replaced may write to it
-// still; no one can open it by its name any more. Waits, for a second at
-// most, until no process has it open for writing: a read lease is granted
-// only then, and is given back at once. Where no lease may be taken (a
-// file of another owner), nothing is waited for.
-void wait_for_late_writers(int fd) {
-  for (int waited_ms = 0; waited_ms < 1000; ++waited_ms) {
-    if (fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
-      fcntl(fd, F_SETLEASE, F_UNLCK);
-      return;
-    }
-    if (errno != EAGAIN) return;
-    usleep(1000);
-  }
 }
 
 }  // namespace
@@ -71,7 +57,11 @@ void change_guard::watch_instead(int fd, const file_identity& written) {
 
 bool change_guard::after() {
   if (old_fd_ < 0) return false;
-  wait_for_late_writers(old_fd_);
+  // No one can open the old file by its name any more: a writer of the BBS
+  // that opened it before and waits for our lock gets it now and writes,
+  // and its line is taken in.
+  let_go_of_locks_on(old_fd_);
+  wait_for_writers_to_close(old_fd_);
   // Its change time moved with the replacement itself; size and
   // modification time move only when it is written.
   const file_identity old = identity_of(old_fd_);

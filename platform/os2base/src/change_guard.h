@@ -30,6 +30,8 @@ class change_guard {
   // program put its own file in place in between, and the replacement must
   // be undone.
   bool displaced_is_checked(const std::string& displaced) const;
+  // The file before() found (exists false when there was none).
+  file_identity checked() const { return identity_of(old_fd_); }
   // When the replacement was undone: from now on the file to look at is
   // our own new one, open as `fd`, which another program may have written
   // while it stood in place; `written` is how we left it. Takes `fd`.

@@ -12,6 +12,7 @@
 
 #include "change_guard.h"
 #include "file_io.h"
+#include "in_place_copy.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "sys_errors.h"
@@ -27,6 +28,7 @@ constexpr std::size_t suffix_length = 6;
 }  // namespace
 
 std::function<void(const std::string&)> before_replacement_hook;
+std::function<void(const std::string&)> after_exchange_hook;
 
 namespace {
 
@@ -62,69 +64,6 @@ bool sync_directory_of(const std::string& path) {
 }
 
 }  // namespace
-
-copy_outcome copy_content(int from, const std::string& target, durability how) {
-  struct stat in;
-  if (fstat(from, &in) != 0) {
-    set_file_error_from_errno();
-    return copy_outcome::untouched;
-  }
-  int out = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-  if (out < 0) {
-    set_file_error_from_errno();
-    return copy_outcome::untouched;
-  }
-  struct stat st;
-  if (fstat(out, &st) != 0 || !S_ISREG(st.st_mode)) {
-    refuse(EACCES);
-    close(out);
-    return copy_outcome::untouched;
-  }
-  // Claim the space first, so that a full disk stops us before the target
-  // is touched (where the file system can tell).
-  if (in.st_size > 0 && fallocate(out, FALLOC_FL_KEEP_SIZE, 0, in.st_size) != 0 &&
-      (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
-    set_file_error_from_errno();
-    close(out);
-    return copy_outcome::untouched;
-  }
-  std::vector<char> buf(1 << 16);
-  off_t at = 0;
-  bool ok = true;
-  while (ok) {
-    ssize_t n = pread(from, buf.data(), buf.size(), at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    for (ssize_t done = 0; ok && done < n;) {
-      ssize_t w = pwrite(out, buf.data() + done, static_cast<std::size_t>(n - done), at + done);
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) {
-        if (w == 0) errno = ENOSPC;
-        ok = false;
-      } else {
-        done += w;
-      }
-    }
-    at += n;
-  }
-  ok = ok && ftruncate(out, at) == 0;
-  // The content's own time, as a rename would have brought it (copy_file
-  // gives its copies the original's time). Only the owner may set a time:
-  // written by another user of its group, the file keeps the time of the
-  // write.
-  struct timespec times[2] = {in.st_atim, in.st_mtim};
-  ok = ok && (futimens(out, times) == 0 || errno == EPERM);
-  ok = ok && (how == durability::unsynced || fsync(out) == 0);
-  if (!ok) set_file_error_from_errno();
-  if (close(out) != 0 && ok) {
-    set_file_error_from_errno();
-    ok = false;
-  }
-  return ok ? copy_outcome::done : copy_outcome::broken;
-}
 
 std::string twin_path(const std::string& target, std::string_view suffix) {
   std::string dir, name;
@@ -311,7 +250,10 @@ bool temp_beside::put_in_place(const file_identity& written) {
   }
   // The two names are exchanged, so that what the rename put aside can be
   // looked at: the checked file, or one another program renamed into place
-  // after the check.
+  // after the check. A kill before the put-aside file is removed leaves it
+  // under our temporary's name: the record says so, never to be adopted.
+  const file_identity checked = guard_->checked();
+  record_exchange(temp_, checked.device, checked.inode);
   if (renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) != 0) {
     if (errno == ENOENT) return changed_in_between();  // removed after the check
     if (!unsupported()) {
@@ -320,6 +262,7 @@ bool temp_beside::put_in_place(const file_identity& written) {
     }
     return plain_rename();
   }
+  if (after_exchange_hook) after_exchange_hook(temp_);
   if (guard_->displaced_is_checked(temp_)) {
     // The old file; the guard holds it open for after().
     unlink(temp_.c_str());
@@ -345,22 +288,22 @@ bool temp_beside::copy_into_place() {
     drop();
     return false;
   }
-  // From here on the temporary holds the whole new content, and the record
-  // says so to a later run.
-  if (!record_complete(temp_, fd_, target_)) {
-    drop();
-    return false;
-  }
   if (synced) sync_directory_of(temp_);
-  // Written in place, the file has no old copy to look at afterwards: it
-  // is checked only before.
-  if (guard_ && !guard_->before(target_)) {
-    changed_ = true;
-    set_file_error(ERROR_SHARING_VIOLATION);
-    drop();
-    return false;
-  }
-  const copy_outcome outcome = copy_content(fd_, target_, how_);
+  // From the start of the copy on the temporary holds the whole new
+  // content, and the record says so to a later run, with where the copy
+  // started from. Written in place, the file has no old copy to look at
+  // afterwards: it is checked only before, once the BBS's writers that had
+  // it open are done.
+  const copy_outcome outcome =
+      copy_content(fd_, target_, how_, [this](const in_place_start& start) {
+        if (guard_ && !guard_->before(target_)) {
+          changed_ = true;
+          set_file_error(ERROR_SHARING_VIOLATION);
+          return false;
+        }
+        return record_complete(temp_, fd_, target_, start);
+      });
+  if (outcome == copy_outcome::written_meanwhile) changed_ = true;
   // The target is mixed: the complete content stays, recorded, for the
   // record's end or a later run to copy in.
   if (outcome == copy_outcome::broken) temp_.clear();

@@ -24,9 +24,10 @@
 //   unfinished temporary, which the record lets a later run remove.
 // - Written in place: no rename can do that atomically. Before the copy
 //   starts, the record notes that the temporary holds the complete content
-//   of the target, and it is removed only after the copy. A kill during the
-//   copy leaves the target mixed but the complete new content beside it,
-//   which the next process that opens the record copies in.
+//   of the target and where the copy starts from, and it is removed only
+//   after the copy. A kill during the copy leaves the target mixed but the
+//   complete new content beside it, which the next process that opens the
+//   record copies in, followed by what the BBS appended since.
 #pragma once
 #include <sys/types.h>
 
@@ -96,6 +97,9 @@ class temp_beside {
 // temporary takes its place, after the last check, to act there as another
 // program might.
 extern std::function<void(const std::string&)> before_replacement_hook;
+// For tests: when set, called with the temporary's path right after the
+// names were exchanged, while the put-aside file lies under it.
+extern std::function<void(const std::string&)> after_exchange_hook;
 
 // "." + name + "." + suffix beside the Linux path `target`: the name of
 // every temporary made for the replacement of `target`.
@@ -105,14 +109,6 @@ std::string twin_path(const std::string& target, std::string_view suffix);
 // replacement of the file named `target_name` beside it (letter case
 // ignored). A name proves nothing about who made the file.
 bool has_twin_name(std::string_view name, std::string_view target_name);
-
-enum class copy_outcome { done, untouched, broken };
-
-// Copies all of the open file `from` into the existing regular file
-// `target`, keeping its inode: written over it, then cut to the new length;
-// it takes the modification time of `from`. `untouched` when it failed
-// before the target was changed, `broken` when it failed in the middle.
-copy_outcome copy_content(int from, const std::string& target, durability how);
 
 // The last file a chain of symbolic links starting at `path` leads to (the
 // path itself when it is no link, also when it does not exist). false with

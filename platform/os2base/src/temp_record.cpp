@@ -5,7 +5,11 @@
 //   <op> <kind> <device> <inode> <target device> <target inode> <n>:<path> <n>:<target>
 // op: P planned (written before the temporary is made), M made (its
 // identity), C complete (its content is being copied into the target, whose
-// identity is given), G gone. kind: f file, d directory, c complete content.
+// identity is given; the line ends with where the copy starts from: the
+// old and new lengths and the hash of what the new length cuts off), X
+// exchanged (its name is about to be exchanged with its target's, whose
+// identity is given: that file then lies under the temporary's name), G
+// gone. kind: f file, d directory, c complete content.
 // Paths are Linux paths of any bytes, each preceded by its length.
 #include "os2base/temp_record.h"
 
@@ -20,6 +24,8 @@
 
 #include "file_io.h"
 #include "file_replacement.h"
+#include "in_place_copy.h"
+#include "late_writers.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "os2base/tree_delete.h"
@@ -39,6 +45,8 @@ struct twin {
   std::string target;  // complete content: the file it is copied into
   std::uint64_t target_device = 0, target_inode = 0;
   std::string name;    // the bare name of the temporary
+  bool started = false;  // complete content: `start` is known
+  in_place_start start;
 };
 
 struct record {
@@ -66,8 +74,13 @@ std::string line_of(char op, const std::string& path, const twin& t) {
     line += ' ' + std::to_string(n);
   }
   line += ' ' + std::to_string(path.size()) + ':' + path;
-  line += ' ' + std::to_string(t.target.size()) + ':' + t.target + '\n';
-  return line;
+  line += ' ' + std::to_string(t.target.size()) + ':' + t.target;
+  if (t.kind == twin_kind::complete && t.started) {
+    for (std::uint64_t n : {t.start.old_size, t.start.new_size, t.start.cut_hash}) {
+      line += ' ' + std::to_string(n);
+    }
+  }
+  return line + '\n';
 }
 
 // Reads one line of the record at `at`; false at the end or at a cut or
@@ -86,8 +99,15 @@ class record_reader {
     t.kind = static_cast<twin_kind>(kind);
     at_ += 4;
     if (!number(t.device, ' ') || !number(t.inode, ' ') || !number(t.target_device, ' ') ||
-        !number(t.target_inode, ' ') || !counted(path, ' ') || !counted(t.target, '\n')) {
+        !number(t.target_inode, ' ') || !counted(path, ' ') || !counted(t.target)) {
       return false;
+    }
+    if (text_[at_ - 1] == ' ') {
+      if (t.kind != twin_kind::complete || !number(t.start.old_size, ' ') ||
+          !number(t.start.new_size, ' ') || !number(t.start.cut_hash, '\n')) {
+        return false;
+      }
+      t.started = true;
     }
     t.made = op != 'P';
     t.name = name_of(path);
@@ -103,12 +123,16 @@ class record_reader {
     }
     return at_ > from && at_ < text_.size() && text_[at_++] == end;
   }
-  bool counted(std::string& out, char end) {
+  bool counted(std::string& out, char end) { return counted(out) && text_[at_ - 1] == end; }
+  // Ended by a blank or the line end.
+  bool counted(std::string& out) {
     std::uint64_t length = 0;
     if (!number(length, ':') || length > text_.size() - at_) return false;
     out = text_.substr(at_, static_cast<std::size_t>(length));
     at_ += static_cast<std::size_t>(length);
-    return at_ < text_.size() && text_[at_++] == end;
+    if (at_ >= text_.size() || (text_[at_] != ' ' && text_[at_] != '\n')) return false;
+    ++at_;
+    return true;
   }
 
   const std::string& text_;
@@ -140,6 +164,42 @@ void note(char op, const std::string& path, const twin& t) {
   append(op, path, t);
 }
 
+// What the BBS appended to the target since the copy of the complete
+// content `in` started goes to the end of that content, which is then
+// recorded anew and copied in as a whole. false when it cannot be.
+bool take_in_appended(int in, const twin& t) {
+  if (!t.started) return true;  // recorded before lengths were: as it is
+  struct stat content;
+  if (fstat(in, &content) != 0 || static_cast<std::uint64_t>(content.st_size) < t.start.new_size) {
+    return false;
+  }
+  // Longer: a process killed while it put this right had taken lines in
+  // already, still in the target, which it had not touched yet.
+  if (static_cast<std::uint64_t>(content.st_size) > t.start.new_size) {
+    if (ftruncate(in, static_cast<off_t>(t.start.new_size)) != 0) return false;
+    content.st_size = static_cast<off_t>(t.start.new_size);
+  }
+  const int look = open(t.target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (look < 0) return false;
+  // Writers that have the target open are let finish first.
+  wait_for_writers_to_close(look);
+  struct stat now;
+  bool ok = fstat(look, &now) == 0;
+  const std::uint64_t size = ok ? static_cast<std::uint64_t>(now.st_size) : 0;
+  const std::uint64_t from = ok ? appended_from(look, in, t.start, size) : 0;
+  std::string appended;
+  if (ok && size > from) {
+    appended.resize(static_cast<std::size_t>(size - from));
+    ok = pread(look, appended.data(), appended.size(), static_cast<off_t>(from)) ==
+         static_cast<ssize_t>(appended.size());
+  }
+  close(look);
+  if (!ok || appended.empty()) return ok;
+  return pwrite(in, appended.data(), appended.size(), content.st_size) ==
+             static_cast<ssize_t>(appended.size()) &&
+         fsync(in) == 0;
+}
+
 // Complete content into its target, which must still be the file it was
 // being copied into; when every name of that file is gone, the content
 // becomes the file. false when the copy failed.
@@ -152,11 +212,22 @@ bool copy_in(const std::string& path, const twin& t) {
     return true;
   }
   if (dest.st_dev == t.target_device && dest.st_ino == t.target_inode) {
-    const int in = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int in = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return false;
-    const bool done = copy_content(in, t.target, durability::synced) == copy_outcome::done;
+    twin now = t;
+    copy_outcome outcome = copy_outcome::untouched;
+    // The BBS may append again while we start: its line is taken in anew.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (!take_in_appended(in, now)) break;
+      outcome = copy_content(in, t.target, durability::synced, [&](const in_place_start& start) {
+        now.started = true;
+        now.start = start;
+        return record_complete(path, in, t.target, start);
+      });
+      if (outcome != copy_outcome::written_meanwhile) break;
+    }
     close(in);
-    if (!done) return false;
+    if (outcome != copy_outcome::done) return false;
   }
   // Copied in, or the file was replaced as a whole since: not needed.
   if (unlink(path.c_str()) == 0) note_removed(path);
@@ -180,6 +251,10 @@ bool put_right(const std::string& path, const twin& t) {
   } else if (st.st_dev == t.device && st.st_ino == t.inode) {
     if (t.kind == twin_kind::complete) return copy_in(path, t);
     gone = is_dir ? purge_tree(path) == purge_result::deleted : unlink(path.c_str()) == 0;
+  } else if (t.kind == twin_kind::file && t.target_inode != 0 && st.st_dev == t.target_device &&
+             st.st_ino == t.target_inode) {
+    // The old file the exchange put aside.
+    gone = unlink(path.c_str()) == 0;
   }
   if (gone) note_removed(path);
   return true;
@@ -264,7 +339,8 @@ std::string record_directory() {
   return dir;
 }
 
-bool record_complete(const std::string& path, int fd, const std::string& target) {
+bool record_complete(const std::string& path, int fd, const std::string& target,
+                     const in_place_start& start) {
   record& r = the_record();
   if (r.fd < 0) return true;
   struct stat own, dest;
@@ -278,11 +354,24 @@ bool record_complete(const std::string& path, int fd, const std::string& target)
   t.target_device = dest.st_dev;
   t.target_inode = dest.st_ino;
   t.name = name_of(path);
+  t.started = true;
+  t.start = start;
   // Durable before the copy starts: a kill or a crash during the copy is
   // put right only from here.
   if (!append('C', path, t) || fdatasync(r.fd) != 0) return fail();
   r.in_flight[path] = t;
   return true;
+}
+
+void record_exchange(const std::string& path, std::uint64_t displaced_device,
+                     std::uint64_t displaced_inode) {
+  record& r = the_record();
+  if (r.fd < 0) return;
+  const auto it = r.in_flight.find(path);
+  if (it == r.in_flight.end() || it->second.kind != twin_kind::file) return;
+  it->second.target_device = displaced_device;
+  it->second.target_inode = displaced_inode;
+  append('X', path, it->second);
 }
 
 void record_gone(const std::string& path) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "../src/file_replacement.h"
+#include "../src/in_place_copy.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
@@ -199,6 +200,38 @@ TEST_F(file_replacement, every_hard_link_sees_the_new_content) {
   ASSERT_TRUE(os2::copy_file(path("src"), path("area/files.bbs"), os2::durability::unsynced));
   EXPECT_EQ(read_raw(path("other.bbs")), "dated");
   EXPECT_EQ(os2::query_file_info(path("other.bbs")).mtime, 1000000000);
+}
+
+// The BBS appends to a file being written in place just as the copy
+// starts (while the start is made durable): the copy leaves it untouched
+// rather than cut the line off or write over it.
+TEST_F(file_replacement, a_line_appended_as_a_copy_in_place_starts_is_never_lost) {
+  const std::string old_text = "OLD.ZIP [003] old\r\nGONE.ZIP [001] gone\r\n";
+  const std::string line = "UP.ZIP upload\r\n";
+  for (const std::string& whole : {std::string("OLD.ZIP [003] old\r\n"),
+                                   old_text + "NEW.ZIP [000] new\r\nTWO.ZIP [000] two\r\n"}) {
+    SCOPED_TRACE(whole.size() < old_text.size() ? "shorter" : "longer");
+    write_raw(path("files.bbs"), old_text);
+    write_raw(path("content"), whole);
+    const int content = open(path("content").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(content, 0);
+    const auto outcome = os2::detail::copy_content(
+        content, path("files.bbs"), os2::durability::unsynced,
+        [&](const os2::detail::in_place_start&) {
+          const int bbs = open(path("files.bbs").c_str(), O_WRONLY | O_APPEND);
+          const bool ok = bbs >= 0 && write(bbs, line.data(), line.size()) ==
+                                          static_cast<ssize_t>(line.size());
+          close(bbs);
+          return ok;
+        });
+    EXPECT_EQ(outcome, os2::detail::copy_outcome::written_meanwhile);
+    EXPECT_EQ(read_raw(path("files.bbs")), old_text + line);
+    // Undisturbed, the copy is made.
+    EXPECT_EQ(os2::detail::copy_content(content, path("files.bbs"), os2::durability::unsynced),
+              os2::detail::copy_outcome::done);
+    EXPECT_EQ(read_raw(path("files.bbs")), whole);
+    close(content);
+  }
 }
 
 TEST_F(file_replacement, a_file_that_may_not_be_written_is_refused_untouched) {

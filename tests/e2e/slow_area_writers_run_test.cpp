@@ -1,0 +1,190 @@
+// A BBS writes files.bbs while a slow archive tester holds the engine in
+// the middle of an area, on every way the engine stores files.bbs: renamed
+// into place, written in place into a file with several names (as root),
+// and written in place into a file of another user of the BBS's group (as
+// that group's engine user, who cannot give a file away). The line the
+// BBS wrote is in files.bbs afterwards, whole.
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bbs_tree.h"
+#include "other_user.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class layout { plain, hard_linked, other_owner };
+
+const char* layout_name(layout l) {
+  switch (l) {
+    case layout::plain: return "plain";
+    case layout::hard_linked: return "hard_linked";
+    case layout::other_owner: return "other_owner";
+  }
+  return "?";
+}
+
+void pause_ms(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
+
+bool write_all(int fd, const std::string& bytes) {
+  return write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
+// One area whose uploads the archive tester takes two seconds over, the
+// first time only; it leaves a mark when it starts.
+class SlowArea : public ::testing::TestWithParam<layout> {
+ protected:
+  void SetUp() override {
+    up = tree.add_area("Uploads", 1, "UP");
+    list = up + "/files.bbs";
+    mark = tree / "testing";
+    const std::string tester = tree / "tester.sh";
+    zt::write_bytes(tester, "[ -e '" + mark + "' ] && exit 0\ntouch '" + mark + "'\nsleep 2\n");
+    tree.settings.text("ZIPTST", "sh " + tester);
+    tree.settings.number("ARCTEST", 1);
+  }
+
+  // Writes the tree with files.bbs as given, laid out as the test's
+  // parameter says. false (with a skip) when this machine cannot.
+  bool prepare(const std::string& files_bbs) {
+    if (!zt::write_bytes(list, files_bbs) || !tree.write()) return false;
+    switch (GetParam()) {
+      case layout::plain: return true;
+      case layout::hard_linked:
+        return link(list.c_str(), (tree / "files.bbs.link").c_str()) == 0;
+      case layout::other_owner: return hand_to_bbs_user();
+    }
+    return false;
+  }
+
+  zt::run_output run() const {
+    if (programs) return programs->run("zarno", {}, tree.setup());
+    return tree.run_zarno({});
+  }
+
+  // Starts a BBS process that waits for the tester's mark, then does
+  // `write_line` with files.bbs; its exit status tells whether it could.
+  pid_t bbs_once_testing(const std::function<bool(const std::string&)>& write_line) const {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    for (int waited = 0; !zt::file_exists(mark); ++waited) {
+      if (waited > 30000) _exit(2);
+      pause_ms(1);
+    }
+    _exit(write_line(list) ? 0 : 1);
+  }
+
+  void expect_held_line_kept(bool seek);
+
+  zt::bbs_tree tree;
+  std::string up, list, mark;
+  std::unique_ptr<zt::bbs_user_programs> programs;  // other_owner: runs as nobody
+
+ private:
+  bool hand_to_bbs_user() {
+    const passwd* pw = getpwnam("nobody");
+    const uid_t engine_uid = pw ? pw->pw_uid : 0;
+    pw = getpwnam("daemon");
+    const uid_t bbs_uid = pw ? pw->pw_uid : 0;
+    const group* gr = getgrnam("nogroup");
+    const gid_t gid = gr ? gr->gr_gid : 0;
+    if (geteuid() != 0 || engine_uid == 0 || bbs_uid == 0 || gid == 0 ||
+        !zt::why_not_as_bbs_user().empty()) {
+      return false;
+    }
+    programs = std::make_unique<zt::bbs_user_programs>(std::vector<std::string>{"zarno"});
+    if (!programs->ok() || chmod(tree.root().c_str(), 0755) != 0 ||
+        chown(tree.root().c_str(), engine_uid, gid) != 0) {
+      return false;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(tree.root())) {
+      if (lchown(entry.path().c_str(), engine_uid, gid) != 0) return false;
+    }
+    return chown(list.c_str(), bbs_uid, gid) == 0 && chmod(list.c_str(), 0664) == 0;
+  }
+};
+
+#define PREPARE_OR_SKIP(text)                                                         \
+  do {                                                                                \
+    if (!prepare(text)) GTEST_SKIP() << "needs root and nobody, daemon and nogroup"; \
+  } while (0)
+
+// The BBS opens files.bbs, waits for its exclusive flock (which the engine
+// holds shared while it works the area), seeks to the end and writes.
+TEST_P(SlowArea, ALineWrittenUnderAFlockTheEngineHeldIsKept) {
+  PREPARE_OR_SKIP("OLD.ZIP [3] Old one\r\n");
+  ASSERT_TRUE(zt::write_bytes(up + "/flocked.zip", "flocked"));
+  const pid_t bbs = bbs_once_testing([](const std::string& path) {
+    const int fd = open(path.c_str(), O_WRONLY);
+    const bool ok = fd >= 0 && flock(fd, LOCK_EX) == 0 && lseek(fd, 0, SEEK_END) >= 0 &&
+                    write_all(fd, "FLOCKED.ZIP Written under flock\r\n");
+    close(fd);
+    return ok;
+  });
+  const zt::run_output r = run();
+  int status = 0;
+  waitpid(bbs, &status, 0);
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(run().exit_code, 0);
+  const std::string now = zt::read_bytes(list);
+  EXPECT_NE(now.find("\r\nFLOCKED.ZIP [000] Written under flock\r\n"), std::string::npos) << now;
+  EXPECT_EQ(now.find("No description"), std::string::npos) << now;
+}
+
+// The BBS opens files.bbs a moment before the engine stores it and writes
+// its line a moment later, appending or at the end it sought on opening.
+void SlowArea::expect_held_line_kept(bool seek) {
+  PREPARE_OR_SKIP("OLD.ZIP [3] Old one\r\nGONE.ZIP [1] not there any more\r\n");
+  ASSERT_TRUE(zt::write_bytes(up + "/held.zip", "held"));
+  const pid_t bbs = bbs_once_testing([seek](const std::string& path) {
+    pause_ms(1800);  // the tester sleeps for 2 s
+    const int fd = open(path.c_str(), seek ? O_WRONLY : O_WRONLY | O_APPEND);
+    const bool sought = fd >= 0 && (!seek || lseek(fd, 0, SEEK_END) >= 0);
+    pause_ms(500);
+    const bool ok = sought && write_all(fd, "HELD.ZIP Held open a moment\r\n");
+    close(fd);
+    return ok;
+  });
+  const zt::run_output r = run();
+  int status = 0;
+  waitpid(bbs, &status, 0);
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(run().exit_code, 0);
+  const std::string now = zt::read_bytes(list);
+  EXPECT_NE(now.find("\r\nHELD.ZIP [000] Held open a moment\r\n"), std::string::npos) << now;
+  EXPECT_NE(now.find("\r\nGONE.ZIP [001] not there any more\r\n"), std::string::npos) << now;
+  EXPECT_EQ(now.find("No description"), std::string::npos) << now;
+  EXPECT_EQ(now.find('\0'), std::string::npos) << now;
+}
+
+TEST_P(SlowArea, ALineWrittenAtTheEndSoughtAMomentBeforeIsKeptWhole) {
+  // As the engine's user, nothing tells whether the BBS's user has the
+  // file open: a write at an end sought before the copy is not held off.
+  if (GetParam() == layout::other_owner) GTEST_SKIP() << "not held off there yet";
+  expect_held_line_kept(true);
+}
+
+TEST_P(SlowArea, ALineAppendedThroughAFileHeldOpenAMomentIsKept) {
+  expect_held_line_kept(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayOfStoring, SlowArea,
+                         ::testing::Values(layout::plain, layout::hard_linked,
+                                           layout::other_owner),
+                         [](const auto& info) { return std::string(layout_name(info.param)); });
+
+}  // namespace
