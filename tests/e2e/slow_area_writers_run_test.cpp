@@ -172,9 +172,6 @@ void SlowArea::expect_held_line_kept(bool seek) {
 }
 
 TEST_P(SlowArea, ALineWrittenAtTheEndSoughtAMomentBeforeIsKeptWhole) {
-  // As the engine's user, nothing tells whether the BBS's user has the
-  // file open: a write at an end sought before the copy is not held off.
-  if (GetParam() == layout::other_owner) GTEST_SKIP() << "not held off there yet";
   expect_held_line_kept(true);
 }
 

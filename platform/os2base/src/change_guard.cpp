@@ -8,6 +8,7 @@
 #include <string>
 
 #include "late_writers.h"
+#include "open_watch.h"
 
 namespace os2::detail {
 
@@ -38,7 +39,9 @@ change_guard::~change_guard() {
 
 bool change_guard::before(const std::string& target) {
   if (old_fd_ >= 0) ::close(old_fd_);
+  drain_open_watches();
   old_fd_ = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  drain_open_watches();
   return identity_of(old_fd_) == read_;
 }
 

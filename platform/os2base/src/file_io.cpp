@@ -11,13 +11,16 @@
 
 #include "link_trust.h"
 #include "name_cache.h"
+#include "open_watch.h"
 #include "sys_errors.h"
 
 namespace os2::detail {
 
 int open_regular(const std::string& linux_path, int flags) {
+  drain_open_watches();
   int fd = ::open(linux_path.c_str(),
                   flags | follow_flag(linux_path) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  drain_open_watches();
   if (fd < 0) {
     refused_link_as_denied();
     set_file_error_from_errno();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "late_writers.h"
+#include "open_watch.h"
 #include "sys_errors.h"
 
 namespace os2::detail {
@@ -79,6 +80,7 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
     set_file_error_from_errno();
     return copy_outcome::untouched;
   }
+  drain_open_watches();
   const int look = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   if (look < 0) {
     set_file_error_from_errno();
@@ -88,7 +90,9 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
   // already: it is given the moment it needs to write and close, so that
   // its write lands before the file takes its new length.
   wait_for_writers_to_close(look);
+  drain_open_watches();
   const int out = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  drain_open_watches();
   struct stat st;
   if (out < 0 || fstat(out, &st) != 0 || !S_ISREG(st.st_mode)) {
     if (out >= 0) {

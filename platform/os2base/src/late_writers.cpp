@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "open_watch.h"
+
 namespace os2::detail {
 
 namespace {
@@ -45,6 +47,8 @@ bool wait_for_writers_to_close(int fd) {
       fcntl(fd, F_SETLEASE, F_UNLCK);
       return true;
     }
+    // Not the owner: what the watch saw since the file was read tells.
+    if (errno == EACCES || errno == EPERM) return wait_for_others_to_close(fd, writer_wait_ms);
     if (errno != EAGAIN) return false;
     usleep(1000);
   }

@@ -14,6 +14,7 @@
 #include "file_io.h"
 #include "link_trust.h"
 #include "name_cache.h"
+#include "open_watch.h"
 #include "os2base/drives.h"
 #include "sys_errors.h"
 
@@ -77,8 +78,10 @@ bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
   if (how == mode::replace) {
     // The sharing lock guards the old file until it is replaced, and the
     // new one from the moment it takes the old one's place.
+    detail::drain_open_watches();
     int old = ::open(p_->path.c_str(),
                      O_RDONLY | detail::follow_flag(p_->path) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    detail::drain_open_watches();
     if (old >= 0) {
       p_->target_lock_fd = old;
       if (!detail::lock_for_sharing(old, sharing)) {
@@ -265,6 +268,8 @@ bool line_reader::open(std::string_view dos_path, share sharing) {
   }
   p_->fd = fd;
   p_->identity = detail::identity_of(fd);
+  // Written back later, maybe in place while the BBS writes it.
+  detail::watch_opens_of(fd);
   return true;
 }
 

@@ -1,0 +1,166 @@
+// Opens of a file by other processes: see open_watch.h.
+//
+// inotify names no process, so this process's own opens are told apart by
+// its own descriptors: what it has open of the file now against what it
+// had when the watch began. Identical events that follow each other
+// unread are merged into one; drain_open_watches() before and after each
+// of our own opens keeps an open by another from merging with ours.
+#include "open_watch.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+namespace os2::detail {
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+// The files of the area being worked, and a few before.
+constexpr std::size_t most_watched = 8;
+// A writer of the BBS holds the file open for less than this.
+constexpr auto longest_hold = std::chrono::milliseconds(1000);
+
+struct watch {
+  dev_t device = 0;
+  ino_t inode = 0;
+  int notify_fd = -1;
+  clock_type::time_point began;
+  int own_at_start = 0;
+  int opens_less_closes = 0;  // by anyone, since the watch began
+  int opens_since_mark = 0;
+  bool gone = false;  // the file was removed
+};
+
+std::deque<watch>& watches() {
+  static std::deque<watch> all;
+  return all;
+}
+
+// How many descriptors of this process have the file open.
+int own_descriptors_of(dev_t device, ino_t inode) {
+  DIR* fds = opendir("/proc/self/fd");
+  if (!fds) return 0;
+  int count = 0;
+  while (const dirent* e = readdir(fds)) {
+    char* end = nullptr;
+    const long fd = std::strtol(e->d_name, &end, 10);
+    if (end == e->d_name || *end != '\0' || fd == dirfd(fds)) continue;
+    struct stat st;
+    if (fstat(static_cast<int>(fd), &st) == 0 && st.st_dev == device && st.st_ino == inode) {
+      ++count;
+    }
+  }
+  closedir(fds);
+  return count;
+}
+
+void drain(watch& w) {
+  alignas(inotify_event) char buf[4096];
+  for (;;) {
+    const ssize_t n = read(w.notify_fd, buf, sizeof buf);
+    if (n <= 0) return;
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+      if (e->mask & IN_OPEN) {
+        ++w.opens_less_closes;
+        ++w.opens_since_mark;
+      }
+      if (e->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) --w.opens_less_closes;
+      if (e->mask & IN_IGNORED) w.gone = true;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+    }
+  }
+}
+
+watch* find(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return nullptr;
+  for (watch& w : watches()) {
+    if (w.device != st.st_dev || w.inode != st.st_ino) continue;
+    drain(w);
+    if (!w.gone) return &w;
+  }
+  return nullptr;
+}
+
+// Opens by others not closed yet, as far as seen. Closes of opens made
+// before the watch began are not told from others' closes, so this may
+// come out low until such an open must have closed.
+int others_open(watch& w) {
+  drain(w);
+  const int own_since = own_descriptors_of(w.device, w.inode) - w.own_at_start;
+  return w.opens_less_closes - own_since;
+}
+
+}  // namespace
+
+void watch_opens_of(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || find(fd)) return;
+  const int notify_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (notify_fd < 0) return;
+  const std::string path = "/proc/self/fd/" + std::to_string(fd);
+  if (inotify_add_watch(notify_fd, path.c_str(),
+                        IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) < 0) {
+    close(notify_fd);
+    return;
+  }
+  auto& all = watches();
+  if (all.size() >= most_watched) {
+    close(all.front().notify_fd);
+    all.pop_front();
+  }
+  watch w;
+  w.device = st.st_dev;
+  w.inode = st.st_ino;
+  w.notify_fd = notify_fd;
+  w.began = clock_type::now();
+  w.own_at_start = own_descriptors_of(st.st_dev, st.st_ino);
+  all.push_back(w);
+}
+
+void drain_open_watches() {
+  for (watch& w : watches()) drain(w);
+}
+
+bool opens_watched(int fd) { return find(fd) != nullptr; }
+
+bool wait_for_others_to_close(int fd, int limit_ms) {
+  watch* w = find(fd);
+  if (!w) return false;
+  const auto until = clock_type::now() + std::chrono::milliseconds(limit_ms);
+  for (;;) {
+    const auto now = clock_type::now();
+    if (others_open(*w) <= 0 && now - w->began >= longest_hold) return true;
+    if (now >= until) return false;
+    pollfd p{w->notify_fd, POLLIN, 0};
+    poll(&p, 1, 10);
+  }
+}
+
+void mark_opens_of(int fd) {
+  if (watch* w = find(fd)) {
+    drain(*w);
+    w->opens_since_mark = 0;
+  }
+}
+
+bool others_opened_since_mark(int fd) {
+  watch* w = find(fd);
+  if (!w) return false;
+  drain(*w);
+  return w->opens_since_mark > 0;
+}
+
+}  // namespace os2::detail
