@@ -122,8 +122,13 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
     return give_up(copy_outcome::untouched);
   }
 
-  // Appended to while the start was noted (the record is made durable
-  // then): the new length would cut that off or the copy write over it.
+  // A writer seen opening the file while the start was noted (the record
+  // is made durable then) may have sought to the old end: it is let write
+  // and close, and its line found below. (The owner took a lease before:
+  // none can be taken while we have the file open for writing.)
+  if (geteuid() != 0 && st.st_uid != geteuid()) wait_for_others_to_close(look, writer_wait_ms);
+  // Appended to while the start was noted: the new length would cut that
+  // off or the copy write over it.
   struct stat now;
   if (fstat(out, &now) != 0 || now.st_size != st.st_size) {
     set_file_error(ERROR_SHARING_VIOLATION);

@@ -13,14 +13,6 @@
 
 namespace os2::detail {
 
-namespace {
-
-// Long enough for a writer that held the file open, or waited for its
-// lock, to write its line and close it.
-constexpr int writer_wait_ms = 2000;
-
-}  // namespace
-
 void let_go_of_locks_on(int fd) {
   struct stat own;
   if (fstat(fd, &own) != 0) return;

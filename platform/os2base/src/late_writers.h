@@ -6,6 +6,10 @@
 
 namespace os2::detail {
 
+// Long enough for a writer that held the file open, or waited for its
+// lock, to write its line and close it.
+constexpr int writer_wait_ms = 2000;
+
 // Lets go of every sharing lock this process holds on the open file `fd`
 // through its other descriptors (the reader's, the writer's), so that a
 // writer waiting for one gets it.

@@ -38,7 +38,6 @@ struct watch {
   clock_type::time_point began;
   int own_at_start = 0;
   int opens_less_closes = 0;  // by anyone, since the watch began
-  int opens_since_mark = 0;
   bool gone = false;  // the file was removed
 };
 
@@ -74,7 +73,6 @@ void drain(watch& w) {
       const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
       if (e->mask & IN_OPEN) {
         ++w.opens_less_closes;
-        ++w.opens_since_mark;
       }
       if (e->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) --w.opens_less_closes;
       if (e->mask & IN_IGNORED) w.gone = true;
@@ -147,20 +145,6 @@ bool wait_for_others_to_close(int fd, int limit_ms) {
     pollfd p{w->notify_fd, POLLIN, 0};
     poll(&p, 1, 10);
   }
-}
-
-void mark_opens_of(int fd) {
-  if (watch* w = find(fd)) {
-    drain(*w);
-    w->opens_since_mark = 0;
-  }
-}
-
-bool others_opened_since_mark(int fd) {
-  watch* w = find(fd);
-  if (!w) return false;
-  drain(*w);
-  return w->opens_since_mark > 0;
 }
 
 }  // namespace os2::detail

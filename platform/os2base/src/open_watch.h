@@ -27,12 +27,4 @@ bool opens_watched(int fd);
 // when so; false after the wait or when the file is not watched.
 bool wait_for_others_to_close(int fd, int limit_ms);
 
-// Forgets the opens and closes seen so far (a copy in place starts): what
-// others_opened_since_mark() counts comes after it.
-void mark_opens_of(int fd);
-
-// Whether another process opened the file since mark_opens_of(); this
-// process must not have opened it itself in between.
-bool others_opened_since_mark(int fd);
-
 }  // namespace os2::detail

@@ -1,0 +1,114 @@
+// Seeing, without any right over their descriptors, that other processes
+// hold a file open: a writer that opened it after it was read, or just
+// before, is waited for; this process's own opens never hold it up.
+#include "../src/open_watch.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using os2_test::read_raw;
+using os2_test::write_raw;
+
+class open_watch : public os2_test::scratch_dir {
+ protected:
+  void SetUp() override {
+    scratch_dir::SetUp();
+    file = path("files.bbs");
+    write_raw(file, "OLD.ZIP old\r\n");
+  }
+  void TearDown() override {
+    for (int fd : own) close(fd);
+    if (writer > 0) waitpid(writer, nullptr, 0);
+    scratch_dir::TearDown();
+  }
+
+  // Starts a process that opens the file for writing, tells so, holds it
+  // `hold_ms`, appends a line and closes it. Returns once it has opened.
+  void start_writer(int hold_ms) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      const int fd = open(file.c_str(), O_WRONLY | O_APPEND);
+      (void)!write(ready[1], "o", 1);
+      usleep(static_cast<useconds_t>(hold_ms) * 1000);
+      const bool ok = fd >= 0 && write(fd, "NEW.ZIP new\r\n", 13) == 13;
+      close(fd);
+      _exit(ok ? 0 : 1);
+    }
+    close(ready[1]);
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+  }
+
+  int open_own() {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    own.push_back(fd);
+    return fd;
+  }
+
+  std::string file;
+  std::vector<int> own;
+  pid_t writer = -1;
+};
+
+TEST_F(open_watch, waits_for_each_writer_it_may_have_missed) {
+  const struct {
+    const char* what;
+    bool opened_before_watch;
+    int hold_ms;
+  } cases[] = {
+      {"opened after the watch began", false, 400},
+      {"opened a moment before the watch began", true, 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_raw(file, "OLD.ZIP old\r\n");
+    if (c.opened_before_watch) start_writer(c.hold_ms);
+    const int fd = open_own();
+    os2::detail::watch_opens_of(fd);
+    if (!c.opened_before_watch) start_writer(c.hold_ms);
+    EXPECT_TRUE(os2::detail::wait_for_others_to_close(fd, 2000));
+    EXPECT_EQ(read_raw(file), "OLD.ZIP old\r\nNEW.ZIP new\r\n");
+    int status = 0;
+    waitpid(writer, &status, 0);
+    writer = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int own_fd : own) close(own_fd);
+    own.clear();
+    std::remove(file.c_str());  // the next case's file is a new one
+  }
+}
+
+TEST_F(open_watch, own_opens_hold_nothing_up) {
+  const int fd = open_own();
+  os2::detail::watch_opens_of(fd);
+  os2::detail::drain_open_watches();
+  open_own();
+  os2::detail::drain_open_watches();
+  close(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  open_own();
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_TRUE(os2::detail::wait_for_others_to_close(fd, 2000));
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(1900));
+}
+
+TEST_F(open_watch, a_file_not_watched_tells_nothing) {
+  const int fd = open_own();
+  EXPECT_FALSE(os2::detail::opens_watched(fd));
+  EXPECT_FALSE(os2::detail::wait_for_others_to_close(fd, 2000));
+}
+
+}  // namespace
