@@ -34,7 +34,7 @@ constexpr auto longest_hold = std::chrono::milliseconds(1000);
 struct watch {
   dev_t device = 0;
   ino_t inode = 0;
-  int notify_fd = -1;
+  int descriptor = -1;  // of the watch, in the one inotify instance
   clock_type::time_point began;
   int own_at_start = 0;
   int opens_less_closes = 0;  // by anyone, since the watch began
@@ -44,6 +44,13 @@ struct watch {
 std::deque<watch>& watches() {
   static std::deque<watch> all;
   return all;
+}
+
+// One inotify instance for every watch of the process (-1: none could be
+// made).
+int notify_fd() {
+  static const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  return fd;
 }
 
 // How many descriptors of this process have the file open.
@@ -64,19 +71,22 @@ int own_descriptors_of(dev_t device, ino_t inode) {
   return count;
 }
 
-void drain(watch& w) {
+void drain_all() {
+  const int fd = notify_fd();
+  if (fd < 0) return;
   alignas(inotify_event) char buf[4096];
   for (;;) {
-    const ssize_t n = read(w.notify_fd, buf, sizeof buf);
+    const ssize_t n = read(fd, buf, sizeof buf);
     if (n <= 0) return;
     for (ssize_t at = 0; at < n;) {
       const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
-      if (e->mask & IN_OPEN) {
-        ++w.opens_less_closes;
-      }
-      if (e->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) --w.opens_less_closes;
-      if (e->mask & IN_IGNORED) w.gone = true;
       at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      for (watch& w : watches()) {
+        if (w.descriptor != e->wd || w.gone) continue;
+        if (e->mask & IN_OPEN) ++w.opens_less_closes;
+        if (e->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) --w.opens_less_closes;
+        if (e->mask & IN_IGNORED) w.gone = true;
+      }
     }
   }
 }
@@ -84,10 +94,9 @@ void drain(watch& w) {
 watch* find(int fd) {
   struct stat st;
   if (fstat(fd, &st) != 0) return nullptr;
+  drain_all();
   for (watch& w : watches()) {
-    if (w.device != st.st_dev || w.inode != st.st_ino) continue;
-    drain(w);
-    if (!w.gone) return &w;
+    if (w.device == st.st_dev && w.inode == st.st_ino && !w.gone) return &w;
   }
   return nullptr;
 }
@@ -96,7 +105,7 @@ watch* find(int fd) {
 // before the watch began are not told from others' closes, so this may
 // come out low until such an open must have closed.
 int others_open(watch& w) {
-  drain(w);
+  drain_all();
   const int own_since = own_descriptors_of(w.device, w.inode) - w.own_at_start;
   return w.opens_less_closes - own_since;
 }
@@ -106,30 +115,32 @@ int others_open(watch& w) {
 void watch_opens_of(int fd) {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || find(fd)) return;
-  const int notify_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (notify_fd < 0) return;
-  const std::string path = "/proc/self/fd/" + std::to_string(fd);
-  if (inotify_add_watch(notify_fd, path.c_str(),
-                        IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) < 0) {
-    close(notify_fd);
-    return;
-  }
+  const int instance = notify_fd();
+  if (instance < 0) return;
   auto& all = watches();
   if (all.size() >= most_watched) {
-    close(all.front().notify_fd);
+    if (!all.front().gone) inotify_rm_watch(instance, all.front().descriptor);
     all.pop_front();
+  }
+  const std::string path = "/proc/self/fd/" + std::to_string(fd);
+  const int descriptor =
+      inotify_add_watch(instance, path.c_str(), IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE);
+  if (descriptor < 0) return;
+  // A removed file's watch descriptor may come back for this one.
+  for (watch& old : all) {
+    if (old.descriptor == descriptor) old.gone = true;
   }
   watch w;
   w.device = st.st_dev;
   w.inode = st.st_ino;
-  w.notify_fd = notify_fd;
+  w.descriptor = descriptor;
   w.began = clock_type::now();
   w.own_at_start = own_descriptors_of(st.st_dev, st.st_ino);
   all.push_back(w);
 }
 
 void drain_open_watches() {
-  for (watch& w : watches()) drain(w);
+  if (!watches().empty()) drain_all();
 }
 
 bool opens_watched(int fd) { return find(fd) != nullptr; }
@@ -142,7 +153,7 @@ bool wait_for_others_to_close(int fd, int limit_ms) {
     const auto now = clock_type::now();
     if (others_open(*w) <= 0 && now - w->began >= longest_hold) return true;
     if (now >= until) return false;
-    pollfd p{w->notify_fd, POLLIN, 0};
+    pollfd p{notify_fd(), POLLIN, 0};
     poll(&p, 1, 10);
   }
 }
