@@ -254,11 +254,15 @@ TEST(SysopsLinksRun, TheSysopsLinksAndLinksToWhatTheirOwnerOwnsAreWrittenThrough
     ASSERT_TRUE(zt::write_bytes(shared, old_list));
     ASSERT_TRUE(t.tree.write());
     give_tree_to(t.tree.root(), who.bbs_uid, who.bbs_gid);
-    if (!r.by_root) ASSERT_EQ(chown(shared.c_str(), who.bbs_uid, who.bbs_gid), 0);
+    if (!r.by_root) {
+      ASSERT_EQ(chown(shared.c_str(), who.bbs_uid, who.bbs_gid), 0);
+    }
     const std::string files_bbs = t.area + "/files.bbs";
     fs::remove(files_bbs);
     ASSERT_EQ(symlink(shared.c_str(), files_bbs.c_str()), 0);
-    if (!r.by_root) ASSERT_EQ(lchown(files_bbs.c_str(), who.bbs_uid, who.bbs_gid), 0);
+    if (!r.by_root) {
+      ASSERT_EQ(lchown(files_bbs.c_str(), who.bbs_uid, who.bbs_gid), 0);
+    }
 
     const zt::run_output run = t.tree.run_zarno({});
     EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
