@@ -362,10 +362,19 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
        same("D:\\bbs\\sysfile.dat", "BOARDLIST", "D:\\bbs\\SYSFILE.DAT")},
       {"statistic is the full list", {{"TOPDOWN", "D:\\lists\\FULL.LST"}}, {"-f", "-t"},
        same("D:\\lists\\FULL.LST", "FULLLIST", "D:\\lists\\FULL.LST")},
+      {"-L log is the run log", {{"VIRLOG", "D:\\logfile.znd"}}, {"-L"},
+       same("D:\\logfile.znd", "-L", "D:\\logfile.znd")},
+      {"-A list is an area's files.bbs", {}, {"-AD:\\files\\UP\\files.bbs"},
+       same("D:\\files\\UP\\files.bbs", "-A", "D:\\FILES\\UP\\files.bbs")},
+      {"-A list is ZARNO.INI", {}, {"-AD:\\zarno\\zarno.ini"},
+       same("D:\\zarno\\zarno.ini", "-A", "D:\\zarno\\ZARNO.INI")},
+      {"-A list, named from the current directory, is the -L log", {}, {"-Alogfile.znd", "-L"},
+       same("logfile.znd", "-A", "D:\\logfile.znd")},
   };
   const std::string files_bbs = "CLEAN.ZIP [012] Kept with its counter\r\n";
   const std::string extra_files_bbs = "OTHER.ZIP [003] In a directory given with -P\r\n";
   const std::string virus_log = "an earlier run's finds\r\n";
+  const std::string file_log = "an earlier -L log\r\n";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(up);
@@ -378,6 +387,7 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
     ASSERT_TRUE(zt::write_bytes(tree / "extra/FILES.BAK", extra_files_bbs));
     ASSERT_TRUE(zt::write_bytes(tree / "bad/KEPT.ZIP", "a broken archive kept"));
     ASSERT_TRUE(zt::write_bytes(tree / "logs/virus.log", virus_log));
+    ASSERT_TRUE(zt::write_bytes(tree / "logfile.znd", file_log));
     ASSERT_TRUE(zt::write_bytes(tree / "tmp/keep.me", "beside the lock"));
     fs::create_directories(tree / "open");
     fs::permissions(tree / "open", fs::perms::all);
@@ -403,6 +413,7 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
     EXPECT_TRUE(zt::file_exists(tree / "extra/other.zip"));
     EXPECT_TRUE(zt::file_exists(tree / "bad/KEPT.ZIP"));
     EXPECT_EQ(zt::read_bytes(tree / "logs/virus.log").substr(0, virus_log.size()), virus_log);
+    EXPECT_EQ(zt::read_bytes(tree / "logfile.znd").substr(0, file_log.size()), file_log);
     EXPECT_TRUE(zt::file_exists(tree / "tmp/keep.me"));
     EXPECT_TRUE(zt::file_exists(tree / "open/another.users"));
     EXPECT_EQ(zt::read_bytes(tree / "bbs/SYSFILE.DAT"), sysfile);
