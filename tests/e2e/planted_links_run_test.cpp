@@ -51,11 +51,14 @@ std::string find_ids(ids& found) {
   return "";
 }
 
+// All of the tree but the work directory, which a run as root only takes
+// when it is root's own.
 void give_tree_to(const std::string& root, uid_t uid, gid_t gid) {
   ASSERT_EQ(chown(root.c_str(), uid, gid), 0);
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     ASSERT_EQ(lchown(entry.path().c_str(), uid, gid), 0) << entry.path();
   }
+  ASSERT_EQ(chown((root + "/work").c_str(), 0, 0), 0);
 }
 
 // Everything below `dir`, links not followed: kind, owner, mode, time and
