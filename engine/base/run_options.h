@@ -10,6 +10,7 @@ struct run_options {
   bool top_list = false;       // -t
   bool board_list = false;     // -l
   bool alt_list = false;       // -A
+  bool file_log = false;       // -L, opened once the run's files are checked
   std::string alt_list_name;   // at most 1999 characters
   std::string alt_list_title;  // at most 39 characters
   std::int32_t new_days = 0;   // -n

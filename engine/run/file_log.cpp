@@ -13,7 +13,7 @@ std::unique_ptr<os2::text_writer>& log_stream() {
 
 bool file_log_open() {
   auto stream = std::make_unique<os2::text_writer>();
-  if (!stream->open("logfile.znd", os2::text_writer::mode::truncate,
+  if (!stream->open(file_log_name, os2::text_writer::mode::truncate,
                     os2::share::deny_read_write))
     return false;
   log_stream() = std::move(stream);

@@ -3,6 +3,8 @@
 #pragma once
 #include <string_view>
 
+inline constexpr std::string_view file_log_name = "logfile.znd";
+
 // Creates the file anew; false (and the log stays off) when it cannot be.
 bool file_log_open();
 bool file_log_on();

@@ -90,22 +90,30 @@ struct reader {
 };
 
 // The entries of files.bbs's directory named as files.bbs but for letter
-// case, when there is more than one. An uploader may add "files.bbs" where
-// the list is "FILES.BBS": the lookup by name would take the exact
-// spelling, whichever of them it is.
-std::vector<std::string> list_twins(const current_area& area) {
+// case. More than one: an uploader may add "files.bbs" where the list is
+// "FILES.BBS", and the lookup by name would take the exact spelling,
+// whichever of them it is.
+std::vector<os2::dir_entry> entries_named_as_list(const current_area& area) {
   const std::string dir = area.files_bbs_path.substr(0, file_name_start(area.files_bbs_path));
   const bool in_listing = listing_is_of_area(area) && dir == area.area_path;
   std::vector<os2::dir_entry> own;
   if (!in_listing) os2::list_directory(dir, own);
   const std::vector<os2::dir_entry>& entries = in_listing ? area.listing.entries() : own;
-  std::vector<std::string> twins;
+  std::vector<os2::dir_entry> named;
   std::string upper;
   for (const os2::dir_entry& entry : entries) {
     upcase_copy(entry.name, upper);
-    if (upper == area.list_name) twins.push_back(dir + entry.name);
+    if (upper == area.list_name) named.push_back(entry);
   }
-  if (twins.size() < 2) twins.clear();
+  return named;
+}
+
+std::vector<std::string> twin_paths(const current_area& area,
+                                    const std::vector<os2::dir_entry>& named) {
+  std::vector<std::string> twins;
+  if (named.size() < 2) return twins;
+  const std::string dir = area.files_bbs_path.substr(0, file_name_start(area.files_bbs_path));
+  for (const os2::dir_entry& entry : named) twins.push_back(dir + entry.name);
   return twins;
 }
 
@@ -142,8 +150,13 @@ read_result read_list(const board_entry* board) {
     for (const std::string& late : area.late_lines) take(line.assign(late, 0, kept_line_length));
   };
 
-  area.list_twins = list_twins(area);
+  const std::vector<os2::dir_entry> named = entries_named_as_list(area);
+  area.list_twins = twin_paths(area, named);
   if (!area.list_twins.empty()) return read_result::twins;
+  // A link the engine does not follow (planted by another user, or leading
+  // nowhere) stands where the list is: writing a new list there would fail
+  // the whole run, and reading it as missing would drop every description.
+  if (named.size() == 1 && !named.front().resolved) return read_result::unreadable;
   const os2::file_status status = os2::query_file_info(area.files_bbs_path);
   if (!status.exists) {
     area.read_as = os2::file_identity{};

@@ -126,9 +126,12 @@ void scan_new_files() {
         unchecked_msg(shown_name(found.name).c_str(), area.area_path.c_str(), not_checked.c_str());
       }
     }
+    // The integrity test comes first for an archive the scan could not
+    // unpack: a broken one goes to BAD_DEST rather than waiting in the
+    // area for a check that can never complete.
+    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
     // Not shown to be clean: left for the next run to check.
     if (area.not_checked.count(upper) != 0) continue;
-    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
     adopt_file(upper, new_file_description(upper, settings), area.area_path, known,
                settings.VIRCHK || settings.ARCTEST);
   }

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "extra_dirs.h"
-#include "file_log.h"
 #include "os2base/console.h"
 #include "znd_ad.h"
 
@@ -136,9 +135,7 @@ class option_pass {
       case 'I': o.boards_off = true; break;
       case 'J': o.overwrite_comments = true; break;
       case 'T': toggle(set.ARCTEST); break;
-      case 'L':
-        if (!file_log_open()) print_error("Unable to open logfile logfile.znd\n");
-        break;
+      case 'L': o.file_log = true; break;
       default: break;
     }
     return options_outcome::run;

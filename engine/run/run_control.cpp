@@ -109,6 +109,10 @@ void take_options(engine_state& state, int argc, char** argv) {
   // purges may not be what the BBS keeps.
   guard_tmpdir_extra_dirs(state);
   guard_run_files(state);
+  // -L empties its file only now that it is known to be none of the above.
+  if (state.options.file_log && !file_log_open()) {
+    os2::console_write(HF_STDERR, "Unable to open logfile logfile.znd\n");
+  }
 
   if (too_early(state.run_start, state.last_run, state.settings.MINDELAY)) {
     last_error(state.settings.MINDELAY);

@@ -7,6 +7,7 @@
 #include "boards_on_file.h"
 #include "console_util.h"
 #include "engine_state.h"
+#include "file_log.h"
 #include "os2base/drives.h"
 #include "path_names.h"
 #include "profile_paths.h"
@@ -36,7 +37,7 @@ file_place place_of(const std::string& dos_path) {
   const std::string linux_path = os2::to_linux(dos_path);
   if (linux_path.empty()) return place;
   std::error_code ec;
-  const fs::path path(linux_path);
+  const fs::path path = fs::absolute(linux_path, ec);
   place.directory = fs::weakly_canonical(path.parent_path(), ec);
   upcase_copy(path.filename().string(), place.upper_name);
   if (fs::exists(path, ec)) place.existing = fs::canonical(path, ec);
@@ -48,6 +49,17 @@ bool same_file(const file_place& a, const file_place& b) {
   std::error_code ec;
   if (!a.existing.empty() && !b.existing.empty()) return fs::equivalent(a.existing, b.existing, ec);
   return a.directory == b.directory && a.upper_name == b.upper_name;
+}
+
+// DOS path of a file of that name in the current directory; the bare name
+// when that directory cannot be told.
+std::string in_current_directory(std::string_view name) {
+  std::error_code ec;
+  const fs::path current = fs::current_path(ec);
+  if (ec) return std::string(name);
+  std::string dir = os2::to_dos(current.string());
+  if (dir.empty() || dir.back() != '\\') dir += '\\';
+  return dir + std::string(name);
 }
 
 struct named_file {
@@ -83,6 +95,8 @@ std::vector<named_file> run_files(const engine_state& state) {
     add("SPECBACK", s.SPECBACK, true, true);
   }
   if (lists && o.top_list) add("TOPDOWN", s.TOPDOWN, true);
+  if (lists && o.alt_list) add("-A", o.alt_list_name, true);
+  if (o.file_log) add("-L", in_current_directory(file_log_name), true);
   if (o.board_list) add("BOARDLIST", s.BOARDLIST, true);
   add("VIRLOG", s.VIRLOG, true);
   add("SYSFILE.DAT", s.sysfile_path, false);

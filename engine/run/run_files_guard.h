@@ -11,7 +11,8 @@ void guard_bad_dest(const engine_state& state);
 
 // Once the options are read: ends the run with 5 and the reason when
 // BAD_DEST is a directory given with -P, or when a file this run writes
-// (a list, its archive or backup, the statistic, the board list, the run
-// log) is the same file as another of them, as an area's files.bbs or its
-// backup, SYSFILE.DAT or ZARNO.INI, however the names reach it.
+// (a list, its archive or backup, the alternative list, the statistic, the
+// board list, the run log, the -L log) is the same file as another of them,
+// as an area's files.bbs or its backup, SYSFILE.DAT or ZARNO.INI, however
+// the names reach it.
 void guard_run_files(const engine_state& state);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "boards_on_file.h"
+#include "os2base/dir_writers.h"
 #include "engine_state.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
@@ -100,6 +101,10 @@ void guard_tmpdir(const engine_state& state) {
   const std::string work = work_directory(state.settings);
   if (is_writable_by_all(work)) {
     sharedtmp_msg(configured.c_str());
+    terminate_run(5);
+  }
+  if (os2::others_may_write(work)) {
+    othertmp_msg(configured.c_str());
     terminate_run(5);
   }
   const std::string held = first_dir_held(work, bbs_directories(state));

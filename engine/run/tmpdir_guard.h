@@ -19,7 +19,7 @@ bool is_writable_by_all(const std::string& linux_dir);
 
 // Ends the run with 5 and the reason when TMPDIR, as read_profile left it
 // (named as the profile gave it), may be written by all
-// users, or is or holds the installation directory, SYSDIR, an area of
+// users or by any other user than the run's, or is or holds the installation directory, SYSDIR, an area of
 // SYSFILE.DAT (download or files.bbs directory), a directory of the lists,
 // their archives or backups, BAD_DEST, the run log's directory or TMP.
 void guard_tmpdir(const engine_state& state);

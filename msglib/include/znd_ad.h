@@ -45,6 +45,10 @@ uint32_t bbstmp_msg(const char* directory, const char* bbs_directory);
 // TMPDIR is a sticky directory every user may write into, whose purge would
 // take other users' files.
 uint32_t sharedtmp_msg(const char* directory);
+// TMPDIR may be written by another user than the run's (its owner, or a
+// member of a group that may write it), who could put links where the run
+// unpacks and deletes.
+uint32_t othertmp_msg(const char* directory);
 // TMP, where the run lock lies, may be written by every user: any of them
 // could hold the lock and keep every run from starting.
 uint32_t sharedlock_msg(const char* directory);

@@ -81,6 +81,11 @@ uint32_t sharedtmp_msg(const char* directory) {
                       znd::format(znd::texts.sharedtmp, znd::shown(directory).c_str()));
 }
 
+uint32_t othertmp_msg(const char* directory) {
+  return znd::msg_out(znd::standard_error,
+                      znd::format(znd::texts.othertmp, znd::shown(directory).c_str()));
+}
+
 uint32_t sharedlock_msg(const char* directory) {
   return znd::msg_out(znd::standard_error,
                       znd::format(znd::texts.sharedlock, znd::shown(directory).c_str()));

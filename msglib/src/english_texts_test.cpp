@@ -34,6 +34,9 @@ const std::vector<message_case> english_rows = {
     ON_ERR("sharedtmp_msg", sharedtmp_msg, ("/tmp"),
            "Zarno: Fatal Error:\nDirectory '/tmp' (TMPDIR) is shared by all users !!\n"
            "Its contents are deleted after each check: change config !!\n"),
+    ON_ERR("othertmp_msg", othertmp_msg, ("D:\\work"),
+           "Zarno: Fatal Error:\nDirectory 'D:\\work' (TMPDIR) may be written by other users !!\n"
+           "Its contents are deleted after each check: change config !!\n"),
     ON_ERR("sharedlock_msg", sharedlock_msg, ("/var/tmp"),
            "Zarno: Fatal Error:\nDirectory '/var/tmp' (TMP) can be written by all users !!\n"
            "Any user could hold the lock of every run: set TMP to a directory of your own !!\n"),

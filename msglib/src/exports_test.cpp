@@ -24,9 +24,9 @@ const char* const export_names[] = {
     "roottmp_msg", "badcfg_msg",   "noalt_msg",    "lrun_error",    "cfg_lvl_warning",
     "pack_err",    "bbs_busy_msg", "unheld_msg",   "unheld_txt",
     "bbstmp_msg",  "sharedtmp_msg", "noalttit_msg", "reason_msg",  "area_limit_msg",
-    "sharedlock_msg", "badarea_msg", "samefile_msg", "unchecked_msg",
+    "sharedlock_msg", "badarea_msg", "samefile_msg", "unchecked_msg", "othertmp_msg",
 };
-static_assert(std::size(export_names) == 87);
+static_assert(std::size(export_names) == 88);
 
 TEST(ExportedNames, BothBuildsOfferEveryExport) {
   ASSERT_TRUE(znd_test::english().loaded());

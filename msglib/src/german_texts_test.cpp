@@ -33,6 +33,10 @@ const std::vector<message_case> german_rows = {
     ON_ERR("sharedtmp_msg", sharedtmp_msg, ("/tmp"),
            "Zarno: SYSTEMFEHLER:\nVerzeichnis '/tmp' (TMPDIR) wird von allen Benutzern geteilt !!\n"
            "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n"),
+    ON_ERR("othertmp_msg", othertmp_msg, ("D:\\work"),
+           "Zarno: SYSTEMFEHLER:\nVerzeichnis 'D:\\work' (TMPDIR) kann von anderen Benutzern beschrieben "
+           "werden !!\n"
+           "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n"),
     ON_ERR("sharedlock_msg", sharedlock_msg, ("/var/tmp"),
            "Zarno: SYSTEMFEHLER:\nVerzeichnis '/var/tmp' (TMP) kann von allen Benutzern beschrieben werden !!\n"
            "Jeder Benutzer könnte die Sperre jedes Laufs halten: TMP auf ein eigenes Verzeichnis setzen !!\n"),

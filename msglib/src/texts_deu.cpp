@@ -29,6 +29,9 @@ const message_texts texts = {
     .sharedtmp = "Zarno: SYSTEMFEHLER:\n"
                  "Verzeichnis '%s' (TMPDIR) wird von allen Benutzern geteilt !!\n"
                  "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n",
+    .othertmp = "Zarno: SYSTEMFEHLER:\n"
+                "Verzeichnis '%s' (TMPDIR) kann von anderen Benutzern beschrieben werden !!\n"
+                "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n",
     .sharedlock = "Zarno: SYSTEMFEHLER:\n"
                   "Verzeichnis '%s' (TMP) kann von allen Benutzern beschrieben werden !!\n"
                   "Jeder Benutzer könnte die Sperre jedes Laufs halten: TMP auf ein eigenes "

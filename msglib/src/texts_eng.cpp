@@ -29,6 +29,9 @@ const message_texts texts = {
     .sharedtmp = "Zarno: Fatal Error:\n"
                  "Directory '%s' (TMPDIR) is shared by all users !!\n"
                  "Its contents are deleted after each check: change config !!\n",
+    .othertmp = "Zarno: Fatal Error:\n"
+                "Directory '%s' (TMPDIR) may be written by other users !!\n"
+                "Its contents are deleted after each check: change config !!\n",
     .sharedlock = "Zarno: Fatal Error:\n"
                   "Directory '%s' (TMP) can be written by all users !!\n"
                   "Any user could hold the lock of every run: set TMP to a directory of your own !!\n",

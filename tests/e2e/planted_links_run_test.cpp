@@ -51,11 +51,14 @@ std::string find_ids(ids& found) {
   return "";
 }
 
+// All of the tree but the work directory, which a run as root only takes
+// when it is root's own.
 void give_tree_to(const std::string& root, uid_t uid, gid_t gid) {
   ASSERT_EQ(chown(root.c_str(), uid, gid), 0);
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     ASSERT_EQ(lchown(entry.path().c_str(), uid, gid), 0) << entry.path();
   }
+  ASSERT_EQ(chown((root + "/work").c_str(), 0, 0), 0);
 }
 
 // Everything below `dir`, links not followed: kind, owner, mode, time and
@@ -254,11 +257,15 @@ TEST(SysopsLinksRun, TheSysopsLinksAndLinksToWhatTheirOwnerOwnsAreWrittenThrough
     ASSERT_TRUE(zt::write_bytes(shared, old_list));
     ASSERT_TRUE(t.tree.write());
     give_tree_to(t.tree.root(), who.bbs_uid, who.bbs_gid);
-    if (!r.by_root) ASSERT_EQ(chown(shared.c_str(), who.bbs_uid, who.bbs_gid), 0);
+    if (!r.by_root) {
+      ASSERT_EQ(chown(shared.c_str(), who.bbs_uid, who.bbs_gid), 0);
+    }
     const std::string files_bbs = t.area + "/files.bbs";
     fs::remove(files_bbs);
     ASSERT_EQ(symlink(shared.c_str(), files_bbs.c_str()), 0);
-    if (!r.by_root) ASSERT_EQ(lchown(files_bbs.c_str(), who.bbs_uid, who.bbs_gid), 0);
+    if (!r.by_root) {
+      ASSERT_EQ(lchown(files_bbs.c_str(), who.bbs_uid, who.bbs_gid), 0);
+    }
 
     const zt::run_output run = t.tree.run_zarno({});
     EXPECT_EQ(run.exit_code, 0) << run.out << run.err;

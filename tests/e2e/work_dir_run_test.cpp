@@ -94,29 +94,18 @@ std::string not_checked(const std::string& name) {
 }
 
 TEST_F(WorkDirRun, PurgeKeepsTheWorkDirectoryItself) {
-  const passwd* bbs_user = getpwnam("nobody");
-  const group* bbs_group = getgrnam("nogroup");
   const struct {
     const char* what;
     mode_t mode;
-    bool owned_by_bbs;  // nobody:nogroup, the run as root
   } cases[] = {
-      {"set-group-id, group-writable, the BBS's", 02770, true},
-      {"private to the sysop", 0700, false},
-      {"set-group-id, the sysop's", 02750, false},
+      {"private to the sysop", 0700},
+      {"set-group-id, the sysop's", 02750},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.owned_by_bbs && (!is_root() || bbs_user == nullptr || bbs_group == nullptr)) {
-      std::cout << "[ SKIPPED  ] " << c.what << ": needs root and nobody:nogroup\n";
-      continue;
-    }
     fs::remove_all(up);
     fs::create_directories(up);
     add_zip("clean.zip", {{"readme.txt", "harmless"}});
-    if (c.owned_by_bbs) {
-      ASSERT_EQ(chown(work.c_str(), bbs_user->pw_uid, bbs_group->gr_gid), 0);
-    }
     ASSERT_EQ(chmod(work.c_str(), c.mode), 0);
     const struct stat before = stat_of(work);
     run();
@@ -252,11 +241,16 @@ TEST_F(WorkDirRun, WorkDirectoriesThatHoldTheBbsAreRefused) {
     return "Zarno: Fatal Error:\nDirectory '" + tmpdir + "' (TMPDIR) is or holds '" + held +
            "' of the BBS !!\n" + tail;
   };
-  const struct {
+  const auto others = [&](const std::string& tmpdir) {
+    return "Zarno: Fatal Error:\nDirectory '" + tmpdir + "' (TMPDIR) may be written by other users !!\n" +
+           tail;
+  };
+  struct row {
     const char* what;
     std::string tmpdir;
     std::string error;  // standard error, exactly; "" for a run that is fine
-  } cases[] = {
+  };
+  std::vector<row> cases = {
       {"system directory", "D:\\bbs", holds("D:\\bbs", "D:\\bbs")},
       {"above the areas", "D:\\files\\", holds("D:\\files\\", "D:\\FILES\\UP")},
       {"through ..", "D:\\work\\..\\bbs", holds("D:\\work\\..\\bbs", "D:\\bbs")},
@@ -274,6 +268,32 @@ TEST_F(WorkDirRun, WorkDirectoriesThatHoldTheBbsAreRefused) {
   fs::create_directories(tree / "bbs/work");
   fs::create_directories(tree / "shared");
   fs::permissions(tree / "shared", fs::perms::all | fs::perms::sticky_bit);
+  // Directories the BBS's user (nobody, in nogroup with other users) may
+  // write, for a run as root.
+  for (const char* dir : {"bbs_users", "bbs_owned", "bbs_group"}) fs::create_directories(tree / dir);
+  const passwd* bbs_user = getpwnam("nobody");
+  const group* bbs_group = getgrnam("nogroup");
+  if (is_root() && bbs_user != nullptr && bbs_group != nullptr) {
+    const struct {
+      const char* what;
+      const char* dir;
+      uid_t uid;
+      gid_t gid;
+      mode_t mode;
+    } others_dirs[] = {
+        {"set-group-id, group-writable, the BBS's", "bbs_users", bbs_user->pw_uid, bbs_group->gr_gid, 02770},
+        {"the BBS user's, writable by that user only", "bbs_owned", bbs_user->pw_uid, 0, 0755},
+        {"root's, writable by the BBS's group", "bbs_group", 0, bbs_group->gr_gid, 0770},
+    };
+    for (const auto& d : others_dirs) {
+      ASSERT_EQ(chown((tree / d.dir).c_str(), d.uid, d.gid), 0);
+      ASSERT_EQ(chmod((tree / d.dir).c_str(), d.mode), 0);
+      const std::string tmpdir = std::string("D:\\") + d.dir;
+      cases.push_back({d.what, tmpdir, others(tmpdir)});
+    }
+  } else {
+    std::cout << "[ SKIPPED  ] work directories of other users: needs root and nobody:nogroup\n";
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(up);
@@ -281,13 +301,17 @@ TEST_F(WorkDirRun, WorkDirectoriesThatHoldTheBbsAreRefused) {
     add_zip("clean.zip", {{"readme.txt", "harmless"}});
     ASSERT_TRUE(zt::write_bytes(tree / "lists/back/FULL.ZIP", "previous list archive"));
     ASSERT_TRUE(zt::write_bytes(tree / "shared/.X0-lock", "another user's"));
+    for (const char* dir : {"bbs_users", "bbs_owned", "bbs_group"}) {
+      ASSERT_TRUE(zt::write_bytes(tree / (std::string(dir) + "/kept"), "the BBS's"));
+    }
     tree.settings.text("TMPDIR", c.tmpdir);
     ASSERT_TRUE(tree.write());
     const zt::run_output r = tree.run_zarno({}, setup());
     EXPECT_EQ(r.exit_code, c.error.empty() ? 0 : 5) << r.out << r.err;
     EXPECT_EQ(r.err, c.error);
     for (const char* kept : {"bbs/SYSFILE.DAT", "zarno/ZARNO.INI", "files/UP/clean.zip",
-                             "lists/back/FULL.ZIP", "shared/.X0-lock"}) {
+                             "lists/back/FULL.ZIP", "shared/.X0-lock", "bbs_users/kept",
+                             "bbs_owned/kept", "bbs_group/kept"}) {
       EXPECT_TRUE(zt::file_exists(tree / kept)) << kept;
     }
   }
@@ -338,10 +362,19 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
        same("D:\\bbs\\sysfile.dat", "BOARDLIST", "D:\\bbs\\SYSFILE.DAT")},
       {"statistic is the full list", {{"TOPDOWN", "D:\\lists\\FULL.LST"}}, {"-f", "-t"},
        same("D:\\lists\\FULL.LST", "FULLLIST", "D:\\lists\\FULL.LST")},
+      {"-L log is the run log", {{"VIRLOG", "D:\\logfile.znd"}}, {"-L"},
+       same("D:\\logfile.znd", "-L", "D:\\logfile.znd")},
+      {"-A list is an area's files.bbs", {}, {"-AD:\\files\\UP\\files.bbs"},
+       same("D:\\files\\UP\\files.bbs", "-A", "D:\\FILES\\UP\\files.bbs")},
+      {"-A list is ZARNO.INI", {}, {"-AD:\\zarno\\zarno.ini"},
+       same("D:\\zarno\\zarno.ini", "-A", "D:\\zarno\\ZARNO.INI")},
+      {"-A list, named from the current directory, is the -L log", {}, {"-Alogfile.znd", "-L"},
+       same("logfile.znd", "-A", "D:\\logfile.znd")},
   };
   const std::string files_bbs = "CLEAN.ZIP [012] Kept with its counter\r\n";
   const std::string extra_files_bbs = "OTHER.ZIP [003] In a directory given with -P\r\n";
   const std::string virus_log = "an earlier run's finds\r\n";
+  const std::string file_log = "an earlier -L log\r\n";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(up);
@@ -354,6 +387,7 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
     ASSERT_TRUE(zt::write_bytes(tree / "extra/FILES.BAK", extra_files_bbs));
     ASSERT_TRUE(zt::write_bytes(tree / "bad/KEPT.ZIP", "a broken archive kept"));
     ASSERT_TRUE(zt::write_bytes(tree / "logs/virus.log", virus_log));
+    ASSERT_TRUE(zt::write_bytes(tree / "logfile.znd", file_log));
     ASSERT_TRUE(zt::write_bytes(tree / "tmp/keep.me", "beside the lock"));
     fs::create_directories(tree / "open");
     fs::permissions(tree / "open", fs::perms::all);
@@ -379,6 +413,7 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
     EXPECT_TRUE(zt::file_exists(tree / "extra/other.zip"));
     EXPECT_TRUE(zt::file_exists(tree / "bad/KEPT.ZIP"));
     EXPECT_EQ(zt::read_bytes(tree / "logs/virus.log").substr(0, virus_log.size()), virus_log);
+    EXPECT_EQ(zt::read_bytes(tree / "logfile.znd").substr(0, file_log.size()), file_log);
     EXPECT_TRUE(zt::file_exists(tree / "tmp/keep.me"));
     EXPECT_TRUE(zt::file_exists(tree / "open/another.users"));
     EXPECT_EQ(zt::read_bytes(tree / "bbs/SYSFILE.DAT"), sysfile);

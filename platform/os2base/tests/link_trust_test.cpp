@@ -62,10 +62,14 @@ TEST_F(link_trust, a_link_is_followed_only_when_root_made_it_or_its_owner_owns_t
     std::filesystem::create_directories(path("outside"));
     if (r.target_exists) {
       write_raw(target, "old");
-      if (r.users_target) ASSERT_EQ(chown(target.c_str(), user, user), 0);
+      if (r.users_target) {
+        ASSERT_EQ(chown(target.c_str(), user, user), 0);
+      }
     }
     ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
-    if (r.users_link) ASSERT_EQ(lchown(link.c_str(), user, user), 0);
+    if (r.users_link) {
+      ASSERT_EQ(lchown(link.c_str(), user, user), 0);
+    }
     os2::forget_cached_listings();
 
     const std::string dos = "D:\\area\\" + name;
@@ -74,7 +78,9 @@ TEST_F(link_trust, a_link_is_followed_only_when_root_made_it_or_its_owner_owns_t
     EXPECT_EQ(os2::read_file(dos, bytes), r.followed);
     EXPECT_EQ(os2::write_file(dos, "new"), r.followed);
     EXPECT_EQ(exists_raw(target), r.target_exists);
-    if (r.target_exists) EXPECT_EQ(read_raw(target), r.followed ? "new" : "old");
+    if (r.target_exists) {
+      EXPECT_EQ(read_raw(target), r.followed ? "new" : "old");
+    }
     EXPECT_TRUE(std::filesystem::is_symlink(link));
 
     std::vector<os2::dir_entry> entries;
