@@ -18,8 +18,9 @@ void let_go_of_locks_on(int fd);
 // Waits, for two seconds at most, until no other process has the file
 // open for writing; `fd` is the file open for reading only, and no
 // descriptor of this process may have it open for writing. true when
-// none has; false after the wait, or at once where this process may not
-// tell (a file of another owner, taken without root).
+// none has; false after the wait. A file of another owner, taken without
+// root, is told about only by its watch (open_watch.h): false at once
+// when it has none.
 bool wait_for_writers_to_close(int fd);
 
 }  // namespace os2::detail
