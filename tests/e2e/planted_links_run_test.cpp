@@ -168,28 +168,31 @@ struct planted_link {
   bool directory = false;  // the link stands for a directory
   // What the files it points to hold.
   enum { archive, picture, text } content = archive;
+  // A link where the run writes a list, or its virus log, ends the run; an
+  // area directory that is one is not found.
+  int exit_code = 0;
 };
 
 const planted_link planted_links[] = {
     {"files/GAMES/files.bbs", {}},
     {"files/GAMES/files.bak", {}},
     {"bad/EVIL.ZIP", {}},
-    {"lists/FULL.LST", {"-f"}},
-    {"lists/FULL.ZIP", {"-f"}},
-    {"lists/NEW.LST", {"-n", "7"}},
-    {"lists/NEW.ZIP", {"-n", "7"}},
-    {"lists/SPEC.LST", {"-S"}},
-    {"lists/SPEC.ZIP", {"-S"}},
-    {"lists/TOP.LST", {"-t"}},
-    {"lists/BOARDS.LST", {"-l"}},
-    {"virus.log", {}},
+    {"lists/FULL.LST", {"-f"}, false, planted_link::archive, 5},
+    {"lists/FULL.ZIP", {"-f"}, false, planted_link::archive, 5},
+    {"lists/NEW.LST", {"-n", "7"}, false, planted_link::archive, 5},
+    {"lists/NEW.ZIP", {"-n", "7"}, false, planted_link::archive, 5},
+    {"lists/SPEC.LST", {"-S"}, false, planted_link::archive, 5},
+    {"lists/SPEC.ZIP", {"-S"}, false, planted_link::archive, 5},
+    {"lists/TOP.LST", {"-t"}, false, planted_link::archive, 5},
+    {"lists/BOARDS.LST", {"-l"}, false, planted_link::archive, 5},
+    {"virus.log", {}, false, planted_link::archive, 5},
     {"logfile.znd", {"-L"}},
     {"extra/files.bbs", {"-P", "D:\\extra"}},
     {"files/GAMES/photo.jpg", {"-C"}, false, planted_link::picture},
     {"files/GAMES/SECRET.ZIP", {}},
     {"files/GAMES/SHADOW.ZIP", {}, false, planted_link::text},
-    {"files/GAMES", {}, true},
-    {"lists", {"-f", "-t", "-l"}, true},
+    {"files/GAMES", {}, true, planted_link::archive, 5},
+    {"lists", {"-f", "-t", "-l"}, true, planted_link::archive, 5},
 };
 
 class PlantedLinksRun : public testing::TestWithParam<planted_link> {};
@@ -223,7 +226,7 @@ TEST_P(PlantedLinksRun, NoLinkOfTheTreesOwnerReachesAnythingOutside) {
     const tree_state before = state_of(outside.dir.path());
 
     const zt::run_output run = t.tree.run_zarno(r.args);
-    EXPECT_NE(run.exit_code, -1) << run.out << run.err;
+    EXPECT_EQ(run.exit_code, r.exit_code) << run.out << run.err;
     EXPECT_EQ(changed(before, state_of(outside.dir.path())), std::vector<std::string>{})
         << run.out << run.err;
     EXPECT_EQ(files_holding(t.tree.root(), marker), std::vector<std::string>{})

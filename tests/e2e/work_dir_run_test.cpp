@@ -188,6 +188,24 @@ TEST_F(WorkDirRun, ArchivesThatCannotBeCheckedAreKeptForTheNextRun) {
   }
 }
 
+// An upload the scan cannot unpack because it is no archive at all goes on
+// to the integrity test, which sends it to BAD_DEST: a check that can never
+// complete must not keep it waiting in the area run after run.
+TEST_F(WorkDirRun, ABrokenArchiveTheScanCannotUnpackGoesToBadDest) {
+  tree.settings.number("ARCTEST", 1);
+  tree.settings.text("ZIPTST", "unzip -tqq");
+  tree.settings.text("UNZIP", "unzip -o -qq -C");
+  const std::string broken = "PK\x03\x04 no archive behind this header";
+  ASSERT_TRUE(zt::write_bytes(up + "/broken.zip", broken));
+  add_zip("clean.zip", {{"readme.txt", "harmless"}});
+  const zt::run_output r = run();
+  EXPECT_FALSE(fs::exists(up + "/broken.zip")) << r.out;
+  EXPECT_EQ(zt::read_bytes(tree / "bad/BROKEN.ZIP"), broken) << r.out;
+  const std::string list = zt::read_bytes(up + "/files.bbs");
+  EXPECT_EQ(list.find("BROKEN.ZIP"), std::string::npos) << list;
+  EXPECT_NE(list.find("CLEAN.ZIP"), std::string::npos) << list;
+}
+
 // Archives that unpack to more than their share of a small work file
 // system (a tmpfs of its own, mounted in a mount namespace of the run's)
 // are finds, the unpacker stopped where it does not stop itself; the next
