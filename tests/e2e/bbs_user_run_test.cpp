@@ -1,8 +1,6 @@
 // The engine run as the BBS's own user, who may not give files away: a
 // files.bbs that belongs to another user of the BBS's group keeps its owner,
 // so that the BBS can still append to it.
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,29 +13,17 @@
 #include "bbs_tree.h"
 #include "expected_files_bbs.h"
 #include "other_user.h"
+#include "tree_owners.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void give_tree_to(const std::string& root, uid_t uid, gid_t gid) {
-  ASSERT_EQ(chown(root.c_str(), uid, gid), 0);
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    ASSERT_EQ(lchown(entry.path().c_str(), uid, gid), 0) << entry.path();
-  }
-}
-
 TEST(BbsUserRun, AFilesBbsOfAnotherUserOfTheGroupKeepsItsOwner) {
-  // Each look-up overwrites what the last one gave: keep the numbers.
-  const passwd* pw = getpwnam("nobody");
-  const uid_t engine_uid = pw ? pw->pw_uid : 0;
-  pw = getpwnam("daemon");
-  const uid_t bbs_uid = pw ? pw->pw_uid : 0;
-  const group* gr = getgrnam("nogroup");
-  const gid_t bbs_gid = gr ? gr->gr_gid : 0;
-  if (geteuid() != 0 || engine_uid == 0 || bbs_uid == 0 || bbs_gid == 0) {
-    GTEST_SKIP() << "needs root and the users nobody and daemon and the group nogroup";
-  }
+  zt::tree_owners owners;
+  if (const std::string why = zt::find_tree_owners(owners); !why.empty()) GTEST_SKIP() << why;
+  const uid_t engine_uid = owners.nobody, bbs_uid = owners.daemon;
+  const gid_t bbs_gid = owners.nogroup;
   if (const std::string why = zt::why_not_as_bbs_user(); !why.empty()) GTEST_SKIP() << why;
   const zt::bbs_user_programs programs({"zarno", "dirpurge"});
   ASSERT_TRUE(programs.ok());
@@ -49,7 +35,7 @@ TEST(BbsUserRun, AFilesBbsOfAnotherUserOfTheGroupKeepsItsOwner) {
   // Everything is the engine's user's, but files.bbs, which the BBS's user
   // owns and the group may write.
   ASSERT_EQ(chmod(bbs.root().c_str(), 0755), 0);
-  give_tree_to(bbs.root(), engine_uid, bbs_gid);
+  ASSERT_TRUE(zt::give_tree_to(bbs.root(), engine_uid, bbs_gid));
   const std::string files_bbs = up + "/files.bbs";
   ASSERT_EQ(chown(files_bbs.c_str(), bbs_uid, bbs_gid), 0);
   ASSERT_EQ(chmod(files_bbs.c_str(), 0664), 0);
@@ -72,15 +58,10 @@ TEST(BbsUserRun, AFilesBbsOfAnotherUserOfTheGroupKeepsItsOwner) {
 // files.bbs the group may write: files.bbs is written in place (its new
 // content made beside the run's record first), and the run goes on.
 TEST(BbsUserRun, AFilesBbsInADirectoryTheEngineMayNotWriteIsWrittenInPlace) {
-  const passwd* pw = getpwnam("nobody");
-  const uid_t engine_uid = pw ? pw->pw_uid : 0;
-  pw = getpwnam("daemon");
-  const uid_t bbs_uid = pw ? pw->pw_uid : 0;
-  const group* gr = getgrnam("nogroup");
-  const gid_t bbs_gid = gr ? gr->gr_gid : 0;
-  if (geteuid() != 0 || engine_uid == 0 || bbs_uid == 0 || bbs_gid == 0) {
-    GTEST_SKIP() << "needs root and the users nobody and daemon and the group nogroup";
-  }
+  zt::tree_owners owners;
+  if (const std::string why = zt::find_tree_owners(owners); !why.empty()) GTEST_SKIP() << why;
+  const uid_t engine_uid = owners.nobody, bbs_uid = owners.daemon;
+  const gid_t bbs_gid = owners.nogroup;
   if (const std::string why = zt::why_not_as_bbs_user(); !why.empty()) GTEST_SKIP() << why;
   const zt::bbs_user_programs programs({"zarno", "dirpurge"});
   ASSERT_TRUE(programs.ok());
@@ -92,7 +73,7 @@ TEST(BbsUserRun, AFilesBbsInADirectoryTheEngineMayNotWriteIsWrittenInPlace) {
   ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", "A.ZIP [4] Old text\r\n"));
   ASSERT_TRUE(bbs.write());
   ASSERT_EQ(chmod(bbs.root().c_str(), 0755), 0);
-  give_tree_to(bbs.root(), engine_uid, bbs_gid);
+  ASSERT_TRUE(zt::give_tree_to(bbs.root(), engine_uid, bbs_gid));
   // The area is the BBS's user's, closed to others; its files.bbs the
   // group may write.
   const std::string files_bbs = up + "/files.bbs";

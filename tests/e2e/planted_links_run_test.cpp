@@ -4,8 +4,6 @@
 // followed: every file outside the tree stays as it was, none is made there
 // and nothing of root's turns up in the tree. The sysop's own links, and
 // links to what their owner owns, are still written through.
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "bbs_tree.h"
+#include "tree_owners.h"
 
 namespace fs = std::filesystem;
 
@@ -31,33 +30,10 @@ const std::string plain_jpeg =
                 19) +
     std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00\x00\xFF\xD9", 17);
 
-struct ids {
-  uid_t bbs_uid = 0;
-  gid_t bbs_gid = 0;
-  uid_t other_uid = 0;
-};
-
-// The users the test needs, or why it must be skipped.
-std::string find_ids(ids& found) {
-  const passwd* pw = getpwnam("nobody");
-  if (pw != nullptr) found.bbs_uid = pw->pw_uid;
-  pw = getpwnam("daemon");
-  if (pw != nullptr) found.other_uid = pw->pw_uid;
-  const group* gr = getgrnam("nogroup");
-  if (gr != nullptr) found.bbs_gid = gr->gr_gid;
-  if (geteuid() != 0 || found.bbs_uid == 0 || found.other_uid == 0 || found.bbs_gid == 0) {
-    return "needs root and the users nobody and daemon and the group nogroup";
-  }
-  return "";
-}
-
 // All of the tree but the work directory, which a run as root only takes
 // when it is root's own.
-void give_tree_to(const std::string& root, uid_t uid, gid_t gid) {
-  ASSERT_EQ(chown(root.c_str(), uid, gid), 0);
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    ASSERT_EQ(lchown(entry.path().c_str(), uid, gid), 0) << entry.path();
-  }
+void give_tree_but_work_dir_to(const std::string& root, uid_t uid, gid_t gid) {
+  ASSERT_TRUE(zt::give_tree_to(root, uid, gid));
   ASSERT_EQ(chown((root + "/work").c_str(), 0, 0), 0);
 }
 
@@ -122,18 +98,18 @@ struct outside_files {
   std::string nothing = dir / "new/file";
 
   // Both files hold `bytes`.
-  outside_files(const ids& who, const std::string& bytes) {
+  outside_files(const zt::tree_owners& who, const std::string& bytes) {
     chmod(dir.path().c_str(), 0700);
     zt::write_bytes(root_file, bytes);
     chmod(root_file.c_str(), 0600);
     zt::write_bytes(other_file, bytes);
-    chown(other_file.c_str(), who.other_uid, who.other_uid);
+    chown(other_file.c_str(), who.daemon, who.daemon);
     chmod(other_file.c_str(), 0600);
     zt::make_dirs(root_dir);
     zt::write_bytes(root_dir + "/inside.txt", marker + "\r\n");
     zt::make_dirs(other_dir);
     zt::write_bytes(other_dir + "/inside.txt", marker + "\r\n");
-    chown(other_dir.c_str(), who.other_uid, who.other_uid);
+    chown(other_dir.c_str(), who.daemon, who.daemon);
     zt::make_dirs(dir / "new");
   }
 };
@@ -198,8 +174,8 @@ const planted_link planted_links[] = {
 class PlantedLinksRun : public testing::TestWithParam<planted_link> {};
 
 TEST_P(PlantedLinksRun, NoLinkOfTheTreesOwnerReachesAnythingOutside) {
-  ids who;
-  if (const std::string why = find_ids(who); !why.empty()) GTEST_SKIP() << why;
+  zt::tree_owners who;
+  if (const std::string why = zt::find_tree_owners(who); !why.empty()) GTEST_SKIP() << why;
   const planted_link& r = GetParam();
   for (const target kind : {target::root_owned, target::other_users, target::nothing}) {
     SCOPED_TRACE(std::string(r.place) + " to " +
@@ -213,7 +189,7 @@ TEST_P(PlantedLinksRun, NoLinkOfTheTreesOwnerReachesAnythingOutside) {
                                : r.content == planted_link::text  ? marker + "\r\n"
                                                                   : archive);
     ASSERT_TRUE(t.tree.write());
-    give_tree_to(t.tree.root(), who.bbs_uid, who.bbs_gid);
+    give_tree_but_work_dir_to(t.tree.root(), who.nobody, who.nogroup);
 
     const std::string place = t.tree / r.place;
     fs::remove_all(place);
@@ -222,7 +198,7 @@ TEST_P(PlantedLinksRun, NoLinkOfTheTreesOwnerReachesAnythingOutside) {
                                                                             : outside.root_file)
                                 : (r.directory ? outside.other_dir : outside.other_file);
     ASSERT_EQ(symlink(pointed.c_str(), place.c_str()), 0);
-    ASSERT_EQ(lchown(place.c_str(), who.bbs_uid, who.bbs_gid), 0);
+    ASSERT_EQ(lchown(place.c_str(), who.nobody, who.nogroup), 0);
     const tree_state before = state_of(outside.dir.path());
 
     const zt::run_output run = t.tree.run_zarno(r.args);
@@ -245,8 +221,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPlace, PlantedLinksRun, testing::ValuesIn(planted_
                          });
 
 TEST(SysopsLinksRun, TheSysopsLinksAndLinksToWhatTheirOwnerOwnsAreWrittenThrough) {
-  ids who;
-  if (const std::string why = find_ids(who); !why.empty()) GTEST_SKIP() << why;
+  zt::tree_owners who;
+  if (const std::string why = zt::find_tree_owners(who); !why.empty()) GTEST_SKIP() << why;
   struct row {
     const char* who_made_it;
     bool by_root;
@@ -259,15 +235,15 @@ TEST(SysopsLinksRun, TheSysopsLinksAndLinksToWhatTheirOwnerOwnsAreWrittenThrough
     const std::string old_list = "GOOD.ZIP [0] A good game\r\n";
     ASSERT_TRUE(zt::write_bytes(shared, old_list));
     ASSERT_TRUE(t.tree.write());
-    give_tree_to(t.tree.root(), who.bbs_uid, who.bbs_gid);
+    give_tree_but_work_dir_to(t.tree.root(), who.nobody, who.nogroup);
     if (!r.by_root) {
-      ASSERT_EQ(chown(shared.c_str(), who.bbs_uid, who.bbs_gid), 0);
+      ASSERT_EQ(chown(shared.c_str(), who.nobody, who.nogroup), 0);
     }
     const std::string files_bbs = t.area + "/files.bbs";
     fs::remove(files_bbs);
     ASSERT_EQ(symlink(shared.c_str(), files_bbs.c_str()), 0);
     if (!r.by_root) {
-      ASSERT_EQ(lchown(files_bbs.c_str(), who.bbs_uid, who.bbs_gid), 0);
+      ASSERT_EQ(lchown(files_bbs.c_str(), who.nobody, who.nogroup), 0);
     }
 
     const zt::run_output run = t.tree.run_zarno({});

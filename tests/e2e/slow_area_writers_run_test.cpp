@@ -5,8 +5,6 @@
 // that group's engine user, who cannot give a file away). The line the
 // BBS wrote is in files.bbs afterwards, whole.
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +18,7 @@
 
 #include "bbs_tree.h"
 #include "other_user.h"
+#include "tree_owners.h"
 
 namespace fs = std::filesystem;
 
@@ -94,24 +93,15 @@ class SlowArea : public ::testing::TestWithParam<layout> {
 
  private:
   bool hand_to_bbs_user() {
-    const passwd* pw = getpwnam("nobody");
-    const uid_t engine_uid = pw ? pw->pw_uid : 0;
-    pw = getpwnam("daemon");
-    const uid_t bbs_uid = pw ? pw->pw_uid : 0;
-    const group* gr = getgrnam("nogroup");
-    const gid_t gid = gr ? gr->gr_gid : 0;
-    if (geteuid() != 0 || engine_uid == 0 || bbs_uid == 0 || gid == 0 ||
-        !zt::why_not_as_bbs_user().empty()) {
-      return false;
-    }
+    zt::tree_owners owners;
+    if (!zt::find_tree_owners(owners).empty() || !zt::why_not_as_bbs_user().empty()) return false;
     programs = std::make_unique<zt::bbs_user_programs>(std::vector<std::string>{"zarno"});
     if (!programs->ok() || chmod(tree.root().c_str(), 0755) != 0 ||
-        chown(tree.root().c_str(), engine_uid, gid) != 0) {
+        !zt::give_tree_to(tree.root(), owners.nobody, owners.nogroup)) {
       return false;
     }
-    for (const auto& entry : fs::recursive_directory_iterator(tree.root())) {
-      if (lchown(entry.path().c_str(), engine_uid, gid) != 0) return false;
-    }
+    const uid_t bbs_uid = owners.daemon;
+    const gid_t gid = owners.nogroup;
     return chown(list.c_str(), bbs_uid, gid) == 0 && chmod(list.c_str(), 0664) == 0;
   }
 };

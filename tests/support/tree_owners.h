@@ -1,0 +1,25 @@
+// The owners that tests of a tree run by another user play: the BBS's
+// user nobody (also the engine run as it), another user daemon, and the
+// group nogroup they share.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+
+namespace zt {
+
+struct tree_owners {
+  uid_t nobody = 0;
+  uid_t daemon = 0;
+  gid_t nogroup = 0;
+};
+
+// "" with `found` filled in when this process is root and the users and the
+// group exist, else why the test must be skipped.
+std::string find_tree_owners(tree_owners& found);
+
+// Gives `root` and everything below it to uid:gid, links themselves (never
+// what they point to); false when a change fails.
+bool give_tree_to(const std::string& root, uid_t uid, gid_t gid);
+
+}  // namespace zt
