@@ -1,34 +1,23 @@
 #include "late_writers.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "open_watch.h"
+#include "own_descriptors.h"
 
 namespace os2::detail {
 
 void let_go_of_locks_on(int fd) {
   struct stat own;
   if (fstat(fd, &own) != 0) return;
-  DIR* fds = opendir("/proc/self/fd");
-  if (!fds) return;
-  while (const dirent* e = readdir(fds)) {
-    char* end = nullptr;
-    const long other = std::strtol(e->d_name, &end, 10);
-    if (end == e->d_name || *end != '\0' || other == fd || other == dirfd(fds)) continue;
-    struct stat st;
-    if (fstat(static_cast<int>(other), &st) == 0 && st.st_dev == own.st_dev &&
-        st.st_ino == own.st_ino) {
-      flock(static_cast<int>(other), LOCK_UN);
-    }
-  }
-  closedir(fds);
+  for_each_own_descriptor(own.st_dev, own.st_ino, [fd](int other) {
+    if (other != fd) flock(other, LOCK_UN);
+  });
 }
 
 bool wait_for_writers_to_close(int fd) {

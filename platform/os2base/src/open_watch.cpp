@@ -7,7 +7,6 @@
 // of our own opens keeps an open by another from merging with ours.
 #include "open_watch.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -16,9 +15,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <deque>
 #include <string>
+
+#include "own_descriptors.h"
 
 namespace os2::detail {
 
@@ -55,19 +55,8 @@ int notify_fd() {
 
 // How many descriptors of this process have the file open.
 int own_descriptors_of(dev_t device, ino_t inode) {
-  DIR* fds = opendir("/proc/self/fd");
-  if (!fds) return 0;
   int count = 0;
-  while (const dirent* e = readdir(fds)) {
-    char* end = nullptr;
-    const long fd = std::strtol(e->d_name, &end, 10);
-    if (end == e->d_name || *end != '\0' || fd == dirfd(fds)) continue;
-    struct stat st;
-    if (fstat(static_cast<int>(fd), &st) == 0 && st.st_dev == device && st.st_ino == inode) {
-      ++count;
-    }
-  }
-  closedir(fds);
+  for_each_own_descriptor(device, inode, [&count](int) { ++count; });
   return count;
 }
 
