@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "console_util.h"
 #include "os2base/console.h"
@@ -11,6 +10,7 @@
 #include "os2base/run_lock.h"
 #include "os2base/temp_record.h"
 #include "path_names.h"
+#include "tmpdir_guard.h"
 #include "znd_ad.h"
 
 namespace {
@@ -53,9 +53,7 @@ void lock_run() {
   if (tmp == nullptr || *tmp == '\0') fail("Zarno-Error: Environmentvariable TMP not set\n\n");
   // Whoever may write into TMP may hold the lock (or put its own file in
   // its place) and keep every run from starting.
-  std::error_code ec;
-  const auto perms = std::filesystem::status(os2::to_linux(tmp), ec).permissions();
-  if (!ec && (perms & std::filesystem::perms::others_write) != std::filesystem::perms::none) {
+  if (is_writable_by_all(os2::to_linux(tmp))) {
     sharedlock_msg(tmp);
     std::fflush(stdout);
     std::exit(5);
