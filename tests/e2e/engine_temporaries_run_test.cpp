@@ -21,21 +21,6 @@ namespace {
 constexpr long long start = 1700000000;
 const std::vector<std::string> all_lists = {"-f", "-n", "7", "-S"};
 
-// The names of the entries of a files.bbs (its file lines).
-std::set<std::string> listed_names(const std::string& files_bbs) {
-  std::set<std::string> names;
-  const std::string text = zt::read_bytes(files_bbs);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(at, end - at);
-    if (!line.empty() && line[0] != ' ' && line[0] != '\r') names.insert(line.substr(0, line.find(' ')));
-    at = end + 1;
-  }
-  return names;
-}
-
 std::set<std::string> names_in(const std::string& dir) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
@@ -134,7 +119,7 @@ TEST(EngineTemporariesRun, TheRunsOwnTemporariesAreNeverAdoptedButLookalikeUploa
     ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
     std::set<std::string> expected = adopted;
     expected.insert(archives.begin(), archives.end());
-    EXPECT_EQ(listed_names(t.lists + "/files.bbs"), expected);
+    EXPECT_EQ(zt::listed_names(t.lists + "/files.bbs"), expected);
     const std::string full = unzip_member(t.lists + "/FULL.ZIP", "FULL.LST");
     EXPECT_EQ(full.find("Momentan offline"), std::string::npos) << full;
     for (const std::string& name : lookalikes) {
@@ -220,9 +205,9 @@ TEST(EngineTemporariesRun, WhatAKilledRunLeftIsPutRightAndNeverAdopted) {
     ASSERT_TRUE(tree.write());
     const zt::run_output again = tree.run_zarno(all_lists, tree.setup_at(start));
     ASSERT_EQ(again.exit_code, 0) << again.out << again.err;
-    EXPECT_EQ(listed_names(t.up + "/files.bbs"), (std::set<std::string>{"A.ZIP", "GAME.ZIP"}));
+    EXPECT_EQ(zt::listed_names(t.up + "/files.bbs"), (std::set<std::string>{"A.ZIP", "GAME.ZIP"}));
     // The killed run made no archive but FULL.ZIP, which was there before.
-    EXPECT_EQ(listed_names(t.lists + "/files.bbs"), std::set<std::string>{"FULL.ZIP"});
+    EXPECT_EQ(zt::listed_names(t.lists + "/files.bbs"), std::set<std::string>{"FULL.ZIP"});
     EXPECT_EQ(zt::read_bytes(tree / "lists/back/FULL.ZIP"), previous);
     for (const std::string& dir : {t.up, t.lists}) {
       for (const std::string& name : names_in(dir)) {

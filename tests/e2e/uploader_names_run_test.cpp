@@ -19,23 +19,6 @@ namespace {
 
 constexpr long long start = 1700000000;
 
-// The names of the entries of a files.bbs (its file lines).
-std::set<std::string> listed_names(const std::string& files_bbs) {
-  std::set<std::string> names;
-  const std::string text = zt::read_bytes(files_bbs);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(at, end - at);
-    if (!line.empty() && line[0] != ' ' && line[0] != '\r') {
-      names.insert(line.substr(0, line.find(' ')));
-    }
-    at = end + 1;
-  }
-  return names;
-}
-
 // A whole zip archive holding one member.
 std::string zip_of(const zt::bbs_tree& tree, const std::string& member, const std::string& text) {
   const std::string dir = tree / "scratch";
@@ -107,7 +90,7 @@ TEST(UploaderNamesRun, AFilesBbsTwinButForCaseIsNeverReadAsTheList) {
     const zt::run_output again = tree.run_zarno(args, tree.setup_at(start));
     ASSERT_EQ(again.exit_code, 0) << again.out << again.err;
     EXPECT_EQ(again.err.find("letter case"), std::string::npos) << again.err;
-    EXPECT_EQ(listed_names(dir + "/" + r.list), std::set<std::string>{"A.ZIP"});
+    EXPECT_EQ(zt::listed_names(dir + "/" + r.list), std::set<std::string>{"A.ZIP"});
   }
 }
 
@@ -167,7 +150,7 @@ TEST(UploaderNamesRun, UploadsNamedLikeTheTextListsStayInTheListArea) {
     for (const std::string& name : uploads) {
       EXPECT_EQ(zt::read_bytes(lists + "/" + name), name) << name;
     }
-    EXPECT_EQ(listed_names(lists + "/files.bbs"),
+    EXPECT_EQ(zt::listed_names(lists + "/files.bbs"),
               (std::set<std::string>{"FULL.LST", "NEW.LST", "SPEC.LST", "FULL.ZIP~",
                                      ".FULL.LST.A1B2C3"}));
   }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "temp_dir.h"
+
 namespace zt {
 
 std::string expected_area_header(const std::string& name, int number, int files,
@@ -22,6 +24,22 @@ std::string expected_path_header(const std::string& path, int files, unsigned lo
   return " " + stars + "\r\n * Filelist created by ZARNO (for Quenda BBS) V3.50\r\n" +
          " * Pathname  : " + path + "\r\n" + count + " * Total bytes: " + std::to_string(bytes) +
          "\r\n " + stars + "\r\n\r\n";
+}
+
+std::set<std::string> listed_names(const std::string& files_bbs) {
+  std::set<std::string> names;
+  const std::string text = read_bytes(files_bbs);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    if (!line.empty() && line[0] != ' ' && line[0] != '\r') {
+      names.insert(line.substr(0, line.find(' ')));
+    }
+    at = end + 1;
+  }
+  return names;
 }
 
 }  // namespace zt

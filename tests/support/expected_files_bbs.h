@@ -1,7 +1,8 @@
 // The header blocks the engine writes at the top of an area's files.bbs and
 // of an extra directory's, as the end-to-end tests expect them byte for
-// byte.
+// byte, and the names a files.bbs lists.
 #pragma once
+#include <set>
 #include <string>
 
 namespace zt {
@@ -10,5 +11,9 @@ std::string expected_area_header(const std::string& name, int number, int files,
                                  unsigned long long bytes);
 
 std::string expected_path_header(const std::string& path, int files, unsigned long long bytes);
+
+// The names of the entries of the files.bbs at the Linux path `files_bbs`
+// (its file lines; header and continuation lines left out).
+std::set<std::string> listed_names(const std::string& files_bbs);
 
 }  // namespace zt
