@@ -14,28 +14,6 @@ bool valid(const window& w, LONG index) {
   return index >= 0 && index < static_cast<LONG>(w.items.size());
 }
 
-// Selecting a line of a combination box puts its text into the field.
-void select(window& w, LONG index, bool on) {
-  if (index == LIT_NONE) {
-    for (auto& i : w.items) i.selected = false;
-  } else {
-    if (on && !multiple(w))
-      for (auto& i : w.items) i.selected = false;
-    w.items[static_cast<size_t>(index)].selected = on;
-  }
-  mark_dirty();
-  if (w.k == kind::combo_box) {
-    if (on && index != LIT_NONE) {
-      HWND h = w.hwnd;
-      std::string text = w.items[static_cast<size_t>(index)].text;
-      notify(w, CBN_LBSELECT);
-      if (window* still = find(h)) set_entry_text(*still, text);  // the owner may have destroyed it
-    }
-  } else {
-    notify(w, LN_SELECT);
-  }
-}
-
 LONG search(const window& w, USHORT flags, LONG start, const std::string& what) {
   auto lower = [](std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -55,11 +33,49 @@ LONG search(const window& w, USHORT flags, LONG start, const std::string& what) 
   return LIT_NONE;
 }
 
+// The focus mark stays on its line while lines come and go before it.
+void keep_cursor(window& w, LONG changed_at, int by) {
+  if (w.cursor == LIT_NONE || changed_at > w.cursor) return;
+  if (by < 0 && changed_at == w.cursor) w.cursor = LIT_NONE;
+  else w.cursor = static_cast<SHORT>(w.cursor + by);
+}
+
 }  // namespace
+
+// Selecting a line of a combination box puts its text into the field.
+void select_line(window& w, LONG index, bool on) {
+  if (index == LIT_NONE) {
+    for (auto& i : w.items) i.selected = false;
+  } else {
+    if (on && !multiple(w))
+      for (auto& i : w.items) i.selected = false;
+    w.items[static_cast<size_t>(index)].selected = on;
+    if (on) w.cursor = static_cast<SHORT>(index);
+  }
+  mark_dirty();
+  if (w.k == kind::combo_box) {
+    if (on && index != LIT_NONE) {
+      HWND h = w.hwnd;
+      std::string text = w.items[static_cast<size_t>(index)].text;
+      notify(w, CBN_LBSELECT);
+      if (window* still = find(h)) set_entry_text(*still, text);  // the owner may have destroyed it
+    }
+  } else {
+    notify(w, LN_SELECT);
+  }
+}
+
+void show_list(window& w, bool show) {
+  if (w.k != kind::combo_box || w.list_showing == show) return;
+  w.list_showing = show;
+  mark_dirty();
+  if (show) notify(w, CBN_SHOWLIST);
+}
 
 void user_select(window& w, SHORT index, bool selected) {
   if ((w.style & WS_DISABLED) || !valid(w, index)) return;
-  select(w, index, selected);
+  w.cursor = index;  // a click puts the focus mark on the line, picked or not
+  select_line(w, index, selected);
 }
 
 void user_enter(window& w) {
@@ -83,17 +99,22 @@ bool list_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r) {
         at = n;
       }
       w.items.insert(w.items.begin() + at, list_item{text, false, 0});
+      keep_cursor(w, at, 1);
       mark_dirty();
       r = mr_short(at);
       return true;
     }
     case LM_DELETEITEM:
-      if (valid(w, index)) w.items.erase(w.items.begin() + index);
+      if (valid(w, index)) {
+        w.items.erase(w.items.begin() + index);
+        keep_cursor(w, index, -1);
+      }
       mark_dirty();
       r = mr_short(static_cast<LONG>(w.items.size()));
       return true;
     case LM_DELETEALL:
       w.items.clear();
+      w.cursor = LIT_NONE;
       mark_dirty();
       r = MRFROMLONG(TRUE);
       return true;
@@ -103,7 +124,7 @@ bool list_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r) {
         r = MRFROMLONG(FALSE);
         return true;
       }
-      select(w, index, SHORT1FROMMP(mp2) != 0);
+      select_line(w, index, SHORT1FROMMP(mp2) != 0);
       r = MRFROMLONG(TRUE);
       return true;
     case LM_QUERYSELECTION: {
@@ -160,8 +181,15 @@ bool list_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r) {
       return true;
     case LM_QUERYTOPINDEX: r = mr_short(w.top_index); return true;
     case CBM_SHOWLIST:
+      show_list(w, SHORT1FROMMP(mp1) != 0);
+      r = MRFROMLONG(TRUE);
+      return true;
     case CBM_HILITE: r = MRFROMLONG(TRUE); return true;
-    case CBM_ISLISTSHOWING: r = MRFROMLONG(FALSE); return true;
+    case CBM_ISLISTSHOWING: r = MRFROMLONG(w.list_showing ? TRUE : FALSE); return true;
+    case WM_CHAR:
+      if (!list_key(w, SHORT1FROMMP(mp1), SHORT2FROMMP(mp2))) return false;  // on to the owner
+      r = MRFROMLONG(TRUE);
+      return true;
     default: return false;
   }
 }

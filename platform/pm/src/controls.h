@@ -9,6 +9,14 @@ bool button_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
 bool entry_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
 bool mle_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
 bool list_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
+// WM_CHAR to a list box or a combination box; false for a key it leaves
+// to its owner.
+bool list_key(window& w, USHORT flags, USHORT vk);
+// Selects or unselects a line (LIT_NONE: every line) and notifies the
+// owner; the focus mark moves to a line selected.
+void select_line(window& w, LONG index, bool on);
+// Opens or closes the list of a combination box (CBN_SHOWLIST on opening).
+void show_list(window& w, bool show);
 bool spin_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
 bool notebook_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
 

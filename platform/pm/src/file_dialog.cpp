@@ -130,23 +130,43 @@ void take_name(HWND dlg) {
   WinDismissDlg(dlg, DID_OK);
 }
 
+// Changes into the directory selected in the list of directories.
+void open_selected_directory(HWND dlg) {
+  SHORT at = SHORT1FROMMR(WinSendDlgItemMsg(dlg, id_directories, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), MPVOID));
+  if (at < 0) return;
+  std::string picked = item_text(dlg, id_directories, at);
+  current->dir = picked == ".." ? parent_of(current->dir) : join(current->dir, picked);
+  fill(dlg);
+}
+
+// Space on the list of directories opens the one selected, as Enter does
+// (the list tells Enter as LN_ENTER).
+bool space_on_directories(HWND dlg, MPARAM mp1, MPARAM mp2) {
+  const USHORT flags = SHORT1FROMMP(mp1);
+  if ((flags & (KC_KEYUP | KC_CTRL | KC_ALT)) || !(flags & KC_VIRTUALKEY) || SHORT2FROMMP(mp2) != VK_SPACE)
+    return false;
+  return WinQueryFocus(HWND_DESKTOP) == WinWindowFromID(dlg, id_directories);
+}
+
 MRESULT EXPENTRY file_dialog_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
+    case WM_CHAR:
+      if (!space_on_directories(hwnd, mp1, mp2)) break;
+      open_selected_directory(hwnd);
+      return MRFROMLONG(TRUE);
     case WM_CONTROL: {
       // A file picked fills the name field, a double click (or Enter) on
       // it is the answer; a double click on a directory changes into it.
       const USHORT id = SHORT1FROMMP(mp1), code = SHORT2FROMMP(mp1);
       if (code != LN_SELECT && code != LN_ENTER) break;
-      SHORT at = SHORT1FROMMR(WinSendDlgItemMsg(hwnd, id, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), MPVOID));
-      if (at < 0) return nullptr;
-      std::string picked = item_text(hwnd, id, at);
-      if (id == id_files) {
-        WinSetDlgItemText(hwnd, id_name, picked.c_str());
-        if (code == LN_ENTER) take_name(hwnd);
-      } else if (id == id_directories && code == LN_ENTER) {
-        current->dir = picked == ".." ? parent_of(current->dir) : join(current->dir, picked);
-        fill(hwnd);
+      if (id == id_directories && code == LN_ENTER) {
+        open_selected_directory(hwnd);
+        return nullptr;
       }
+      SHORT at = SHORT1FROMMR(WinSendDlgItemMsg(hwnd, id, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), MPVOID));
+      if (at < 0 || id != id_files) return nullptr;
+      WinSetDlgItemText(hwnd, id_name, item_text(hwnd, id, at).c_str());
+      if (code == LN_ENTER) take_name(hwnd);
       return nullptr;
     }
     case WM_COMMAND:

@@ -184,9 +184,11 @@ void fltk::left_click(Fl_Window* win, int x, int y, const std::function<void()>&
 namespace {
 
 // Every event of the display passes here first: keys that belong to a
-// notebook as a whole reach it before the control with the focus.
+// notebook as a whole reach it before the control with the focus, and the
+// keys of lists go to the model's lists.
 int dispatch(int event, Fl_Window* window) {
   if (fltk::turn_page_from_focus(event)) return 1;
+  if (fltk::list_key_from_focus(event)) return 1;
   return Fl::handle_(event, window);
 }
 

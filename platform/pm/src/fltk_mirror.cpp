@@ -104,6 +104,18 @@ void update_lines(window& w, mirror& m) {
     for (size_t i = 0; i < w.items.size(); ++i)
       if ((b->selected(static_cast<int>(i) + 1) != 0) != w.items[i].selected)
         b->select(static_cast<int>(i) + 1, w.items[i].selected ? 1 : 0);
+    // A line the keyboard moved to is scrolled into view (once: a list the
+    // sysop scrolls by mouse stays where he put it).
+    auto* mark = dynamic_cast<list_mark*>(b);
+    const int line = w.cursor >= 0 && w.cursor < b->size() ? w.cursor + 1 : 0;
+    if (mark && line != mark->line) {
+      mark->line = line;
+      if (line) {
+        b->make_visible(line);
+        // FLTK's multiple-selection browser marks its own current line.
+        if (b->type() == FL_MULTI_BROWSER) b->select(line, b->selected(line));
+      }
+    }
     return;
   }
   auto* c = static_cast<Fl_Input_Choice*>(m.widget);

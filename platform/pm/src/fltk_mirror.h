@@ -31,6 +31,13 @@ struct mirror {
   bool modal = false;
 };
 
+// A list widget that marks the line the model's focus mark is on (1 the
+// first, 0 none) while it has the keyboard.
+struct list_mark {
+  virtual ~list_mark() = default;
+  int line = 0;
+};
+
 // Shared among the mirror's files.
 mirror* peer_of(const window& w);
 void* as_data(HWND h);
@@ -65,6 +72,9 @@ void focus_to_model();
 // A focus the program set in the model moves the display's focus there
 // (once the widget's window is shown).
 void focus_to_widgets();
+// A key for the list box or combination box with the keyboard goes to the
+// model as WM_CHAR before FLTK's widget sees it; true when it went.
+bool list_key_from_focus(int event);
 // Code page 850 <-> UTF-8 at the widget boundary.
 std::string to_widget(const std::string& cp850);
 std::string from_widget(const char* utf8);

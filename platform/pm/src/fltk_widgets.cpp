@@ -158,6 +158,35 @@ class toggling_browser : public Fl_Multi_Browser {
   bool dragging_scrollbar_ = false;
 };
 
+// A list that shows where the keyboard is while it has it: a dotted frame
+// around the line of the model's focus mark, or around the whole list
+// before a key or a click put the mark on a line.
+template <class Browser>
+class marked_list : public Browser, public list_mark {
+ public:
+  using Browser::Browser;
+  int handle(int event) override {
+    int used = Browser::handle(event);
+    if (event == FL_FOCUS || event == FL_UNFOCUS) this->redraw();
+    return used;
+  }
+  void draw() override {
+    Browser::draw();
+    if (Fl::focus() != this) return;
+    int X, Y, W, H;
+    this->bbox(X, Y, W, H);
+    if (line <= 0 || line > this->size()) {
+      this->draw_focus(FL_NO_BOX, X, Y, W, H);
+      return;
+    }
+    int at = Y - this->position();
+    for (int i = 1; i < line; ++i) at += this->item_height(this->find_line(i));
+    fl_push_clip(X, Y, W, H);
+    this->draw_focus(FL_NO_BOX, X, at, W, this->item_height(this->find_line(line)));
+    fl_pop_clip();
+  }
+};
+
 // A text field that tells the model when the input focus leaves it.
 template <class Field>
 class leaving_field : public Field {
@@ -307,9 +336,9 @@ Fl_Widget* make_widget(window& w) {
       return in;
     }
     case kind::list_box: {
-      Fl_Browser* b = (w.style & LS_EXTENDEDSEL)    ? new Fl_Multi_Browser(0, 0, 10, 10)
-                      : (w.style & LS_MULTIPLESEL) ? new toggling_browser(0, 0, 10, 10)
-                                                   : static_cast<Fl_Browser*>(new Fl_Hold_Browser(0, 0, 10, 10));
+      Fl_Browser* b = (w.style & LS_EXTENDEDSEL)    ? new marked_list<Fl_Multi_Browser>(0, 0, 10, 10)
+                      : (w.style & LS_MULTIPLESEL) ? new marked_list<toggling_browser>(0, 0, 10, 10)
+                                                   : static_cast<Fl_Browser*>(new marked_list<Fl_Hold_Browser>(0, 0, 10, 10));
       b->format_char(0);
       b->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY);
       b->callback(on_browser, data);
@@ -318,6 +347,9 @@ Fl_Widget* make_widget(window& w) {
     case kind::combo_box: {
       auto* c = new Fl_Input_Choice(0, 0, 10, 10);
       if (w.style & CBS_DROPDOWNLIST) c->input()->readonly(1);
+      // One tab stop, as in PM: the arrow opens the list by mouse, the
+      // field by Alt+Down.
+      c->menubutton()->visible_focus(0);
       c->when(FL_WHEN_CHANGED);
       c->callback(on_combo, data);
       return c;

@@ -67,6 +67,11 @@ struct window {
   ULONG transfer_size = 0;
   std::vector<list_item> items;  // list boxes and combo boxes
   SHORT top_index = 0;
+  // The line the keyboard is on, where the focus mark stands (LIT_NONE
+  // until a key or a selection puts it on one); a single selection follows
+  // it, a multiple selection picks by Space.
+  SHORT cursor = LIT_NONE;
+  bool list_showing = false;  // a drop-down list opened by the keyboard
   LONG low = 0, high = 0, value = 0;  // spin buttons
   std::string spin_text;              // what the spin field holds
   std::vector<notebook_page> pages;   // notebooks

@@ -119,6 +119,44 @@ TEST_F(file_dialog_test, DoubleClickEntersADirectoryAndOpensAFile) {
   EXPECT_EQ(answer, dos_root_ + "\\sub\\inner.zns");
 }
 
+// By keyboard: Down picks the first line of a list with nothing selected,
+// Enter or Space on a folder opens it, Enter in the file list or the name
+// field is the answer. Keys go where the input focus is.
+TEST_F(file_dialog_test, KeysOpenFoldersAndPickFiles) {
+  struct step {
+    USHORT to;  // the control with the focus
+    std::vector<USHORT> keys;
+  };
+  struct row {
+    const char* what;
+    std::vector<step> steps;
+    std::string answer;  // below the root
+  };
+  const row rows[] = {
+      {"Enter on a folder opens it",
+       {{id_directories, {VK_DOWN, VK_DOWN, VK_ENTER}}, {id_files, {VK_DOWN, VK_ENTER}}}, "\\sub\\inner.zns"},
+      {"Space on a folder opens it",
+       {{id_directories, {VK_END, VK_SPACE}}, {id_files, {VK_DOWN, VK_ENTER}}}, "\\sub\\inner.zns"},
+      {"Enter on \"..\" goes up",
+       {{id_directories, {VK_END, VK_ENTER, VK_HOME, VK_ENTER}}, {id_files, {VK_END, VK_ENTER}}}, "\\weekly.zns"},
+      {"Enter in the name field presses Select", {{id_name, {VK_ENTER}}}, "\\mine.zns"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string answer = ask(dos_root_ + "\\mine.zns", [&](HWND d) {
+      for (const step& s : r.steps) {
+        WinSetFocus(HWND_DESKTOP, item(d, s.to));
+        for (USHORT vk : s.keys) {
+          zpm::test::key(WinQueryFocus(HWND_DESKTOP), vk);
+          zpm::test::pump();
+        }
+      }
+      if (WinIsWindowVisible(d)) zpm::test::click(d, DID_CANCEL);
+    });
+    EXPECT_EQ(answer, dos_root_ + r.answer);
+  }
+}
+
 TEST_F(file_dialog_test, CancelGivesNoName) {
   EXPECT_EQ(ask(dos_root_ + "\\*.zns", [](HWND d) { zpm::test::click(d, DID_CANCEL); }), "(cancelled)");
 }

@@ -1,5 +1,6 @@
 #include "fixture_dialog.h"
 #include <algorithm>
+#include <string>
 
 namespace fixture {
 namespace {
@@ -65,6 +66,18 @@ const zpm_control_template book_page_controls[] = {
 const zpm_dialog_template book_page = {dlg_book_page, "", 0, 0, 200, 40, 0, 0, ZPM_CP_UTF8, 2,
                                        book_page_controls};
 
+const zpm_control_template lists_controls[] = {
+    {ZPM_WC_LISTBOX, id_single, "", 8, 40, 80, 60, tab},
+    {ZPM_WC_LISTBOX, id_multiple, "", 96, 40, 80, 60, LS_MULTIPLESEL | tab},
+    {ZPM_WC_COMBOBOX, id_level, "", 184, 48, 80, 52, CBS_DROPDOWNLIST | tab},
+    {ZPM_WC_COMBOBOX, id_name_combo, "", 184, 20, 80, 24, CBS_DROPDOWN | tab},
+    {ZPM_WC_BUTTON, DID_OK, "OK", 8, 8, 40, 14, BS_PUSHBUTTON | BS_DEFAULT | tab},
+    {ZPM_WC_BUTTON, DID_CANCEL, "Cancel", 52, 8, 40, 14, BS_PUSHBUTTON | tab},
+};
+const zpm_dialog_template lists_dialog = {
+    dlg_lists, "Lists", 0, 0, 272, 110, 0, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, ZPM_CP_UTF8,
+    sizeof lists_controls / sizeof lists_controls[0], lists_controls};
+
 const zpm_menu_item_template menu_items[] = {
     {0, id_file, MIS_TEXT | MIS_SUBMENU, 0, "~File"},
     {1, id_open, MIS_TEXT, 0, "~Open..."},
@@ -92,7 +105,8 @@ const HELPTABLE helps[] = {{dlg_main, nullptr, panel_main}, {0, nullptr, 0}};
 const zpm_resource resources[] = {
     {RT_DIALOG, dlg_main, &main_dialog}, {RT_DIALOG, dlg_page1, &page1},
     {RT_DIALOG, dlg_page2, &page2},      {RT_DIALOG, dlg_book, &book_dialog},
-    {RT_DIALOG, dlg_book_page, &book_page}, {RT_MENU, menu_main, &menu},
+    {RT_DIALOG, dlg_book_page, &book_page}, {RT_DIALOG, dlg_lists, &lists_dialog},
+    {RT_MENU, menu_main, &menu},
     {RT_POINTER, icon_app, &icon},       {RT_HELPTABLE, help_table, helps},
     {0, 0, nullptr},
 };
@@ -197,6 +211,34 @@ MRESULT EXPENTRY book_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(FALSE);
     case WM_COMMAND:
       WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
+      return nullptr;
+    default:
+      return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+MRESULT EXPENTRY lists_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  auto fill = [hwnd](USHORT id, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+      WinSendDlgItemMsg(hwnd, id, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(line.c_str()));
+  };
+  switch (msg) {
+    case WM_INITDLG: {
+      std::vector<std::string> lines;
+      for (int i = 1; i <= 30; ++i) lines.push_back((i < 10 ? "Line 0" : "Line ") + std::to_string(i));
+      fill(id_single, lines);
+      fill(id_multiple, {"Uploads", "Games", "Pictures", "Sound", "Text", "Tools", "Fonts", "Misc"});
+      fill(id_level, {"TWIT", "NORMAL", "PRIVIL", "SYSOP"});
+      fill(id_name_combo, {"nightly", "weekly", "monthly"});
+      events().clear();
+      return MRFROMLONG(FALSE);
+    }
+    case WM_COMMAND:
+      events().push_back({msg, SHORT1FROMMP(mp1), SHORT1FROMMP(mp2)});
+      WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
+      return nullptr;
+    case WM_CONTROL:
+      events().push_back({msg, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)});
       return nullptr;
     default:
       return WinDefDlgProc(hwnd, msg, mp1, mp2);

@@ -17,6 +17,7 @@ enum : USHORT {
   panel_main = 10,
   dlg_book = 400, id_book_right = 401, id_book_top = 402,
   dlg_book_page = 410, id_book_page_text = 411, id_book_page_entry = 412,
+  dlg_lists = 600, id_single = 601, id_multiple = 602, id_level = 603, id_name_combo = 604,
 };
 
 extern const zpm_resource resources[];
@@ -44,5 +45,12 @@ MRESULT EXPENTRY main_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // major tabs on the right, sized by BKM_SETDIMENSIONS from the widest
 // text, and tabs on top with no dimensions set.
 MRESULT EXPENTRY book_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// A third dialog of lists for the keyboard: a single-selection list of 30
+// lines "Line 01" to "Line 30" that shows six at a time headless, a
+// multiple-selection list of eight, a drop-down list of four levels and a
+// drop-down combination box of three names, nothing selected; logs and
+// dismisses as main_proc does.
+MRESULT EXPENTRY lists_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 }  // namespace fixture

@@ -8,16 +8,13 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include "display_keys.h"
 // After gtest: X11 defines None, which gtest uses as a name.
-#include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Input.H>
-#include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
-#include "../src/fltk_mirror.h"
 #include "display_session.h"
 #include "os2base/drives.h"
-#include "pm/testhooks.h"
 
 namespace {
 
@@ -25,12 +22,8 @@ namespace fs = std::filesystem;
 
 const std::string anger = "\xC3\x84rger.jpg";   // made on Linux: UTF-8
 const std::string evil = "\xC3\x9C" "bel.jpg";  // typed
-
-void settle() {
-  zpm::test::pump();
-  zpm::fltk::sync_all();
-  Fl::check();
-}
+const std::string paintings = "\xC3\x96lgem\xC3\xA4lde";  // a folder
+const std::string still_life = "Stillleben.jpg";            // in it
 
 // The widgets of a shown window of the given type, in order.
 template <class W>
@@ -48,6 +41,8 @@ class FileDialog : public display_session<> {
     root_ = fs::temp_directory_path() / ("zpm_fltk_files_" + std::to_string(::getpid()));
     fs::create_directories(root_);
     std::ofstream(root_ / anger) << "x";
+    fs::create_directories(root_ / paintings);
+    std::ofstream(root_ / paintings / still_life) << "x";
     dos_root_ = os2::to_dos(root_.string());
   }
   void TearDown() override { fs::remove_all(root_); }
@@ -108,6 +103,34 @@ TEST_F(FileDialog, DoubleClickOnAFileOpensIt) {
       WinPostMsg(d, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
   });
   EXPECT_EQ(answer, dos_root_ + "\\" + anger);
+}
+
+// Enter or Space on a folder of the directory list opens it (Down picks
+// the first line of a list with nothing selected); Enter on a file is the
+// answer.
+TEST_F(FileDialog, KeysOpenAFolderAndPickItsOnlyFile) {
+  for (const int opening : {int{FL_Enter}, int{' '}}) {
+    SCOPED_TRACE(opening);
+    std::string in_folder;
+    const std::string answer = ask([&](HWND d, Fl_Window*) {
+      WinSetFocus(HWND_DESKTOP, WinWindowFromID(d, 261));  // the directories
+      settle();
+      press_key(FL_Down);  // ".."
+      press_key(FL_Down);
+      press_key(opening, 0, opening == ' ' ? " " : "\r");
+      char dir[260] = "";
+      WinQueryDlgItemText(d, 259, sizeof dir, dir);
+      in_folder = dir;
+      WinSetFocus(HWND_DESKTOP, WinWindowFromID(d, 262));  // the files
+      settle();
+      press_key(FL_Down);
+      press_key(FL_Enter, 0, "\r");
+      if (WinIsWindow(0, d) && WinIsWindowVisible(d))  // not chosen: end the dialog
+        WinPostMsg(d, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+    });
+    EXPECT_EQ(in_folder, dos_root_ + "\\" + paintings);
+    EXPECT_EQ(answer, dos_root_ + "\\" + paintings + "\\" + still_life);
+  }
 }
 
 }  // namespace

@@ -1,40 +1,12 @@
 // The keyboard in real windows (run under xvfb-run): keys go through
 // FLTK's own dispatch to the focused widget and its window, as typed.
-#include <gtest/gtest.h>
-// After gtest: X11 defines None, which gtest uses as a name.
-#include <FL/Fl.H>
-#include <FL/Fl_Window.H>
-#include <cstdio>
-#include <cstring>
-#include "../src/fltk_mirror.h"
+#include "display_keys.h"
+#include <FL/Fl_Browser.H>
 #include "display_session.h"
-#include "pm/testhooks.h"
 
 namespace {
 
 using fixture::event;
-
-void settle() {
-  zpm::test::pump();
-  zpm::fltk::sync_all();
-  Fl::check();
-}
-
-// One key press as the display hands it over: to the focused widget, its
-// parents, then as a shortcut to the window.
-void press_key(int keysym, int state = 0, const char* text = "") {
-  Fl::e_keysym = Fl::e_original_keysym = keysym;
-  Fl::e_state = state;
-  static char typed[8];  // FLTK changes the letter's case when it tries shortcuts
-  std::snprintf(typed, sizeof typed, "%s", text);
-  Fl::e_text = typed;
-  Fl::e_length = static_cast<int>(std::strlen(typed));
-  Fl_Window* to = Fl::focus() ? Fl::focus()->top_window() : Fl::first_window();
-  Fl::handle(FL_KEYBOARD, to);
-  settle();
-}
-
-HWND focused() { return zpm::fltk::hwnd_of_widget(Fl::focus()); }
 
 // What the fixture heard of one message (focus moves notify too).
 std::vector<event> heard(ULONG msg, USHORT from = 0) {
@@ -190,6 +162,102 @@ TEST_F(MenuKeys, F10OpensTheFirstMenu) {
   press_key(FL_F + 10);
   EXPECT_TRUE(opened);
   EXPECT_EQ(heard(WM_COMMAND), (std::vector<event>{{WM_COMMAND, fixture::id_open, CMDSRC_MENU}}));
+  WinDestroyWindow(dlg);
+}
+
+// Lists and combination boxes take their keys in the model: the widgets
+// show what the keys did.
+class ListKeys : public Keyboard {
+ protected:
+  HWND show_lists() {
+    HWND dlg = WinLoadDlg(HWND_DESKTOP, 0, fixture::lists_proc, 0, fixture::dlg_lists, nullptr);
+    WinSetWindowPos(dlg, 0, 40, 40, 0, 0, SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+    settle();
+    fixture::events().clear();
+    return dlg;
+  }
+  static SHORT selected(HWND dlg, USHORT id) {
+    return static_cast<SHORT>(SHORT1FROMMR(
+        WinSendDlgItemMsg(dlg, id, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
+  }
+  static Fl_Browser* browser(HWND control) {
+    zpm::window* w = zpm::find(control);
+    return w && w->peer ? dynamic_cast<Fl_Browser*>(zpm::fltk::peer_of(*w)->widget) : nullptr;
+  }
+};
+
+TEST_F(ListKeys, NavigationKeysMoveTheSelectionShown) {
+  HWND dlg = show_lists();
+  HWND list = WinWindowFromID(dlg, fixture::id_single);
+  ASSERT_TRUE(tab_to(list));
+  Fl_Browser* b = browser(list);
+  ASSERT_NE(b, nullptr);
+  struct row {
+    int key;
+    SHORT line;
+  };
+  // -1: a page on, more than one line.
+  for (const row& r : {row{FL_Down, 0}, row{FL_Down, 1}, row{FL_End, 29}, row{FL_Home, 0}, row{FL_Page_Down, -1},
+                       row{FL_Page_Up, 0}}) {
+    SCOPED_TRACE(r.key);
+    press_key(r.key);
+    if (r.line >= 0) EXPECT_EQ(selected(dlg, fixture::id_single), r.line);
+    else EXPECT_GT(selected(dlg, fixture::id_single), 1);
+    EXPECT_EQ(b->value(), selected(dlg, fixture::id_single) + 1);
+    EXPECT_TRUE(b->displayed(b->value()));
+    EXPECT_EQ(focused(), list);
+  }
+  EXPECT_TRUE(heard(WM_COMMAND).empty());
+  WinDestroyWindow(dlg);
+}
+
+TEST_F(ListKeys, SpacePicksALineOfAMultipleSelectionList) {
+  HWND dlg = show_lists();
+  HWND list = WinWindowFromID(dlg, fixture::id_multiple);
+  WinSetFocus(HWND_DESKTOP, list);
+  settle();
+  for (int key : {int{FL_Down}, int{FL_Down}, int{' '}, int{FL_Down}, int{FL_Down}, int{' '}}) press_key(key, 0, key == ' ' ? " " : "");
+  Fl_Browser* b = browser(list);
+  ASSERT_NE(b, nullptr);
+  std::vector<int> shown;
+  for (int line = 1; line <= b->size(); ++line)
+    if (b->selected(line)) shown.push_back(line - 1);
+  EXPECT_EQ(shown, (std::vector<int>{1, 3}));
+  EXPECT_EQ(selected(dlg, fixture::id_multiple), 1);
+  EXPECT_TRUE(heard(WM_COMMAND).empty());
+  WinDestroyWindow(dlg);
+}
+
+// Down in the field of a drop-down list takes the next level; Alt+Down
+// opens the list, where Down and Enter choose. The box is one tab stop.
+TEST_F(ListKeys, DropDownListByKeys) {
+  HWND dlg = show_lists();
+  HWND level = WinWindowFromID(dlg, fixture::id_level);
+  ASSERT_TRUE(tab_to(level));
+  press_key(FL_Down);
+  EXPECT_EQ(selected(dlg, fixture::id_level), 0);
+  bool opened = false;
+  Fl::add_timeout(0.3, [](void* data) {
+    *static_cast<bool*>(data) = Fl::grab() != nullptr;  // the list holds the input
+    for (int key : {FL_Down, FL_Enter}) {
+      Fl::e_keysym = Fl::e_original_keysym = key;
+      Fl::e_state = 0;
+      Fl::e_text = const_cast<char*>("");
+      Fl::e_length = 0;
+      if (Fl::grab()) Fl::handle(FL_KEYBOARD, Fl::grab());
+    }
+  }, &opened);
+  press_key(FL_Down, FL_ALT);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(selected(dlg, fixture::id_level), 1);
+  char text[16] = "";
+  WinQueryDlgItemText(dlg, fixture::id_level, sizeof text, text);
+  EXPECT_STREQ(text, "NORMAL");
+  EXPECT_EQ(WinSendDlgItemMsg(dlg, fixture::id_level, CBM_ISLISTSHOWING, MPVOID, MPVOID), nullptr);
+  EXPECT_EQ(focused(), level);
+  press_key(FL_Tab, 0, "\t");
+  EXPECT_NE(focused(), level);
+  EXPECT_TRUE(heard(WM_COMMAND).empty());
   WinDestroyWindow(dlg);
 }
 

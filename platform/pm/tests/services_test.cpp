@@ -199,6 +199,31 @@ TEST_F(help_test, EnterOrSpaceOnAListOpensTheSelectedEntry) {
   EXPECT_TRUE(WinDestroyHelpInstance(help));
 }
 
+// Home, End, PgUp and PgDn move the selection of a list of the help window.
+TEST_F(help_test, NavigationKeysMoveTheSelectionOfAList) {
+  std::ofstream(dir_ / "fixture.hlp", std::ios::app) << ":panel 30 Archivers\r\nPacking.\r\n";
+  HWND help = create("FIXTURE.HLP");
+  ASSERT_NE(help, 0u);
+  struct row {
+    std::vector<USHORT> keys;
+    USHORT panel;
+  };
+  for (const row& r : {row{{VK_END}, 30}, row{{VK_END, VK_HOME}, 10}, row{{VK_PAGEDOWN}, 30},
+                       row{{VK_PAGEDOWN, VK_PAGEUP}, 10}}) {
+    SCOPED_TRACE(r.keys.size());
+    zpm::test::clear_logs();
+    WinSendMsg(help, HM_HELP_CONTENTS, MPVOID, MPVOID);
+    HWND list = WinQueryFocus(HWND_DESKTOP);
+    for (USHORT vk : r.keys) zpm::test::key(list, vk);
+    zpm::test::key(list, VK_ENTER);
+    zpm::test::pump();
+    const auto& log = zpm::test::help_requests();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].panel, r.panel);
+  }
+  EXPECT_TRUE(WinDestroyHelpInstance(help));
+}
+
 TEST_F(services_test, SystemMenuTakesItemsAsTheProgramsAppendThem) {
   HWND dlg = load_main();
   HWND sys = WinWindowFromID(dlg, FID_SYSMENU);

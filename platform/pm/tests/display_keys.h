@@ -1,0 +1,35 @@
+// Keys typed into real windows (run under xvfb-run), through FLTK's own
+// dispatch as the display hands them over.
+#pragma once
+#include <gtest/gtest.h>
+// After gtest: X11 defines None, which gtest uses as a name.
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <cstdio>
+#include <cstring>
+#include "../src/fltk_mirror.h"
+#include "pm/testhooks.h"
+
+// The program's loop has run and the display shows the model.
+inline void settle() {
+  zpm::test::pump();
+  zpm::fltk::sync_all();
+  Fl::check();
+}
+
+// One key press: to the focused widget, its parents, then as a shortcut
+// to the window.
+inline void press_key(int keysym, int state = 0, const char* text = "") {
+  Fl::e_keysym = Fl::e_original_keysym = keysym;
+  Fl::e_state = state;
+  static char typed[8];  // FLTK changes the letter's case when it tries shortcuts
+  std::snprintf(typed, sizeof typed, "%s", text);
+  Fl::e_text = typed;
+  Fl::e_length = static_cast<int>(std::strlen(typed));
+  Fl_Window* to = Fl::focus() ? Fl::focus()->top_window() : Fl::first_window();
+  Fl::handle(FL_KEYBOARD, to);
+  settle();
+}
+
+// The model window whose widget has the display's keyboard focus.
+inline HWND focused() { return zpm::fltk::hwnd_of_widget(Fl::focus()); }
