@@ -388,6 +388,14 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
        same("D:\\zarno\\zarno.ini", "-A", "D:\\zarno\\ZARNO.INI")},
       {"-A list, named from the current directory, is the -L log", {}, {"-Alogfile.znd", "-L"},
        same("logfile.znd", "-A", "D:\\logfile.znd")},
+      {"special list archive is the new list's backup",
+       {{"SPECPACKED", "D:\\lists\\back"}, {"SPECZIP", "NEW.ZIP"}}, {"-n", "7", "-S"},
+       same("D:\\lists\\back\\NEW.ZIP", "NEWBACK", "D:\\lists\\back\\NEW.ZIP")},
+      {"two lists' backups are one file", {{"NEWPACKED", "D:\\lists\\new"}, {"NEWZIP", "FULL.ZIP"}},
+       {"-f", "-n", "7"},
+       same("D:\\lists\\back\\FULL.ZIP", "FULLBACK", "D:\\lists\\back\\FULL.ZIP")},
+      {"a list's backup is its own archive", {{"FULLBACK", "D:\\lists"}}, {"-f"},
+       same("D:\\lists\\FULL.ZIP", "FULLPACKED", "D:\\lists\\FULL.ZIP")},
   };
   const std::string files_bbs = "CLEAN.ZIP [012] Kept with its counter\r\n";
   const std::string extra_files_bbs = "OTHER.ZIP [003] In a directory given with -P\r\n";
