@@ -450,6 +450,28 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
   }
 }
 
+// TMP is a path of the Linux process: moving drive C: elsewhere moves
+// neither the run lock nor what the work directory is checked against.
+TEST_F(WorkDirRun, TmpStaysALinuxPathWhenDriveCIsMoved) {
+  fs::create_directories(tree / "c-drive");
+  add_zip("clean.zip", {{"readme.txt", "harmless"}});
+  ASSERT_TRUE(zt::write_bytes(tree / "tmp/keep.me", "beside the lock"));
+  zt::run_setup s = setup();
+  s.env["ZARNO_DRIVE_C"] = tree / "c-drive";
+  ASSERT_TRUE(tree.write());
+  const zt::run_output locked = tree.run_zarno({}, s);
+  EXPECT_EQ(locked.exit_code, 0) << locked.out << locked.err;
+  EXPECT_FALSE(zt::file_exists(tree / "tmp/zarno.lck"));
+
+  tree.settings.text("TMPDIR", "D:\\tmp");
+  ASSERT_TRUE(tree.write());
+  const zt::run_output refused = tree.run_zarno({}, s);
+  EXPECT_EQ(refused.exit_code, 5) << refused.out << refused.err;
+  EXPECT_EQ(refused.err, "Zarno: Fatal Error:\nDirectory 'D:\\tmp' (TMPDIR) is or holds 'D:\\tmp' of "
+                         "the BBS !!\nIts contents are deleted after each check: change config !!\n");
+  EXPECT_TRUE(zt::file_exists(tree / "tmp/keep.me"));
+}
+
 // An area mounted below the work directory (a bind mount, the same file
 // system) is not the work directory's: the purge leaves it alone, and the
 // archive that could not be checked in such a work directory stays.
