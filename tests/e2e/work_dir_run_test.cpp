@@ -190,7 +190,8 @@ TEST_F(WorkDirRun, ArchivesThatCannotBeCheckedAreKeptForTheNextRun) {
 
 // An upload the scan cannot unpack because it is no archive at all goes on
 // to the integrity test, which sends it to BAD_DEST: a check that can never
-// complete must not keep it waiting in the area run after run.
+// complete must not keep it waiting in the area run after run. Named as not
+// checked first, it is then named again with where it went.
 TEST_F(WorkDirRun, ABrokenArchiveTheScanCannotUnpackGoesToBadDest) {
   tree.settings.number("ARCTEST", 1);
   tree.settings.text("ZIPTST", "unzip -tqq");
@@ -201,6 +202,17 @@ TEST_F(WorkDirRun, ABrokenArchiveTheScanCannotUnpackGoesToBadDest) {
   const zt::run_output r = run();
   EXPECT_FALSE(fs::exists(up + "/broken.zip")) << r.out;
   EXPECT_EQ(zt::read_bytes(tree / "bad/BROKEN.ZIP"), broken) << r.out;
+  EXPECT_NE(r.out.find("'broken.zip' in D:\\FILES\\UP\\ failed its archive test: moved to "
+                       "D:\\bad\n"),
+            std::string::npos)
+      << r.out;
+  const std::string log = run_log();
+  const std::size_t unchecked_at = log.find(not_checked("BROKEN.ZIP"));
+  EXPECT_NE(unchecked_at, std::string::npos) << log;
+  EXPECT_NE(log.find("\r\nArchive BROKEN.ZIP in D:\\FILES\\UP\\ failed its test: moved to D:\\bad\r\n",
+                     unchecked_at),
+            std::string::npos)
+      << log;
   const std::string list = zt::read_bytes(up + "/files.bbs");
   EXPECT_EQ(list.find("BROKEN.ZIP"), std::string::npos) << list;
   EXPECT_NE(list.find("CLEAN.ZIP"), std::string::npos) << list;
