@@ -464,6 +464,7 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
 
 // TMP is a path of the Linux process: moving drive C: elsewhere moves
 // neither the run lock nor what the work directory is checked against.
+// Reached through a drive, it must lie on one.
 TEST_F(WorkDirRun, TmpStaysALinuxPathWhenDriveCIsMoved) {
   fs::create_directories(tree / "c-drive");
   add_zip("clean.zip", {{"readme.txt", "harmless"}});
@@ -482,6 +483,15 @@ TEST_F(WorkDirRun, TmpStaysALinuxPathWhenDriveCIsMoved) {
   EXPECT_EQ(refused.err, "Zarno: Fatal Error:\nDirectory 'D:\\tmp' (TMPDIR) is or holds 'D:\\tmp' of "
                          "the BBS !!\nIts contents are deleted after each check: change config !!\n");
   EXPECT_TRUE(zt::file_exists(tree / "tmp/keep.me"));
+
+  // A TMP that no drive holds is said to be so, not to be missing.
+  const zt::temp_dir outside;
+  s.env["TMP"] = outside.path();
+  const zt::run_output no_drive = tree.run_zarno({}, s);
+  EXPECT_EQ(no_drive.exit_code, 5);
+  EXPECT_EQ(no_drive.err, "Zarno-Error: TMP (" + outside.path() +
+                              ") lies on no drive: set a ZARNO_DRIVE_X to a directory that holds "
+                              "it\n\n");
 }
 
 // An area mounted below the work directory (a bind mount, the same file
