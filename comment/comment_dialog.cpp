@@ -41,13 +41,15 @@ void init_dialog(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 // Yes saves into the file shown, No goes on without saving; anything else
-// (Cancel, or a box that could not be shown) keeps the edited text.
+// (Cancel, a box that could not be shown, a save that failed) keeps the
+// edited text.
 bool settle_unsaved_changes(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const ULONG answer = desc_ch_msg();
   if (answer == MBID_YES) {
     const std::string& file = take_current_file();
-    if (!file.empty()) save_comment(hwnd, msg, mp1, mp2, file);
-    return true;
+    if (file.empty()) return true;
+    save_comment(hwnd, msg, mp1, mp2, file);
+    return !pm_program().changed;
   }
   return answer == MBID_NO;
 }

@@ -91,15 +91,19 @@ void save_comment(HWND, ULONG, MPARAM, MPARAM, const std::string& target) {
   take_current_file();
   const std::string field = query_field(field_comment, comment_buffer - 1);
   const bool edited = field != z.shown_comment;
-  pm_program().changed = 0;  // after every save attempt, a failed one too
   // An unedited comment saved into its own picture: the picture stays
   // byte for byte as it is.
-  if (!edited && same_file(target, z.current_file)) return;
+  if (!edited && same_file(target, z.current_file)) {
+    pm_program().changed = 0;
+    return;
+  }
   z.comment = edited ? with_creator_line(without_shown_line_end(field)) : z.stored_comment.value_or("");
 
   // The work copy gets a name of its own in TMP, which other users may
   // write too: nothing they put there beforehand is ever written through.
   std::string picture, work_copy;
+  // A comment that could not be stored stays marked as changed, so that
+  // quitting or choosing another file asks about it instead of dropping it.
   if (!os2::read_file(z.current_file, picture, os2::share::deny_write) ||
       !os2::write_private_temp(z.tmp_dir, "zncom", ".jpg", picture, work_copy)) {
     jpg_gen_msg();
@@ -108,11 +112,13 @@ void save_comment(HWND, ULONG, MPARAM, MPARAM, const std::string& target) {
   jpeg_segment_error why = jpeg_segment_error::none;
   // The target is replaced only once its new content is complete, so a
   // failure leaves the picture as it was.
-  if (write_jpeg_comment(work_copy, target, z.comment, &why) != 0) {
+  const bool written = write_jpeg_comment(work_copy, target, z.comment, &why) == 0;
+  if (!written) {
     if (const char* text = fatal_text(why)) jpeg_fatal(text);
     jpg_gen_msg();
   }
   os2::delete_file(work_copy);
+  if (written) pm_program().changed = 0;
 }
 
 void jpeg_fatal(const char* message) {

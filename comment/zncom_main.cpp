@@ -8,6 +8,7 @@
 #include "comment_dialog.h"
 #include "comment_settings.h"
 #include "main_dialog_fields.h"
+#include "os2base/drives.h"
 #include "version_info.h"
 #include "pmsupport/logo_about.h"
 #include "pmsupport/pm_help.h"
@@ -77,7 +78,9 @@ int zncom_main(int argc, char** argv) {
     error_line("Environmentvariable TMP not set !!\n");
     return 5;
   }
-  z.tmp_dir = tmp;
+  // Read as every program of the package reads TMP; a TMP that no drive
+  // holds leaves it empty, so every save fails and says so.
+  z.tmp_dir = os2::tmp_dos_dir();
   // A longer name than the field holds is cut like the field would cut it.
   if (argc > 1) z.current_file = full_file_name(argv[1]).substr(0, current_file_limit);
 

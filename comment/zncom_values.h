@@ -14,7 +14,7 @@ inline constexpr std::size_t viewer_block = 1000;         // bytes of the stored
 
 struct zncom_values {
   HMQ queue = 0;
-  std::string tmp_dir;       // the value of TMP
+  std::string tmp_dir;       // TMP's directory in DOS form (os2::tmp_dos_dir)
   std::string current_file;  // the JPEG being edited
   std::string shown_file;    // the file field 104 shows, file system bytes
   std::string comment;       // the comment shown and saved

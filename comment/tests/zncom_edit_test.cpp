@@ -314,7 +314,8 @@ TEST_F(zncom_edit_test, SavingKeepsOwnerModeAndLinksAndRefusesAReadOnlyPicture) 
       zpm::test::choose_menu(main_dialog(), cmd_save);
     });
     then([&] {
-      zpm::test::answer_message_boxes({MBID_YES});
+      // After a refusal the comment is still unsaved: No quits without it.
+      zpm::test::answer_message_boxes({r.refused ? MBID_NO : MBID_YES});
       zpm::test::choose_menu(main_dialog(), cmd_quit);
     });
     EXPECT_EQ(run({pic}), 1);
@@ -323,6 +324,7 @@ TEST_F(zncom_edit_test, SavingKeepsOwnerModeAndLinksAndRefusesAReadOnlyPicture) 
     ASSERT_EQ(boxes().size(), r.refused ? 2u : 1u);
     if (r.refused) {
       EXPECT_EQ(boxes()[0].text, "Can't generate new JPG-File !!");
+      EXPECT_EQ(boxes()[1].text, "Comment changed and not saved !!\nWould you like to save ??");
     }
     EXPECT_TRUE(std::filesystem::is_empty(tmp()));
   }
@@ -571,6 +573,48 @@ TEST_F(zncom_edit_test, WorkCopyInTmpNeverWritesThroughWhatOthersPutThere) {
     left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"ZNCOM.JPG", "in_tmp.jpg", "zncom.jpg"}));
+}
+
+// A TMP that is missing or a file fails every save: the picture stays as it
+// was and the typed comment stays unsaved, so quitting asks about it, and a
+// Yes whose save fails again keeps the editor open.
+TEST_F(zncom_edit_test, FailedSaveKeepsTheCommentUnsavedSoQuitAsks) {
+  const std::string original = picture("before");
+  const std::string gen_error = "Can't generate new JPG-File !!";
+  const std::string unsaved = "Comment changed and not saved !!\nWould you like to save ??";
+  const struct {
+    const char* what;
+    bool plant_file;
+  } cases[] = {{"TMP missing", false}, {"TMP a file", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    zpm::test::clear_logs();
+    const std::string pic = picture_path("kept.jpg", original);
+    const std::string bad_tmp = dir_ / "no-tmp";
+    std::filesystem::remove_all(bad_tmp);
+    if (c.plant_file) zt::write_bytes(bad_tmp, "not a directory");
+    setenv("TMP", bad_tmp.c_str(), 1);
+    int changed_after_save = -1;
+    then([&] {
+      zpm::test::type_text(comment_control(), "typed");
+      zpm::test::answer_message_boxes({MBID_OK});
+      zpm::test::choose_menu(main_dialog(), cmd_save);
+      changed_after_save = changed();
+      zpm::test::answer_message_boxes({MBID_YES, MBID_OK});
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    then([&] {
+      zpm::test::answer_message_boxes({MBID_NO});
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    EXPECT_EQ(run({pic}), 1);
+    EXPECT_EQ(changed_after_save, 1);
+    EXPECT_EQ(zt::read_bytes(pic), original);
+    std::vector<std::string> texts;
+    for (const auto& box : boxes()) texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{gen_error, unsaved, gen_error, unsaved}));
+    setenv("TMP", tmp().c_str(), 1);
+  }
 }
 
 // A picture's name is shown in one form, the DOS one, whether it came from

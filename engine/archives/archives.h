@@ -16,8 +16,8 @@ extern std::string extracted_desc;
 std::string scan_archive(const std::string& name, int forced);
 
 // Integrity test of `name` in the current area; a broken archive is moved
-// to BAD_DEST.
-void test_archive(const std::string& name);
+// to BAD_DEST. true when it was moved.
+bool test_archive(const std::string& name);
 
 // Whether the archive at `dos_path` (a list archive) is whole: its type's
 // test command, where one is set, ends with 0; without one a zip archive's

@@ -9,6 +9,7 @@
 #include "files_bbs_syntax.h"
 #include "os2base/files.h"
 #include "run_lock_file.h"
+#include "run_log.h"
 #include "znd_ad.h"
 
 namespace {
@@ -20,6 +21,15 @@ std::string shown_name(std::string name) {
     if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = '?';
   }
   return name;
+}
+
+// An archive named as not checked that then leaves for BAD_DEST: the
+// console and the run log say where it went.
+void tell_moved_to_bad_dest(const std::string& name, const std::string& upper,
+                            const std::string& area_path, const std::string& bad_dest) {
+  badmoved_msg(shown_name(name).c_str(), area_path.c_str(), bad_dest.c_str());
+  run_log_write("Archive " + upper + " in " + area_path + " failed its test: moved to " +
+                bad_dest + "\n");
 }
 
 }  // namespace
@@ -126,10 +136,14 @@ void scan_new_files() {
         unchecked_msg(shown_name(found.name).c_str(), area.area_path.c_str(), not_checked.c_str());
       }
     }
-    // The integrity test comes first for an archive the scan could not
-    // unpack: a broken one goes to BAD_DEST rather than waiting in the
-    // area for a check that can never complete.
-    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
+    // The scan comes first; the integrity test still runs for an archive
+    // the scan could not unpack, so a broken one goes to BAD_DEST rather
+    // than waiting in the area for a check that can never complete. Such a
+    // move is told, as the archive was just named as waiting.
+    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper) && test_archive(upper) &&
+        area.not_checked.count(upper) != 0) {
+      tell_moved_to_bad_dest(found.name, upper, area.area_path, settings.BAD_DEST);
+    }
     // Not shown to be clean: left for the next run to check.
     if (area.not_checked.count(upper) != 0) continue;
     adopt_file(upper, new_file_description(upper, settings), area.area_path, known,

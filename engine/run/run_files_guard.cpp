@@ -66,7 +66,6 @@ struct named_file {
   std::string key;   // the setting that names it, or what it is
   std::string path;  // DOS path
   bool written;      // this run writes it
-  bool backup;       // a list archive's backup: only ever a copy
   file_place place;
 };
 
@@ -74,25 +73,24 @@ std::vector<named_file> run_files(const engine_state& state) {
   const engine_settings& s = state.settings;
   const run_options& o = state.options;
   std::vector<named_file> files;
-  const auto add = [&](const std::string& key, const std::string& path, bool written,
-                       bool backup = false) {
-    if (!path.empty()) files.push_back({key, path, written, backup, place_of(path)});
+  const auto add = [&](const std::string& key, const std::string& path, bool written) {
+    if (!path.empty()) files.push_back({key, path, written, place_of(path)});
   };
   const bool lists = !o.boards_off;
   if (lists && o.full_list) {
     add("FULLLIST", s.FULLLIST, true);
     add("FULLPACKED", s.FULLPACKED, true);
-    add("FULLBACK", s.FULLBACK, true, true);
+    add("FULLBACK", s.FULLBACK, true);
   }
   if (lists && o.new_days != 0) {
     add("NEWLIST", s.NEWLIST, true);
     add("NEWPACKED", s.NEWPACKED, true);
-    add("NEWBACK", s.NEWBACK, true, true);
+    add("NEWBACK", s.NEWBACK, true);
   }
   if (lists && o.special_list) {
     add("SPECLIST", s.SPECLIST, true);
     add("SPECPACKED", s.SPECPACKED, true);
-    add("SPECBACK", s.SPECBACK, true, true);
+    add("SPECBACK", s.SPECBACK, true);
   }
   if (lists && o.top_list) add("TOPDOWN", s.TOPDOWN, true);
   if (lists && o.alt_list) add("-A", o.alt_list_name, true);
@@ -119,17 +117,6 @@ std::vector<named_file> run_files(const engine_state& state) {
   return files;
 }
 
-// Two files of the run that may be one: two of the BBS's own (an area's
-// files.bbs may be another's), and a backup with anything but the BBS's
-// files and the run log (a copy onto itself is refused anyway).
-bool must_differ(const named_file& a, const named_file& b) {
-  if (!a.written && !b.written) return false;
-  if (!a.backup && !b.backup) return true;
-  const named_file& other = a.backup ? b : a;
-  if (other.backup) return false;
-  return !other.written || other.key == "VIRLOG";
-}
-
 }  // namespace
 
 void guard_bad_dest(const engine_state& state) {
@@ -150,11 +137,16 @@ void guard_run_files(const engine_state& state) {
       terminate_run(5);
     }
   }
+  // Only two of the BBS's own files may be one (an area's files.bbs may be
+  // another's). A file the run writes, a list archive's backup included,
+  // is none of the others: a backup that is another list or its archive
+  // would be written over by it, and one that is its own list's archive is
+  // no backup at all.
   const std::vector<named_file> files = run_files(state);
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!files[i].written) continue;
     for (std::size_t j = 0; j < files.size(); ++j) {
-      if (i == j || !must_differ(files[i], files[j])) continue;
+      if (i == j) continue;
       if (same_file(files[i].place, files[j].place)) {
         samefile_msg(files[i].path.c_str(), files[i].key.c_str(), files[j].path.c_str());
         terminate_run(5);

@@ -53,18 +53,27 @@ void lock_run() {
   if (tmp == nullptr || *tmp == '\0') fail("Zarno-Error: Environmentvariable TMP not set\n\n");
   // Whoever may write into TMP may hold the lock (or put its own file in
   // its place) and keep every run from starting.
-  if (is_writable_by_all(os2::to_linux(tmp))) {
+  if (is_writable_by_all(os2::tmp_linux_dir())) {
     sharedlock_msg(tmp);
     std::fflush(stdout);
     std::exit(5);
   }
+  // The lock and the record are reached through a drive like every file
+  // of the run, so a TMP outside every drive can hold neither.
+  const std::string dos_tmp = os2::tmp_dos_dir();
+  if (dos_tmp.empty()) {
+    fail("Zarno-Error: TMP (" + std::string(tmp) +
+         ") lies on no drive: set a ZARNO_DRIVE_X to a directory that holds it\n\n");
+  }
   const std::string path = lock_path_for(tmp);
   const std::string record = temp_record_path_for(tmp);
+  const std::string dos_path = lock_path_for(dos_tmp);
+  const std::string dos_record = temp_record_path_for(dos_tmp);
   // The record of the temporaries in flight belongs to the holder of the
   // lock; opening it puts right what a killed run left.
-  const bool locked = the_lock().acquire(path);
-  if (locked && os2::open_temp_record(record)) {
-    the_paths() = {path, record};
+  const bool locked = the_lock().acquire(dos_path);
+  if (locked && os2::open_temp_record(dos_record)) {
+    the_paths() = {dos_path, dos_record};
     return;
   }
   const std::string cannot = "Zarno: Can't get lockfile (" + (locked ? record : path) + ").\n";

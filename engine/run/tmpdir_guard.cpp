@@ -1,6 +1,5 @@
 #include "tmpdir_guard.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "boards_on_file.h"
@@ -34,22 +33,14 @@ bool is_or_holds(const fs::path& tmpdir, const std::string& dos_dir) {
   }
 }
 
-// TMP, where the run lock and the record of temporaries lie, in DOS form;
-// "" when unset.
-std::string tmp_directory() {
-  const char* tmp = std::getenv("TMP");
-  if (tmp == nullptr || *tmp == '\0') return "";
-  const std::string given(tmp);
-  return given.size() > 1 && given[1] == ':' ? given : os2::to_dos(given);
-}
-
 // Every directory of the BBS the purge must not reach, in DOS form: also
 // where broken archives are kept, the run log, and the run lock.
 std::vector<std::string> bbs_directories(const engine_state& state) {
   const engine_settings& s = state.settings;
   std::vector<std::string> dirs{state.instdir, directory_of(s.sysfile_path), s.BAD_DEST,
                                 directory_of(s.VIRLOG)};
-  const std::string tmp = tmp_directory();
+  // Where the run lock and the record of temporaries lie.
+  const std::string tmp = os2::tmp_dos_dir();
   if (!tmp.empty()) dirs.push_back(tmp);
   for (const board_entry& board : boards_on_file(s)) {
     if (!board.path.empty()) dirs.push_back(board.path);

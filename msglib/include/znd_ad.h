@@ -144,6 +144,9 @@ char* unheld_txt(char* buffer, size_t size, const char* name);
 // Our own: a new file of `directory` is not adopted because the virus check
 // could not be completed, for `reason`; the next run checks it again.
 uint32_t unchecked_msg(const char* name, const char* directory, const char* reason);
+// Our own: such a file then failed its archive test and was moved from
+// `directory` into `bad_directory` (BAD_DEST).
+uint32_t badmoved_msg(const char* name, const char* directory, const char* bad_directory);
 
 // Progress, prompts and summaries (handle 1)
 /* 10 */ uint32_t altname(void);

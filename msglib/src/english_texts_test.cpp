@@ -135,6 +135,8 @@ const std::vector<message_case> english_rows = {
     ON_OUT("unchecked_msg", unchecked_msg, ("GAME.ZIP", "D:\\UP\\", "the unpacker ended with status 3"),
            "\n'GAME.ZIP' in D:\\UP\\ is not adopted: it could not be checked for viruses "
            "(the unpacker ended with status 3)\n"),
+    ON_OUT("badmoved_msg", badmoved_msg, ("GAME.ZIP", "D:\\UP\\", "D:\\BAD"),
+           "'GAME.ZIP' in D:\\UP\\ failed its archive test: moved to D:\\BAD\n"),
     ON_OUT("jpg_ovwr", jpg_ovwr, (), "Comment in JPEG will be overwritten\n"),
     ON_OUT("kill_msg", kill_msg, (), "Killing entries for files no longer available\n"),
     ON_OUT("dupkill_msg", dupkill_msg, (), "Killing duplicate entries in files.bbs\n"),

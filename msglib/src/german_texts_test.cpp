@@ -139,6 +139,8 @@ const std::vector<message_case> german_rows = {
     ON_OUT("unchecked_msg", unchecked_msg, ("GAME.ZIP", "D:\\UP\\", "the unpacker ended with status 3"),
            "\n'GAME.ZIP' in D:\\UP\\ wird nicht aufgenommen: es konnte nicht auf Viren geprüft werden "
            "(the unpacker ended with status 3)\n"),
+    ON_OUT("badmoved_msg", badmoved_msg, ("GAME.ZIP", "D:\\UP\\", "D:\\BAD"),
+           "'GAME.ZIP' in D:\\UP\\ hat den Archivtest nicht bestanden: verschoben nach D:\\BAD\n"),
     ON_OUT("jpg_ovwr", jpg_ovwr, (),
            "Evtl. in JPEG-Datei vorhandener Kommentar wird überschrieben\n"),
     ON_OUT("kill_msg", kill_msg, (), "Lösche Einträge für nicht mehr vorhandene Dateien\n"),

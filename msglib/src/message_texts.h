@@ -93,6 +93,7 @@ struct message_texts {
   const char* unheld;               // name, directory
   const char* unheld_log;           // name
   const char* unchecked;            // name, directory, reason
+  const char* badmoved;             // name, directory, BAD_DEST
   const char* jpg_ovwr;
   const char* kill;
   const char* dupkill;

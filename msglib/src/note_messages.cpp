@@ -82,6 +82,11 @@ uint32_t unchecked_msg(const char* name, const char* directory, const char* reas
                               znd::shown(directory).c_str(), znd::shown(reason).c_str()));
 }
 
+uint32_t badmoved_msg(const char* name, const char* directory, const char* bad_directory) {
+  return note_out(znd::format(znd::texts.badmoved, znd::shown(name).c_str(),
+                              znd::shown(directory).c_str(), znd::shown(bad_directory).c_str()));
+}
+
 char* unheld_txt(char* buffer, size_t size, const char* name) {
   if (buffer == nullptr || size == 0) return buffer;
   // For a file of the BBS: the name stays in its code page.

@@ -124,6 +124,7 @@ const message_texts texts = {
               "nicht fassen\n",
     .unheld_log = "%s: nicht aufgenommen, eine Zeile der files.bbs kann diesen Namen nicht fassen",
     .unchecked = "\n'%s' in %s wird nicht aufgenommen: es konnte nicht auf Viren geprüft werden (%s)\n",
+    .badmoved = "'%s' in %s hat den Archivtest nicht bestanden: verschoben nach %s\n",
     .jpg_ovwr = "Evtl. in JPEG-Datei vorhandener Kommentar wird überschrieben\n",
     .kill = "Lösche Einträge für nicht mehr vorhandene Dateien\n",
     .dupkill = "Lösche doppelte Einträge in FILES.BBS\n",

@@ -116,6 +116,7 @@ const message_texts texts = {
     .unheld = "\n'%s' in %s is not adopted: a files.bbs line cannot hold its name\n",
     .unheld_log = "%s: not adopted, a files.bbs line cannot hold this name",
     .unchecked = "\n'%s' in %s is not adopted: it could not be checked for viruses (%s)\n",
+    .badmoved = "'%s' in %s failed its archive test: moved to %s\n",
     .jpg_ovwr = "Comment in JPEG will be overwritten\n",
     .kill = "Killing entries for files no longer available\n",
     .dupkill = "Killing duplicate entries in files.bbs\n",

@@ -41,16 +41,22 @@ bool write_all(int fd, const std::string& bytes) {
   return write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
 }
 
-// One area whose uploads the archive tester takes two seconds over, the
-// first time only; it leaves a mark when it starts.
+// One area whose first upload the archive tester holds until the BBS has
+// opened files.bbs (or 30 s have passed); it leaves a mark when it starts
+// and another when it ends.
 class SlowArea : public ::testing::TestWithParam<layout> {
  protected:
   void SetUp() override {
     up = tree.add_area("Uploads", 1, "UP");
     list = up + "/files.bbs";
     mark = tree / "testing";
+    opened = tree / "opened";
+    tested = tree / "tested";
     const std::string tester = tree / "tester.sh";
-    zt::write_bytes(tester, "[ -e '" + mark + "' ] && exit 0\ntouch '" + mark + "'\nsleep 2\n");
+    zt::write_bytes(tester, "[ -e '" + mark + "' ] && exit 0\ntouch '" + mark +
+                                "'\ni=0\nwhile [ ! -e '" + opened +
+                                "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done\ntouch '" +
+                                tested + "'\n");
     tree.settings.text("ZIPTST", "sh " + tester);
     tree.settings.number("ARCTEST", 1);
   }
@@ -78,17 +84,23 @@ class SlowArea : public ::testing::TestWithParam<layout> {
   pid_t bbs_once_testing(const std::function<bool(const std::string&)>& write_line) const {
     const pid_t pid = fork();
     if (pid != 0) return pid;
-    for (int waited = 0; !zt::file_exists(mark); ++waited) {
-      if (waited > 30000) _exit(2);
+    if (!wait_for(mark)) _exit(2);
+    _exit(write_line(list) ? 0 : 1);
+  }
+  // The BBS has files.bbs open: the tester lets the engine go on.
+  void say_opened() const { zt::write_bytes(opened, ""); }
+  static bool wait_for(const std::string& marker) {
+    for (int waited = 0; !zt::file_exists(marker); ++waited) {
+      if (waited > 30000) return false;
       pause_ms(1);
     }
-    _exit(write_line(list) ? 0 : 1);
+    return true;
   }
 
   void expect_held_line_kept(bool seek);
 
   zt::bbs_tree tree;
-  std::string up, list, mark;
+  std::string up, list, mark, opened, tested;
   std::unique_ptr<zt::bbs_user_programs> programs;  // other_owner: runs as nobody
 
  private:
@@ -116,8 +128,9 @@ class SlowArea : public ::testing::TestWithParam<layout> {
 TEST_P(SlowArea, ALineWrittenUnderAFlockTheEngineHeldIsKept) {
   PREPARE_OR_SKIP("OLD.ZIP [3] Old one\r\n");
   ASSERT_TRUE(zt::write_bytes(up + "/flocked.zip", "flocked"));
-  const pid_t bbs = bbs_once_testing([](const std::string& path) {
+  const pid_t bbs = bbs_once_testing([this](const std::string& path) {
     const int fd = open(path.c_str(), O_WRONLY);
+    say_opened();
     const bool ok = fd >= 0 && flock(fd, LOCK_EX) == 0 && lseek(fd, 0, SEEK_END) >= 0 &&
                     write_all(fd, "FLOCKED.ZIP Written under flock\r\n");
     close(fd);
@@ -134,17 +147,17 @@ TEST_P(SlowArea, ALineWrittenUnderAFlockTheEngineHeldIsKept) {
   EXPECT_EQ(now.find("No description"), std::string::npos) << now;
 }
 
-// The BBS opens files.bbs a moment before the engine stores it and writes
-// its line a moment later, appending or at the end it sought on opening.
+// The BBS opens files.bbs before the engine stores it (while the tester
+// holds the engine) and writes its line once the tester has ended,
+// appending or at the end it sought on opening.
 void SlowArea::expect_held_line_kept(bool seek) {
   PREPARE_OR_SKIP("OLD.ZIP [3] Old one\r\nGONE.ZIP [1] not there any more\r\n");
   ASSERT_TRUE(zt::write_bytes(up + "/held.zip", "held"));
-  const pid_t bbs = bbs_once_testing([seek](const std::string& path) {
-    pause_ms(1800);  // the tester sleeps for 2 s
+  const pid_t bbs = bbs_once_testing([this, seek](const std::string& path) {
     const int fd = open(path.c_str(), seek ? O_WRONLY : O_WRONLY | O_APPEND);
     const bool sought = fd >= 0 && (!seek || lseek(fd, 0, SEEK_END) >= 0);
-    pause_ms(500);
-    const bool ok = sought && write_all(fd, "HELD.ZIP Held open a moment\r\n");
+    say_opened();
+    const bool ok = sought && wait_for(tested) && write_all(fd, "HELD.ZIP Held open a moment\r\n");
     close(fd);
     return ok;
   });

@@ -190,7 +190,8 @@ TEST_F(WorkDirRun, ArchivesThatCannotBeCheckedAreKeptForTheNextRun) {
 
 // An upload the scan cannot unpack because it is no archive at all goes on
 // to the integrity test, which sends it to BAD_DEST: a check that can never
-// complete must not keep it waiting in the area run after run.
+// complete must not keep it waiting in the area run after run. Named as not
+// checked first, it is then named again with where it went.
 TEST_F(WorkDirRun, ABrokenArchiveTheScanCannotUnpackGoesToBadDest) {
   tree.settings.number("ARCTEST", 1);
   tree.settings.text("ZIPTST", "unzip -tqq");
@@ -201,6 +202,17 @@ TEST_F(WorkDirRun, ABrokenArchiveTheScanCannotUnpackGoesToBadDest) {
   const zt::run_output r = run();
   EXPECT_FALSE(fs::exists(up + "/broken.zip")) << r.out;
   EXPECT_EQ(zt::read_bytes(tree / "bad/BROKEN.ZIP"), broken) << r.out;
+  EXPECT_NE(r.out.find("'broken.zip' in D:\\FILES\\UP\\ failed its archive test: moved to "
+                       "D:\\bad\n"),
+            std::string::npos)
+      << r.out;
+  const std::string log = run_log();
+  const std::size_t unchecked_at = log.find(not_checked("BROKEN.ZIP"));
+  EXPECT_NE(unchecked_at, std::string::npos) << log;
+  EXPECT_NE(log.find("\r\nArchive BROKEN.ZIP in D:\\FILES\\UP\\ failed its test: moved to D:\\bad\r\n",
+                     unchecked_at),
+            std::string::npos)
+      << log;
   const std::string list = zt::read_bytes(up + "/files.bbs");
   EXPECT_EQ(list.find("BROKEN.ZIP"), std::string::npos) << list;
   EXPECT_NE(list.find("CLEAN.ZIP"), std::string::npos) << list;
@@ -388,6 +400,14 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
        same("D:\\zarno\\zarno.ini", "-A", "D:\\zarno\\ZARNO.INI")},
       {"-A list, named from the current directory, is the -L log", {}, {"-Alogfile.znd", "-L"},
        same("logfile.znd", "-A", "D:\\logfile.znd")},
+      {"special list archive is the new list's backup",
+       {{"SPECPACKED", "D:\\lists\\back"}, {"SPECZIP", "NEW.ZIP"}}, {"-n", "7", "-S"},
+       same("D:\\lists\\back\\NEW.ZIP", "NEWBACK", "D:\\lists\\back\\NEW.ZIP")},
+      {"two lists' backups are one file", {{"NEWPACKED", "D:\\lists\\new"}, {"NEWZIP", "FULL.ZIP"}},
+       {"-f", "-n", "7"},
+       same("D:\\lists\\back\\FULL.ZIP", "FULLBACK", "D:\\lists\\back\\FULL.ZIP")},
+      {"a list's backup is its own archive", {{"FULLBACK", "D:\\lists"}}, {"-f"},
+       same("D:\\lists\\FULL.ZIP", "FULLPACKED", "D:\\lists\\FULL.ZIP")},
   };
   const std::string files_bbs = "CLEAN.ZIP [012] Kept with its counter\r\n";
   const std::string extra_files_bbs = "OTHER.ZIP [003] In a directory given with -P\r\n";
@@ -440,6 +460,38 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
       EXPECT_FALSE(zt::file_exists(tree / ("lists/" + std::string(list)))) << list;
     }
   }
+}
+
+// TMP is a path of the Linux process: moving drive C: elsewhere moves
+// neither the run lock nor what the work directory is checked against.
+// Reached through a drive, it must lie on one.
+TEST_F(WorkDirRun, TmpStaysALinuxPathWhenDriveCIsMoved) {
+  fs::create_directories(tree / "c-drive");
+  add_zip("clean.zip", {{"readme.txt", "harmless"}});
+  ASSERT_TRUE(zt::write_bytes(tree / "tmp/keep.me", "beside the lock"));
+  zt::run_setup s = setup();
+  s.env["ZARNO_DRIVE_C"] = tree / "c-drive";
+  ASSERT_TRUE(tree.write());
+  const zt::run_output locked = tree.run_zarno({}, s);
+  EXPECT_EQ(locked.exit_code, 0) << locked.out << locked.err;
+  EXPECT_FALSE(zt::file_exists(tree / "tmp/zarno.lck"));
+
+  tree.settings.text("TMPDIR", "D:\\tmp");
+  ASSERT_TRUE(tree.write());
+  const zt::run_output refused = tree.run_zarno({}, s);
+  EXPECT_EQ(refused.exit_code, 5) << refused.out << refused.err;
+  EXPECT_EQ(refused.err, "Zarno: Fatal Error:\nDirectory 'D:\\tmp' (TMPDIR) is or holds 'D:\\tmp' of "
+                         "the BBS !!\nIts contents are deleted after each check: change config !!\n");
+  EXPECT_TRUE(zt::file_exists(tree / "tmp/keep.me"));
+
+  // A TMP that no drive holds is said to be so, not to be missing.
+  const zt::temp_dir outside;
+  s.env["TMP"] = outside.path();
+  const zt::run_output no_drive = tree.run_zarno({}, s);
+  EXPECT_EQ(no_drive.exit_code, 5);
+  EXPECT_EQ(no_drive.err, "Zarno-Error: TMP (" + outside.path() +
+                              ") lies on no drive: set a ZARNO_DRIVE_X to a directory that holds "
+                              "it\n\n");
 }
 
 // An area mounted below the work directory (a bind mount, the same file

@@ -166,6 +166,32 @@ std::string to_dos(std::string_view linux_path) {
   return std::string(1, best) + ":" + best_rest;
 }
 
+namespace {
+bool has_drive_letter(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
+}
+
+std::string_view tmp_value() {
+  const char* tmp = std::getenv("TMP");
+  return tmp == nullptr ? std::string_view() : std::string_view(tmp);
+}
+}  // namespace
+
+std::string tmp_linux_dir() {
+  const std::string_view value = tmp_value();
+  if (value.empty()) return "";
+  if (has_drive_letter(value)) return to_linux(value);
+  const std::string path(value);
+  return strip_trailing_slashes(path[0] == '/' ? path : process_cwd() + "/" + path);
+}
+
+std::string tmp_dos_dir() {
+  const std::string_view value = tmp_value();
+  if (has_drive_letter(value)) return std::string(value);
+  const std::string linux_dir = tmp_linux_dir();
+  return linux_dir.empty() ? "" : to_dos(linux_dir);
+}
+
 char current_drive() {
   std::lock_guard<std::mutex> hold(drive_mutex);
   return current_letter;

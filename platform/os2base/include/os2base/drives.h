@@ -35,6 +35,19 @@ std::string to_linux(std::string_view dos_path);
 // '\' separators. Used to show the current directory.
 std::string to_dos(std::string_view linux_path);
 
+// The directory the environment variable TMP names. TMP belongs to the
+// Linux process, so its value is a Linux path as it stands (a relative one
+// from the directory the program was started in), which ZARNO_DRIVE_C does
+// not move; only a value that begins with a drive letter and ':'
+// ("D:\TMP") is a DOS path on that drive. "" when TMP is unset or empty, or
+// names a drive that is not mapped.
+std::string tmp_linux_dir();
+
+// The same directory in DOS form, for the file functions of this layer:
+// the value itself when it begins with a drive letter, else the drive that
+// holds it. "" when TMP is unset or empty, or when no drive holds it.
+std::string tmp_dos_dir();
+
 // Upper-case letter of the current drive ('C' at start).
 char current_drive();
 
