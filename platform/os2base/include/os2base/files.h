@@ -52,6 +52,12 @@ struct dir_entry {
   // query_file_info gives them; false for a link to nothing (the link's own
   // are given) or an entry gone before its status was read.
   bool resolved = false;
+  // The name the DOS side sees when it is not `name` itself (see
+  // dos_names.h); empty for every ASCII name.
+  std::string converted_name;
+
+  // The name as files.bbs, the lists and the logs show it.
+  const std::string& dos_name() const { return converted_name.empty() ? name : converted_name; }
 };
 
 // Every entry of a directory (hidden ones and subdirectories included,
