@@ -41,13 +41,14 @@ bool named_on_disk(const std::vector<dir_entry>& listed, const dir_entry& self,
 void assign_dos_names(std::vector<dir_entry>& listed) {
   std::string dos;
   for (dir_entry& entry : listed) {
-    entry.converted_name.clear();
     if (!other_dos_form(entry.name, dos)) continue;
     if (!named_on_disk(listed, entry, dos)) entry.converted_name = dos;
   }
 }
 
 bool same_dos_name(std::string_view disk_name, std::string_view wanted) {
+  // A DOS form, and its key, is ASCII exactly when the name is.
+  if (is_ascii(disk_name) != is_ascii(wanted)) return false;
   return dos_case_key(dos_form(disk_name)) == dos_case_key(dos_form(wanted));
 }
 

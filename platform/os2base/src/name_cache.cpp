@@ -72,7 +72,8 @@ class listing {
 
   // What a lookup of `name` reaches: the exact name when it is there, else
   // the spelling equal to it but for letter case that comes first in
-  // listing order; with its entry of the reading when it is unchanged since.
+  // listing order, else the name whose DOS form it is; with its entry of
+  // the reading when it is unchanged since.
   struct spelling {
     std::string_view name;
     const dir_entry* read = nullptr;

@@ -61,7 +61,8 @@ struct dir_entry {
 };
 
 // Every entry of a directory (hidden ones and subdirectories included,
-// "." and ".." left out), sorted as the BBS's file system listed them:
+// "." and ".." left out), each with the name the DOS side sees it by
+// (dir_entry::dos_name), sorted as the BBS's file system listed them:
 // names compared upper-cased byte by byte (see listed_before), so a run
 // sees the same order on every Linux file system. false when the
 // directory cannot be opened.
