@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "os2base/codepage.h"
+#include "os2base/dos_names.h"
 #include "os2base/drives.h"
 #include "zncom_values.h"
 
@@ -18,7 +18,7 @@ std::string full_file_name(const std::string& name) {
   return full.empty() ? name : full;
 }
 
-std::string shown_name(const std::string& name) { return os2::utf8_to_cp850(name); }
+std::string shown_name(const std::string& name) { return os2::dos_path_form(name); }
 
 void show_file(const std::string& name) {
   zncom().shown_file = name;

@@ -16,7 +16,9 @@ std::string query_field(USHORT id, std::size_t limit);
 // relative ones from the current directory. Unchanged when no drive holds it.
 std::string full_file_name(const std::string& name);
 
-// A file name as texts show it: code page 850, like every other text.
+// A file name as texts show it: as the DOS side sees names (code page 850
+// where the name has that form, see os2base/dos_names.h), like every
+// other text.
 std::string shown_name(const std::string& name);
 
 // Shows the file in field 104.

@@ -653,6 +653,45 @@ TEST_F(zncom_edit_test, FileFieldShowsTheDosFormOfTheNameReadably) {
   }
 }
 
+// A name on the command line finds its picture whatever the case of its
+// letters, code page 850 ones included, and in either form, as OS/2's
+// file systems did; the field shows the name as it is, in its DOS form.
+TEST_F(zncom_edit_test, NamesFindThePictureInAnyLetterCase) {
+  zt::make_dirs(pics() + "/Bilder");
+  setenv("ZARNO_DRIVE_D", pics().c_str(), 1);
+  struct row {
+    const char* on_disk;  // below D:\Bilder
+    const char* given;
+    const char* shown;
+  } rows[] = {
+      {"\xC3\x96lgem\xC3\xA4lde.jpg", "D:\\bilder\\\xC3\xB6lgem\xC3\xA4lde.jpg",  // typed in UTF-8
+       "D:\\Bilder\\\x99lgem\x84lde.jpg"},
+      {"\xC3\x96lgem\xC3\xA4lde.jpg", "D:\\BILDER\\\x94LGEM\x84LDE.JPG",  // code page 850
+       "D:\\Bilder\\\x99lgem\x84lde.jpg"},
+      {"Euro\xE2\x82\xAC.jpg", "D:\\Bilder\\EURO\xE2\x82\xAC.JPG",  // no code page 850 form
+       "D:\\Bilder\\Euro\xE2\x82\xAC.jpg"},
+  };
+  for (const row& r : rows) zt::write_bytes(pics() + "/Bilder/" + r.on_disk, picture("old"));
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.given);
+    zpm::test::clear_logs();
+    const std::string pic = pics() + "/Bilder/" + r.on_disk;
+    zt::write_bytes(pic, picture("old"));
+    std::string shown;
+    then([&] {
+      shown = file_field();
+      zpm::test::type_text(comment_control(), "found");
+      zpm::test::choose_menu(main_dialog(), cmd_save);
+      zpm::test::answer_message_boxes({MBID_YES});
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    EXPECT_EQ(run({r.given}), 1);
+    EXPECT_EQ(shown, r.shown);
+    EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nfound"));
+  }
+  unsetenv("ZARNO_DRIVE_D");
+}
+
 // The open dialog starts on the drive and in the directory of the picture
 // shown, as the window layer sees them; afterwards the program is back
 // where it was.

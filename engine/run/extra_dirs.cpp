@@ -36,14 +36,14 @@ void adopt_new_files(const std::string& given) {
   table_names known(area);
   std::string upper;
   for (const os2::dir_entry& found : area.listing.entries()) {
-    upcase_copy(found.name, upper);
+    upcase_copy(found.dos_name(), upper);
     if (found.name == "." || found.name == "..") continue;
     if (!found.is_regular && !found.is_dir) continue;  // a FIFO or a device
     const directory_name kind = classify_directory_name(area, found.name, upper, true);
     if (kind == directory_name::own) continue;
     if (area_file_status(area, upper).is_dir) continue;
     if (kind == directory_name::unheld) {
-      note_unheld_name(area, found.name);
+      note_unheld_name(area, found.dos_name());
       continue;
     }
     if (settings.VERBOSE) spin_step();

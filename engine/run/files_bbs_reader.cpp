@@ -4,6 +4,7 @@
 #include "engine_state.h"
 #include "files_bbs_syntax.h"
 #include "lists.h"
+#include "os2base/dos_names.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
 #include "path_names.h"
@@ -19,6 +20,15 @@ constexpr std::size_t kept_line_length = 1 << 16;
 
 bool is_archive_of_a_list(const engine_settings& settings, const std::string& name) {
   return name == settings.FULLZIP || name == settings.NEWZIP || name == settings.SPECZIP;
+}
+
+// An entry that earlier runs wrote from the bytes of a name on disk (UTF-8)
+// takes the code page 850 name its file is listed by now, unless that name
+// leads to another file.
+void take_dos_form(const current_area& area, std::string& name) {
+  std::string dos;
+  if (!os2::other_dos_form(name, dos)) return;
+  if (os2::same_file(area.area_path + name, area.area_path + dos)) name = std::move(dos);
 }
 
 // The reader's state between lines: whether the last file line was kept,
@@ -64,6 +74,7 @@ struct reader {
       dropping = true;
       return;
     }
+    if (status.exists) take_dos_form(area, parsed.name);
     file_entry& entry = area.file_table[area.file_count];
     entry.name = parsed.name;
     entry.downloads = parsed.downloads;
@@ -102,7 +113,7 @@ std::vector<os2::dir_entry> entries_named_as_list(const current_area& area) {
   std::vector<os2::dir_entry> named;
   std::string upper;
   for (const os2::dir_entry& entry : entries) {
-    upcase_copy(entry.name, upper);
+    upcase_copy(entry.dos_name(), upper);
     if (upper == area.list_name) named.push_back(entry);
   }
   return named;

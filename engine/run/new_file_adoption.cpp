@@ -122,9 +122,9 @@ void scan_new_files() {
     // cannot be downloaded; adopted, it would be dropped by AUTOKILL and
     // adopted again at every run.
     if (!found.is_regular) continue;
-    upcase_copy(found.name, upper);
+    upcase_copy(found.dos_name(), upper);
     const directory_name kind = classify_directory_name(area, found.name, upper, false);
-    if (kind == directory_name::unheld) note_unheld_name(area, found.name);
+    if (kind == directory_name::unheld) note_unheld_name(area, found.dos_name());
     if (kind != directory_name::candidate) continue;
     if (file_log_on()) area.examined_names.push_back(upper);
     if (settings.VERBOSE) spin_step();
@@ -133,7 +133,7 @@ void scan_new_files() {
       const std::string not_checked = scan_archive(upper, 1);
       if (!not_checked.empty()) {
         area.not_checked.insert(upper);
-        unchecked_msg(shown_name(found.name).c_str(), area.area_path.c_str(), not_checked.c_str());
+        unchecked_msg(shown_name(found.dos_name()).c_str(), area.area_path.c_str(), not_checked.c_str());
       }
     }
     // The scan comes first; the integrity test still runs for an archive

@@ -106,4 +106,47 @@ std::string utf8_to_cp850(std::string_view utf8) {
   return out;
 }
 
+bool is_utf8(std::string_view text) {
+  char32_t cp = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const std::size_t len = decode_utf8(text, pos, cp);
+    if (len == 0) return false;
+    pos += len;
+  }
+  return true;
+}
+
+bool utf8_to_cp850_exactly(std::string_view utf8, std::string& cp850) {
+  cp850.clear();
+  cp850.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+      cp850 += utf8[pos++];
+      continue;
+    }
+    char32_t cp = 0;
+    const std::size_t len = decode_utf8(utf8, pos, cp);
+    const int byte = len == 0 ? -1 : cp850_byte(cp);
+    if (byte < 0) return false;
+    cp850 += static_cast<char>(byte);
+    pos += len;
+  }
+  return true;
+}
+
+char32_t cp850_character(unsigned char byte) {
+  return byte < 0x80 ? static_cast<char32_t>(byte) : upper_half[byte - 0x80];
+}
+
+int cp850_byte(char32_t character) {
+  if (character < 0x80) return static_cast<int>(character);
+  const auto& reverse = reverse_table();
+  const auto it = reverse.find(character);
+  return it == reverse.end() ? -1 : it->second;
+}
+
 }  // namespace os2

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dos_name_listing.h"
 #include "link_trust.h"
 #include "sys_errors.h"
 
@@ -51,7 +52,9 @@ listed_entries read_listing(const std::string& dir) {
     found.push_back(entry_named(dfd, e->d_name));
   }
   closedir(d);
-  auto read = std::make_shared<const std::vector<dir_entry>>(in_listing_order(found));
+  std::vector<dir_entry> sorted = in_listing_order(found);
+  assign_dos_names(sorted);
+  auto read = std::make_shared<const std::vector<dir_entry>>(std::move(sorted));
   remember_listing(dir, read);
   return read;
 }

@@ -13,6 +13,7 @@
 
 #include "link_trust.h"
 #include "name_cache.h"
+#include "os2base/dos_names.h"
 
 namespace os2 {
 
@@ -135,6 +136,8 @@ std::string to_linux(std::string_view dos_path) {
       if (found) spelled = *found;
       else resolving = false;
     }
+    // A name no file has yet is made as the disk's names are.
+    if (!resolving && !is_ascii(part)) spelled = disk_name_to_create(part);
     if (path != "/") path += '/';
     path += spelled;
     // A link that may not be followed leads nowhere: neither the directory

@@ -12,6 +12,7 @@
 #include "file_io.h"
 #include "link_trust.h"
 #include "name_cache.h"
+#include "os2base/dos_names.h"
 #include "os2base/drives.h"
 #include "sys_errors.h"
 
@@ -163,8 +164,9 @@ bool move_file(std::string_view from, std::string_view to) {
     std::string_view wanted = to;
     auto sep = wanted.find_last_of("\\/:");
     if (sep != std::string_view::npos) wanted.remove_prefix(sep + 1);
-    if (wanted.empty() || wanted == name) return true;
-    target = detail::join_linux_path(dir, wanted);
+    const std::string spelled = disk_name_to_create(wanted);
+    if (spelled.empty() || spelled == name) return true;
+    target = detail::join_linux_path(dir, spelled);
   }
   if (rename(source.c_str(), target.c_str()) != 0) {
     set_file_error_from_errno();

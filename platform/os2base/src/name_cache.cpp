@@ -10,6 +10,8 @@
 #include <mutex>
 #include <numeric>
 
+#include "dos_name_listing.h"
+#include "os2base/dos_names.h"
 #include "os2base/drives.h"
 
 namespace os2::detail {
@@ -70,12 +72,33 @@ class listing {
 
   // What a lookup of `name` reaches: the exact name when it is there, else
   // the spelling equal to it but for letter case that comes first in
-  // listing order; with its entry of the reading when it is unchanged since.
+  // listing order, else the name whose DOS form it is; with its entry of
+  // the reading when it is unchanged since.
   struct spelling {
     std::string_view name;
     const dir_entry* read = nullptr;
   };
   std::optional<spelling> look_up(std::string_view name) const {
+    if (auto on_disk = look_up_on_disk(name)) return on_disk;
+    return is_ascii(name) ? std::nullopt : look_up_dos_name(name);
+  }
+
+  // The entry whose name as the DOS side sees it is `name`, or whose name
+  // this layer made since is (code page 850 letters in any case).
+  std::optional<spelling> look_up_dos_name(std::string_view name) const {
+    if (!dos_names_) dos_names_ = std::make_unique<dos_name_index>(*read_);
+    for (const std::size_t at : dos_names_->matches(name)) {
+      const std::string& disk_name = (*read_)[at].name;
+      const auto reached = look_up_on_disk(disk_name);
+      if (reached && reached->name == disk_name) return reached;
+    }
+    for (const change& c : changes_) {
+      if (c.present && same_dos_name(c.name, name)) return spelling{c.name};
+    }
+    return std::nullopt;
+  }
+
+  std::optional<spelling> look_up_on_disk(std::string_view name) const {
     const auto [made, made_end] = same_but_for_case(changes_, name);
     const auto [listed, listed_end] = same_but_for_case(*read_, name);
     const auto change_of = [&, made = made, made_end = made_end](std::string_view spelled) {
@@ -120,6 +143,7 @@ class listing {
  private:
   listed_entries read_;
   std::vector<change> changes_;
+  mutable std::unique_ptr<dos_name_index> dos_names_;  // made at the first lookup that needs it
 };
 
 std::mutex cache_mutex;
@@ -156,7 +180,9 @@ listing* load_listing(const std::string& dir) {
     names.back().name = name;
   }
   closedir(d);
-  auto read = std::make_shared<const std::vector<dir_entry>>(in_listing_order(names));
+  std::vector<dir_entry> sorted = in_listing_order(names);
+  assign_dos_names(sorted);
+  auto read = std::make_shared<const std::vector<dir_entry>>(std::move(sorted));
   last_used = cache.insert_or_assign(dir, listing(std::move(read))).first;
   return &last_used->second;
 }

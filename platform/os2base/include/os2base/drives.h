@@ -4,7 +4,9 @@
 // any other letter X: is reachable when ZARNO_DRIVE_X names a directory.
 // '\' and '/' both separate. Every component is resolved case-insensitively
 // (an exact match first, else the case-insensitive match that a listing
-// shows first, see list_directory), so "FILES.BBS" reaches "files.bbs".
+// shows first, see list_directory), so "FILES.BBS" reaches "files.bbs";
+// a component no name on disk answers is looked up by the names the DOS
+// side sees (dos_names.h), so "\x9ABUNG.ZIP" reaches "Übung.zip".
 // Directory listings are cached until they are forgotten
 // (forget_cached_listings, or a directory_snapshot of the directory); the
 // file functions of this layer keep the cache current for what they
@@ -24,8 +26,9 @@ std::string drive_root(char letter);
 // "C:" or "C:X" (a drive without a root) from the current directory of
 // that drive.
 // Components that exist are given their real spelling; the first component
-// that does not exist and everything after it are kept as written, so the
-// result is also the name to create. No trailing '/' (but "/" itself).
+// that does not exist and everything after it are kept as written (a code
+// page 850 one in UTF-8, see disk_name_to_create), so the result is also
+// the name to create. No trailing '/' (but "/" itself).
 // "" when the drive is not mapped, or when a component is a symbolic link
 // this process may not follow (one planted by another user that leads to
 // what that user does not own, or one that leads nowhere).

@@ -52,10 +52,17 @@ struct dir_entry {
   // query_file_info gives them; false for a link to nothing (the link's own
   // are given) or an entry gone before its status was read.
   bool resolved = false;
+  // The name the DOS side sees when it is not `name` itself (see
+  // dos_names.h); empty for every ASCII name.
+  std::string converted_name;
+
+  // The name as files.bbs, the lists and the logs show it.
+  const std::string& dos_name() const { return converted_name.empty() ? name : converted_name; }
 };
 
 // Every entry of a directory (hidden ones and subdirectories included,
-// "." and ".." left out), sorted as the BBS's file system listed them:
+// "." and ".." left out), each with the name the DOS side sees it by
+// (dir_entry::dos_name), sorted as the BBS's file system listed them:
 // names compared upper-cased byte by byte (see listed_before), so a run
 // sees the same order on every Linux file system. false when the
 // directory cannot be opened.
