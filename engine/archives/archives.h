@@ -15,9 +15,11 @@ extern std::string extracted_desc;
 // a find, or not to be checked.
 std::string scan_archive(const std::string& name, int forced);
 
-// Integrity test of `name` in the current area; a broken archive is moved
-// to BAD_DEST.
-void test_archive(const std::string& name);
+// Integrity test of `name` in the current area, on a copy in the work
+// directory; a broken archive is moved to BAD_DEST. Returns why it could
+// not be tested (it could not be copied: no regular file any more, above
+// all), or "" when it was tested or is not to be tested.
+std::string test_archive(const std::string& name);
 
 // Whether the archive at `dos_path` (a list archive) is whole: its type's
 // test command, where one is set, ends with 0; without one a zip archive's

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "archives.h"
+#include "upload_in_work_dir.h"
 #include "console_util.h"
 #include "engine_state.h"
 #include "file_log.h"
@@ -11,16 +12,14 @@
 #include "run_lock_file.h"
 #include "znd_ad.h"
 
-namespace {
-
-// A name with '?' for each control character, which would break the log's
-// line or drive the terminal.
 std::string shown_name(std::string name) {
   for (char& c : name) {
     if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = '?';
   }
   return name;
 }
+
+namespace {
 
 }  // namespace
 
@@ -106,6 +105,8 @@ void scan_new_files() {
   table_names known(area);
   std::string upper;
   for (const os2::dir_entry& found : area.listing.entries()) {
+    // Each upload is read anew for the tools that look at it.
+    forget_upload();
     if (found.name == "." || found.name == "..") continue;
     // A FIFO, socket or device (or a link to one or to nothing) is no file
     // of the area: reading it would hang or never end. A subdirectory
@@ -129,7 +130,12 @@ void scan_new_files() {
     // The integrity test comes first for an archive the scan could not
     // unpack: a broken one goes to BAD_DEST rather than waiting in the
     // area for a check that can never complete.
-    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
+    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) {
+      const std::string not_tested = test_archive(upper);
+      if (!not_tested.empty() && area.not_checked.insert(upper).second) {
+        unchecked_msg(shown_name(found.name).c_str(), area.area_path.c_str(), not_tested.c_str());
+      }
+    }
     // Not shown to be clean: left for the next run to check.
     if (area.not_checked.count(upper) != 0) continue;
     adopt_file(upper, new_file_description(upper, settings), area.area_path, known,

@@ -5,6 +5,7 @@
 
 #include "console_util.h"
 #include "os2base/console.h"
+#include "os2base/dirs_above.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/run_lock.h"
@@ -55,6 +56,14 @@ void lock_run() {
   // its place) and keep every run from starting.
   if (is_writable_by_all(os2::to_linux(tmp))) {
     sharedlock_msg(tmp);
+    std::fflush(stdout);
+    std::exit(5);
+  }
+  // Nor may another user put a directory of its own in TMP's place: the
+  // record of temporaries there says what the next run deletes.
+  const std::string above = os2::first_dir_above_others_may_change(os2::to_linux(tmp));
+  if (!above.empty()) {
+    opentmp_msg(tmp, "TMP", above.c_str());
     std::fflush(stdout);
     std::exit(5);
   }
