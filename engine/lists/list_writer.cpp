@@ -61,6 +61,9 @@ void pack(const list_state& list, engine_state& state) {
   const pack_result result = pack_list(settings.LISTPACKER, list.archive_path, private_text);
   if (result == pack_result::packed) {
     os2::purge_tree(os2::to_linux(list.private_dir));
+    // A packed list exists only as its archive: a text left in its place
+    // by an earlier run whose packing failed goes.
+    os2::delete_file(list.text_path);
     if (settings.VERBOSE) say("done\n");
     return;
   }
