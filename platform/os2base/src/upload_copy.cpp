@@ -11,6 +11,7 @@
 #include "file_io.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
+#include "os2base/files.h"
 #include "sys_errors.h"
 
 namespace os2 {
@@ -66,7 +67,9 @@ upload_copy::taken upload_copy::take(std::string_view from, const held_work_dir&
   // put in the upload's place is refused here, never waited on.
   const int in = detail::open_regular(source, O_RDONLY);
   if (in < 0) {
-    return errno == ENOENT ? taken::missing : errno == EACCES ? taken::not_regular : taken::failed;
+    const APIRET why = last_file_error();
+    if (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND) return taken::missing;
+    return why == ERROR_ACCESS_DENIED ? taken::not_regular : taken::failed;
   }
   struct stat st {};
   const int out = dir.is_open() ? unnamed_file_in(dir.handle()) : -1;
