@@ -11,7 +11,6 @@
 #include "file_io.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
-#include "os2base/files.h"
 #include "sys_errors.h"
 
 namespace os2 {
@@ -67,9 +66,11 @@ upload_copy::taken upload_copy::take(std::string_view from, const held_work_dir&
   // put in the upload's place is refused here, never waited on.
   const int in = detail::open_regular(source, O_RDONLY);
   if (in < 0) {
-    const APIRET why = last_file_error();
-    if (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND) return taken::missing;
-    return why == ERROR_ACCESS_DENIED ? taken::not_regular : taken::failed;
+    // Told by the entry itself: the open's error may have been overwritten
+    // since by the layer's own watches.
+    struct stat entry {};
+    if (::lstat(source.c_str(), &entry) != 0) return errno == ENOENT ? taken::missing : taken::failed;
+    return S_ISREG(entry.st_mode) ? taken::failed : taken::not_regular;
   }
   struct stat st {};
   const int out = dir.is_open() ? unnamed_file_in(dir.handle()) : -1;
