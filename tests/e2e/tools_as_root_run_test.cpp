@@ -132,7 +132,10 @@ TEST_F(ToolsAsRootRun, AFifoPutInAnUploadsPlaceIsNeverOpened) {
   // with a reason and stays for the next run.
   const std::string listed = zt::read_bytes(up + "/files.bbs");
   EXPECT_EQ(listed.find("LATE.ZIP"), std::string::npos) << listed;
-  EXPECT_NE((r.out + r.err).find("LATE.ZIP"), std::string::npos) << r.out << r.err;
+  EXPECT_NE((r.out + r.err).find("'LATE.ZIP' in D:\\FILES\\UP\\ is not adopted: it could not be checked "
+                                 "for viruses (it is no regular file now)"),
+            std::string::npos)
+      << r.out << r.err;
 
   const zt::run_output next = tree_.run_zarno({});
   EXPECT_EQ(next.exit_code, 0) << next.out << next.err;
@@ -177,8 +180,9 @@ TEST_F(ToolsAsRootRun, AWorkDirectoryBelowADirectoryOfTheBbsUserIsRefused) {
 
   const zt::run_output r = tree_.run_zarno({});
   EXPECT_EQ(r.exit_code, 5) << r.out << r.err;
-  EXPECT_NE(r.err.find("D:\\srv\\work"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("TMPDIR"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "Zarno: Fatal Error:\nDirectory 'D:\\srv\\work' (TMPDIR) lies in 'D:\\srv', which "
+                   "other users may write !!\nThey could put a directory of their own in its place: "
+                   "change config !!\n");
   EXPECT_FALSE(zt::file_exists(rootdir + "/PWNED"));
   EXPECT_FALSE(zt::file_exists(up + "/files.bbs"));
 }
@@ -198,7 +202,9 @@ TEST_F(ToolsAsRootRun, ATmpBelowADirectoryOfTheBbsUserIsRefused) {
 
   const zt::run_output r = tree_.run_zarno({}, setup);
   EXPECT_EQ(r.exit_code, 5) << r.out << r.err;
-  EXPECT_NE(r.err.find("(TMP)"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "Zarno: Fatal Error:\nDirectory '" + tmp + "' (TMP) lies in '" + tree_ / "files" +
+                       "', which other users may write !!\nThey could put a directory of their own "
+                       "in its place: change config !!\n");
   EXPECT_FALSE(zt::file_exists(up + "/files.bbs"));
 }
 
