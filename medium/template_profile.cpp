@@ -25,7 +25,9 @@ const std::map<std::string_view, std::string_view> text_defaults = {
     {"SYSDIR", "C:\\srv\\bbs"},
     {"BAD_DEST", "C:\\srv\\bbs\\bad"},
     {"BOXNAME", "My BBS"},
-    {"TMPDIR", "C:\\srv\\bbs\\work"},
+    // Outside the BBS's tree: the engine refuses a work directory below a
+    // directory another user may write.
+    {"TMPDIR", "C:\\var\\lib\\zarno\\work"},
     {"FULLBACK", "C:\\srv\\bbs\\lists\\old"},
     {"FULLPACKED", "C:\\srv\\bbs\\lists"},
     {"FULLZIP", "ALLFILES.ZIP"},

@@ -15,9 +15,17 @@ extern std::string extracted_desc;
 // a find, or not to be checked.
 std::string scan_archive(const std::string& name, int forced);
 
-// Integrity test of `name` in the current area; a broken archive is moved
-// to BAD_DEST. true when it was moved.
-bool test_archive(const std::string& name);
+// What the integrity test of an upload came to.
+struct archive_test {
+  bool moved = false;       // broken: moved to BAD_DEST
+  std::string not_tested;   // why it could not be tested (it could not be
+                            // copied: no regular file any more, above all)
+};
+
+// Integrity test of `name` in the current area, on a copy in the work
+// directory; a broken archive is moved to BAD_DEST. Nothing set when it
+// was sound or is not to be tested.
+archive_test test_archive(const std::string& name);
 
 // Whether the archive at `dos_path` (a list archive) is whole: its type's
 // test command, where one is set, ends with 0; without one a zip archive's

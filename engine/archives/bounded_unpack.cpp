@@ -39,7 +39,7 @@ unpack_result run_unpacker(const std::string& command_line, const std::string& l
     if (!free_bytes(linux_work_dir, now)) return true;
     return now > 0 && (now >= free_at_start || free_at_start - now <= bound);
   };
-  const os2::run_result result = run_tool_with(command_line, linux_work_dir, options);
+  const os2::run_result result = run_tool_in_work_dir(command_line, options);
   using outcome = os2::run_result::outcome;
   switch (result.how) {
     case outcome::stopped:

@@ -15,6 +15,7 @@ struct unpack_result {
   std::string reason;  // why it is not complete, for the run log ("" when complete)
 };
 
-// Runs the unpacker's command line in the Linux directory `linux_work_dir`
-// (the work directory) and waits for its end or stops it at the bound.
+// Runs the unpacker's command line in the held work directory, whose Linux
+// path `linux_work_dir` serves only to measure its free space, and waits
+// for its end or stops it at the bound.
 unpack_result run_unpacker(const std::string& command_line, const std::string& linux_work_dir);

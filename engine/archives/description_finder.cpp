@@ -7,6 +7,7 @@
 #include "bounded_unpack.h"
 #include "desc_text.h"
 #include "tool_command.h"
+#include "upload_in_work_dir.h"
 #include "work_dir.h"
 #include "console_util.h"
 #include "engine_state.h"
@@ -75,8 +76,7 @@ int extract_description(const std::string& tool, archive_kind kind, const std::s
   const std::string work_linux = os2::to_linux(work_dir_path());
   // Unzip ends with 11 when the archive holds no description file: only an
   // unpacker stopped at the bound leaves nothing worth reading.
-  const unpack_result unpacked =
-      run_unpacker(tool_command_line(tool, tail, {os2::to_linux(work_copy_path(name))}), work_linux);
+  const unpack_result unpacked = run_unpacker(tool_command_line(tool, tail, {name}), work_linux);
   int result = 1;
   if (unpacked.how == unpack_result::end::stopped) {
     clean_work_dir(name);
@@ -110,13 +110,13 @@ int get_description(const std::string& name, int forced) {
     clean_work_dir(name);
     return 1;
   }
-  // Nothing is copied or unpacked among the leftovers of an earlier file:
-  // as with an unpacker that fails, there is no description.
-  if (!work_dir_ready()) {
+  // Nothing is copied or unpacked among the leftovers of an earlier file,
+  // nor a file read that is no regular file any more: as with an unpacker
+  // that fails, there is no description.
+  if (!place_upload(source, name).empty()) {
     clean_work_dir(name);
     return 1;
   }
-  os2::copy_file(source, work_copy_path(name));
   enter_work_dir();
   switch (kind) {
     case archive_kind::jpg: return jpeg_comment_desc(name);

@@ -25,3 +25,7 @@ bool run_tool(const std::string& command_line, const std::string& linux_dir);
 // not_started for an empty command line.
 os2::run_result run_tool_with(const std::string& command_line, const std::string& linux_dir,
                               os2::run_options options);
+
+// run_tool_with in the held work directory (work_dir.h), whatever its path
+// has become since the run held it.
+os2::run_result run_tool_in_work_dir(const std::string& command_line, os2::run_options options);

@@ -5,6 +5,7 @@
 #include "archives.h"
 #include "bounded_unpack.h"
 #include "tool_command.h"
+#include "upload_in_work_dir.h"
 #include "work_dir.h"
 #include "console_util.h"
 #include "engine_state.h"
@@ -17,27 +18,29 @@ namespace {
 // Unpackers on Linux extract everything when given no names; a "*.*" would
 // leave out every name without a point.
 const std::string unpack_all_tail = " %s";
-// The scanner gets the work directory itself: a list of names made by the
-// shell would hand the archive's own names (one may begin with '-') to it.
+// The scanner gets the work directory itself, as "." of the directory it
+// starts in: a list of names made by the shell would hand the archive's
+// own names (one may begin with '-') to it, and a path could lead elsewhere
+// by the time the scanner opens it.
 const std::string scan_tail = " %s";
 
 // What unpack_and_scan says of an archive the scanner reported.
 const std::string found = "found";
 
-// The verdict on the archive copied into the work directory: "" when it
-// was unpacked and the scanner found nothing, `found` when the scanner
-// reported a find (its exit status), else why it could not be checked.
+// The verdict on the archive copied into the work directory as `name`: ""
+// when it was unpacked and the scanner found nothing, `found` when the
+// scanner reported a find (its exit status), else why it could not be
+// checked. Both tools start in the held work directory and get names in it.
 std::string unpack_and_scan(const engine_settings& s, const std::string& unpacker,
                             const std::string& name) {
   const std::string work_linux = os2::to_linux(work_dir_path());
   // An archive is checked only when all of it lies in the work directory.
-  const unpack_result unpacked = run_unpacker(
-      tool_command_line(unpacker, unpack_all_tail, {os2::to_linux(work_copy_path(name))}),
-      work_linux);
+  const unpack_result unpacked =
+      run_unpacker(tool_command_line(unpacker, unpack_all_tail, {name}), work_linux);
   if (unpacked.how != unpack_result::end::complete) return unpacked.reason;
-  const std::string scan = tool_command_line(s.VIRSCAN, scan_tail, {work_linux});
+  const std::string scan = tool_command_line(s.VIRSCAN, scan_tail, {"."});
   if (scan.empty()) return "the scanner's command is too long";
-  const os2::run_result scanned = run_tool_with(scan, work_linux, {});
+  const os2::run_result scanned = run_tool_in_work_dir(scan, {});
   using outcome = os2::run_result::outcome;
   switch (scanned.how) {
     case outcome::exited:
@@ -90,15 +93,8 @@ std::string scan_archive(const std::string& name, int forced) {
   if (kind != archive_kind::none && status.exists && !too_old && !unpacker.empty()) {
     // An archive that cannot be unpacked whole into an empty work
     // directory is not shown to be clean.
-    std::string verdict;
-    if (!work_dir_ready()) {
-      verdict = "the work directory cannot be emptied";
-    } else if (!os2::copy_file(source, work_copy_path(name))) {
-      verdict = "it cannot be copied into the work directory " + work_dir_path();
-    } else {
-      enter_work_dir();
-      verdict = unpack_and_scan(s, unpacker, name);
-    }
+    std::string verdict = place_upload(source, name);
+    if (verdict.empty()) verdict = unpack_and_scan(s, unpacker, name);
     if (verdict == found) {
       log_find(s, name, source, area_path);
     } else if (!verdict.empty()) {

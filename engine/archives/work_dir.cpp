@@ -51,6 +51,11 @@ std::string dirpurge_program() {
   return "dirpurge";
 }
 
+os2::held_work_dir& the_held_work_dir() {
+  static os2::held_work_dir held;
+  return held;
+}
+
 }  // namespace
 
 bool enter_work_dir() {
@@ -100,29 +105,16 @@ bool work_dir_ready() {
 }
 
 void purge_tmpdir() {
-  enter_work_dir();
-  const std::string& tmpdir = engine().settings.TMPDIR;
-  const std::string_view component = file_name_of(tmpdir);
-  // A root directory has no name to purge; a "." or ".." would name a
-  // directory above the work directory.
-  if (component.empty() || component == "." || component == "..") {
-    leave_work_dir();
-    return;
-  }
-  // The directory itself, in its real parent under its real name: when
-  // TMPDIR is a link, purging the link would leave everything in the
-  // directory it points to.
-  const std::string linux_work = os2::to_linux(work_dir_path());
-  std::error_code ec;
-  const std::filesystem::path real = std::filesystem::canonical(linux_work, ec);
-  if (ec) {
-    // Gone: only to be made again.
-    os2::make_dir(work_dir_path());
-  } else if (real.has_parent_path() && real != real.root_path()) {
-    // Emptied in place: a directory made anew would be the engine's, with
-    // its mode, not the one the sysop made for the BBS to share.
-    run_tool(tool_command_line(dirpurge_program(), " /y /k %s", {real.filename().string()}),
-             real.parent_path().string());
-  }
-  leave_work_dir();
+  const os2::held_work_dir& held = work_dir_handle();
+  if (!held.is_open()) return;
+  // Through the held directory, never its name: "." is what the tool was
+  // started in.
+  os2::run_options options;
+  run_tool_in_work_dir(tool_command_line(dirpurge_program(), " /y /k .", {}), options);
 }
+
+bool hold_work_dir() {
+  return the_held_work_dir().open(os2::to_linux(work_dir_path()));
+}
+
+const os2::held_work_dir& work_dir_handle() { return the_held_work_dir(); }

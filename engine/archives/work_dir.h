@@ -4,6 +4,16 @@
 #pragma once
 #include <string>
 
+#include "os2base/held_work_dir.h"
+
+// Opens the work directory once, at the start of the run, and holds it:
+// every copy into it, every tool started in it and its purge go through
+// this handle. false when it cannot be opened.
+bool hold_work_dir();
+
+// The held work directory (not open before hold_work_dir).
+const os2::held_work_dir& work_dir_handle();
+
 // Makes tmp_drive and TMPDIR the current drive and directory; false when
 // the directory cannot be entered.
 bool enter_work_dir();
@@ -35,7 +45,7 @@ void clean_work_dir(const std::string& name);
 bool work_dir_ready();
 
 // Empties the work directory completely, with the tree-delete tool that
-// ships beside the engine; the directory itself stays as it was (owner,
-// group, mode), or is created when it has gone. When TMPDIR is a link, the
-// directory it points to is emptied; the link stays.
+// ships beside the engine, started in the held directory; the directory
+// itself stays as it was (owner, group, mode). When TMPDIR is a link, the
+// directory it pointed to when the run held it is emptied.
 void purge_tmpdir();

@@ -20,9 +20,11 @@ class WorkDir : public area_test {
     engine().settings.start_dir = os2::current_dir();
     start_dir = os2::current_dir();
   }
+  // As the run does at its start: named, then held.
   void use_work_dir(const std::string& relative) {
     engine().settings.tmp_drive = 'C';
     engine().settings.TMPDIR = dos_path(relative).substr(2);
+    ASSERT_TRUE(hold_work_dir());
   }
   std::vector<std::string> work_contents() const {
     std::vector<std::string> names;
@@ -108,12 +110,27 @@ TEST_F(WorkDir, ReadyMeansEmptyAfterPurgingWhatWasLeft) {
   EXPECT_EQ(os2::current_dir(), start_dir);
 }
 
-TEST_F(WorkDir, PurgeOfADirectoryNamedByDotsDeletesNothing) {
-  write("work/sub/keep.txt", "keep");
+// The directory the dots reach is the one held and emptied, never the one
+// above it.
+TEST_F(WorkDir, PurgeOfADirectoryNamedByDotsEmptiesTheDirectoryItReaches) {
+  write("work/sub/gone.txt", "gone");
+  write("outside/keep.txt", "keep");
   use_work_dir("work/sub/..");
   purge_tmpdir();
-  EXPECT_TRUE(exists("work/sub/keep.txt"));
+  EXPECT_TRUE(work_contents().empty());
+  EXPECT_TRUE(exists("outside/keep.txt"));
   EXPECT_EQ(os2::current_dir(), start_dir);
+}
+
+// Renamed away after it was held, the work directory is still the one
+// emptied; what took its name is left alone.
+TEST_F(WorkDir, PurgeEmptiesTheHeldDirectoryWhateverItsNameBecame) {
+  write("work/left.txt", "left");
+  fs::rename(linux_path("work"), linux_path("moved"));
+  write("work/other.txt", "another's");
+  purge_tmpdir();
+  EXPECT_TRUE(fs::is_empty(linux_path("moved")));
+  EXPECT_EQ(read("work/other.txt"), "another's");
 }
 
 }  // namespace

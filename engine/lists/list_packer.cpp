@@ -1,12 +1,14 @@
 #include "list_packer.h"
 
+#include <cstdlib>
+
 #include "archive_check.h"
 #include "path_names.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
+#include "os2base/held_work_dir.h"
 #include "os2base/process.h"
 #include "os2base/temp_twins.h"
-#include "os2base/tree_delete.h"
 
 namespace {
 
@@ -15,14 +17,14 @@ bool is_file(const std::string& path) {
   return status.exists && !status.is_dir;
 }
 
-bool run_packer(const std::string& packer, const std::string& archive_path,
-                const std::string& text_path) {
-  const std::string archive_linux = os2::to_linux(archive_path);
-  const std::string text_linux = os2::to_linux(text_path);
-  if (archive_linux.empty() || text_linux.empty()) return false;
+bool run_packer(const std::string& packer, const std::string& dir, const std::string& archive_name,
+                const std::string& text_name) {
+  os2::held_work_dir held;
+  if (!held.open(os2::to_linux(dir))) return false;
   os2::run_options quiet;
   quiet.discard_output = true;
-  const bool ok = os2::run_command(packer_command(packer, archive_linux, text_linux), quiet).ok();
+  quiet.work_dir_handle = held.handle();
+  const bool ok = os2::run_command(packer_command(packer, archive_name, text_name), quiet).ok();
   os2::forget_cached_listings();  // the packer wrote behind our back
   return ok;
 }
@@ -37,25 +39,35 @@ void backup_previous_archive(const std::string& archive_path, const std::string&
   }
 }
 
-std::string packer_command(const std::string& packer, const std::string& archive_linux,
-                           const std::string& text_linux) {
+std::string make_private_list_dir(const std::string& text_path) {
+  const char* tmp = std::getenv("TMP");
+  if (tmp == nullptr || *tmp == '\0') return "";
+  const std::string given(tmp);
+  const std::string tmp_dos = given.size() > 1 && given[1] == ':' ? given : os2::to_dos(given);
+  return os2::make_twin_dir(tmp_dos + "\\" + std::string(file_name_of(text_path)));
+}
+
+std::string packer_command(const std::string& packer, const std::string& archive_name,
+                           const std::string& text_name) {
   // The packer text is taken as it stands: a '%' in it is no argument.
-  return os2::fill_command(os2::literal_template(packer) + " %s %s", {archive_linux, text_linux});
+  return os2::fill_command(os2::literal_template(packer) + " %s %s", {archive_name, text_name});
 }
 
 pack_result pack_list(const std::string& packer, const std::string& archive_path,
-                      const std::string& text_path) {
+                      const std::string& private_text) {
   const bool had_archive = is_file(archive_path);
   const pack_result failed = had_archive ? pack_result::previous_kept : pack_result::no_archive;
-  const std::string work_dir = os2::make_twin_dir(archive_path);
-  if (work_dir.empty()) return failed;
+  const std::string dir = private_text.substr(0, file_name_start(private_text));
+  const std::string private_dir = dir.size() > 1 && dir.back() == '\\' ? dir.substr(0, dir.size() - 1) : dir;
   // Under the archive's own name, so that a packer that goes by the name
   // (its extension) makes the same archive as in place.
-  const std::string fresh = work_dir + "\\" + std::string(file_name_of(archive_path));
+  const std::string archive_name(file_name_of(archive_path));
+  const std::string fresh = private_dir + "\\" + archive_name;
   // The finished archive takes the old one's place as every replaced file
-  // does, keeping its owner, mode and links.
-  const bool packed = run_packer(packer, fresh, text_path) && is_file(fresh) &&
-                      os2::replace_file(fresh, archive_path);
-  os2::purge_tree(os2::to_linux(work_dir));
+  // does, keeping its owner, mode and links; copied, since TMP may lie on
+  // another file system than the list directory.
+  const bool packed =
+      run_packer(packer, private_dir, archive_name, std::string(file_name_of(private_text))) &&
+      is_file(fresh) && os2::copy_file(fresh, archive_path);
   return packed ? pack_result::packed : failed;
 }

@@ -8,10 +8,16 @@
 // (archive_is_whole): the backup then keeps the last whole one.
 void backup_previous_archive(const std::string& archive_path, const std::string& backup_path);
 
-// The command line that packs `text_linux` into `archive_linux`: the
-// packer's own words as configured, each path one quoted argument.
-std::string packer_command(const std::string& packer, const std::string& archive_linux,
-                           const std::string& text_linux);
+// A new directory of the run's own in TMP, where only the engine may write,
+// for the text list of `text_path` while it is written and packed; noted
+// in the record of temporaries, so that what a killed run left of it goes
+// with the next. Its DOS path, or "" when TMP is unset or it cannot be made.
+std::string make_private_list_dir(const std::string& text_path);
+
+// The command line that packs `text_name` into `archive_name`: the
+// packer's own words as configured, each name one quoted argument.
+std::string packer_command(const std::string& packer, const std::string& archive_name,
+                           const std::string& text_name);
 
 enum class pack_result {
   packed,         // the new archive stands at archive_path
@@ -19,10 +25,12 @@ enum class pack_result {
   no_archive,     // packing failed and there is no archive at all
 };
 
-// Packs the text list into a new archive at archive_path. The packer works
-// in a temporary twin directory beside the archive, where it finds no old
-// archive to add to and leaves its own scratch files; its archive takes
-// the old one's place only when it ended with success and the archive is
-// there. So archive_path always holds a complete archive or none.
+// Packs the finished text list `private_text`, which lies in a private
+// list directory, into a new archive at archive_path. The packer starts in
+// that directory, held, and gets the two names there, so it never opens a
+// name in the BBS's tree; it finds no old archive there to add to. Its
+// archive takes the old one's place, by the rules of every replaced file,
+// only when it ended with success and the archive is there. So archive_path
+// always holds a complete archive or none.
 pack_result pack_list(const std::string& packer, const std::string& archive_path,
-                      const std::string& text_path);
+                      const std::string& private_text);

@@ -63,8 +63,8 @@ TEST_F(list_packer_test, zip_makes_a_new_archive_in_place_of_the_previous_one) {
   write("OTHER.TXT", "not of this list");
   ASSERT_TRUE(os2::run_command("cd '" + root_ + "' && zip -q FULL.ZIP OTHER.TXT").ok());
   fs::permissions(linux_path("FULL.ZIP"), fs::perms(0640));
-  write("FULL.LST", "list\r\n");
-  EXPECT_EQ(pack_list("zip -j -q", dos_path("full.zip"), dos_path("full.lst")),
+  write("private/FULL.LST", "list\r\n");
+  EXPECT_EQ(pack_list("zip -j -q", dos_path("full.zip"), dos_path("private/FULL.LST")),
             pack_result::packed);
   // Made anew, not added to: the old archive's member is gone.
   const os2::run_result listed =
@@ -74,11 +74,12 @@ TEST_F(list_packer_test, zip_makes_a_new_archive_in_place_of_the_previous_one) {
   // It keeps what the BBS set on the old one.
   EXPECT_EQ(fs::status(linux_path("FULL.ZIP")).permissions(), fs::perms(0640));
   fs::remove(linux_path("names"));
-  EXPECT_EQ(names(), (std::set<std::string>{"FULL.LST", "FULL.ZIP", "OTHER.TXT"}));
+  EXPECT_EQ(names(), (std::set<std::string>{"FULL.ZIP", "OTHER.TXT", "private"}));
 }
 
 TEST_F(list_packer_test, a_failing_packer_keeps_the_previous_archive_and_leaves_nothing) {
-  // Each packer writes a scratch file beside the archive it was given.
+  // Each packer writes a scratch file beside the archive it was given, in
+  // the private directory it was started in.
   const std::string scratch = "touch \"$(dirname \"$0\")/zi123456\"; ";
   const struct {
     const char* what;
@@ -95,27 +96,28 @@ TEST_F(list_packer_test, a_failing_packer_keeps_the_previous_archive_and_leaves_
     fs::remove_all(root_);
     fs::create_directories(root_);
     if (c.had_archive) write("FULL.ZIP", "previous archive");
-    write("FULL.LST", "list\r\n");
-    EXPECT_EQ(pack_list(c.packer, dos_path("FULL.ZIP"), dos_path("FULL.LST")),
+    write("private/FULL.LST", "list\r\n");
+    EXPECT_EQ(pack_list(c.packer, dos_path("FULL.ZIP"), dos_path("private/FULL.LST")),
               c.had_archive ? pack_result::previous_kept : pack_result::no_archive)
         << c.what;
     if (c.had_archive) {
       EXPECT_EQ(read("FULL.ZIP"), "previous archive") << c.what;
-      EXPECT_EQ(names(), (std::set<std::string>{"FULL.LST", "FULL.ZIP"})) << c.what;
+      EXPECT_EQ(names(), (std::set<std::string>{"FULL.ZIP", "private"})) << c.what;
     } else {
-      EXPECT_EQ(names(), (std::set<std::string>{"FULL.LST"})) << c.what;
+      EXPECT_EQ(names(), (std::set<std::string>{"private"})) << c.what;
     }
-    EXPECT_EQ(read("FULL.LST"), "list\r\n") << c.what;
+    EXPECT_EQ(read("private/FULL.LST"), "list\r\n") << c.what;
   }
 }
 
 TEST_F(list_packer_test, the_archive_is_replaced_only_once_the_packer_is_done) {
   // The packer looks for the archive under its final name while it works.
   write("FULL.ZIP", "previous archive");
-  write("FULL.LST", "list\r\n");
+  write("private/FULL.LST", "list\r\n");
   const std::string packer = "sh -c 'cat \"" + linux_path("FULL.ZIP") +
                              "\" > \"$0\"; echo \" new\" >> \"$0\"'";
-  EXPECT_EQ(pack_list(packer, dos_path("FULL.ZIP"), dos_path("FULL.LST")), pack_result::packed);
+  EXPECT_EQ(pack_list(packer, dos_path("FULL.ZIP"), dos_path("private/FULL.LST")),
+            pack_result::packed);
   EXPECT_EQ(read("FULL.ZIP"), "previous archive new\n");
 }
 

@@ -14,6 +14,9 @@ struct list_state {
   std::string text_path;
   std::string archive_path;  // empty for the alternative list
   std::string backup_path;   // empty for the alternative list
+  // A packed list is written and packed here, a directory of the run's own
+  // (make_private_list_dir); empty for the alternative list.
+  std::string private_dir;
 };
 
 // Backs up the previous archive, creates the text list and writes its

@@ -9,7 +9,9 @@
 #include "list_text.h"
 #include "os2base/console.h"
 #include "os2base/files.h"
-#include "os2base/temp_record.h"
+#include "os2base/drives.h"
+#include "os2base/tree_delete.h"
+#include "path_names.h"
 #include "znd_ad.h"
 
 namespace {
@@ -46,23 +48,47 @@ footer_counts counts_for(list_kind kind, const run_totals& t) {
   return {0, 0, 0};
 }
 
+// Where a packed list is written: in its private directory, under the
+// name it would have in place, so that the packer stores that name.
+std::string private_text_of(const list_state& list) {
+  return list.private_dir + "\\" + std::string(file_name_of(list.text_path));
+}
+
 void pack(const list_state& list, engine_state& state) {
   const engine_settings& settings = state.settings;
   if (settings.VERBOSE) say(packing_note(list.kind));
-  const pack_result result = pack_list(settings.LISTPACKER, list.archive_path, list.text_path);
+  const std::string private_text = private_text_of(list);
+  const pack_result result = pack_list(settings.LISTPACKER, list.archive_path, private_text);
   if (result == pack_result::packed) {
+    os2::purge_tree(os2::to_linux(list.private_dir));
+    // A packed list exists only as its archive: a text left in its place
+    // by an earlier run whose packing failed goes.
     os2::delete_file(list.text_path);
-    os2::forget_temporary(list.text_path);
     if (settings.VERBOSE) say("done\n");
     return;
   }
-  os2::forget_temporary(list.text_path);
-  // The list stays as text, so the sysop still has it; the run finishes
-  // its other work and then tells by its exit code that a list is missing.
+  // The list stays as text, so the sysop still has it, put in place from
+  // the engine's own copy; the run finishes its other work and then tells
+  // by its exit code that a list is missing.
+  os2::copy_file(private_text, list.text_path);
+  os2::purge_tree(os2::to_linux(list.private_dir));
   if (settings.VERBOSE) say("failed\n");
   pack_err(list.text_path.c_str(), list.archive_path.c_str(),
            result == pack_result::previous_kept ? 1 : 0);
   state.list_not_published = true;
+}
+
+// A packed list takes its place (its archive, or the text when packing
+// fails) only at the footer: whether the list directory lets it must be
+// known now, before any area is read.
+void check_list_place(list_state& list) {
+  os2::text_writer probe;
+  if (!probe.open(list.text_path, os2::text_writer::mode::replace, os2::share::deny_read_write)) {
+    cannot_generate(list, os2::last_file_error());
+  }
+  probe.abandon();
+  list.private_dir = make_private_list_dir(list.text_path);
+  if (list.private_dir.empty()) cannot_generate(list, os2::last_file_error());
 }
 
 }  // namespace
@@ -80,8 +106,13 @@ void list_header(list_state& list, const std::string& title) {
     list.stream.reset();
     cannot_generate(list, ERROR_NOT_REGULAR_FILE);
   }
-  if (!list.stream->open(list.text_path, os2::text_writer::mode::replace,
-                         os2::share::deny_read_write)) {
+  // A packed list is written where only the engine may write: the packer,
+  // run as root, then packs what the engine wrote, not what another user
+  // put in its place in the list directory.
+  const bool packed = list.kind != list_kind::alternative;
+  if (packed) check_list_place(list);
+  if (!list.stream->open(packed ? private_text_of(list) : list.text_path,
+                         os2::text_writer::mode::replace, os2::share::deny_read_write)) {
     const APIRET why = os2::last_file_error();
     list.stream.reset();
     cannot_generate(list, why);
@@ -129,13 +160,7 @@ void list_footer(list_state& list) {
   engine_state& state = engine();
   const footer_counts c = counts_for(list.kind, state.totals);
   list.stream->write(list_footer_text(list.kind, c.areas, c.files, c.bytes));
-  // The text of a packed list lives only until it is packed: recorded
-  // before it takes its place, so that the next run removes it when this
-  // one is killed before it is packed, and never a file of that name that
-  // it did not make (the list directory may be an area). Not recorded, it
-  // would stay like a list that could not be packed.
   const bool packed = list.kind != list_kind::alternative;
-  if (packed) os2::record_temporary(list.text_path, list.stream->written_identity());
   // A list that could not be stored whole must not be packed over the
   // previous archive; the run ends as if it could not be created.
   const bool stored = list.stream->commit();

@@ -1,6 +1,7 @@
 #include "entry_completion.h"
 
 #include "archives.h"
+#include "upload_in_work_dir.h"
 #include "engine_state.h"
 #include "files_bbs_syntax.h"
 #include "media.h"
@@ -10,6 +11,8 @@ void complete_entry(file_entry& entry, const std::string& directory) {
   const engine_settings& settings = state.settings;
   // A name that leads out of the area is text only; no tool gets to see it.
   if (!is_plain_file_name(entry.name)) return;
+  // The test and the description finder share one reading of the file.
+  forget_upload();
   if (settings.ARCTEST && entry.is_new &&
       first_time(state.area.tested_when_completed, entry.name)) {
     test_archive(entry.name);

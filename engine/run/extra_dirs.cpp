@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "archives.h"
+#include "upload_in_work_dir.h"
 #include "console_util.h"
 #include "engine_state.h"
 #include "files_bbs_update.h"
@@ -36,6 +37,7 @@ void adopt_new_files(const std::string& given) {
   table_names known(area);
   std::string upper;
   for (const os2::dir_entry& found : area.listing.entries()) {
+    forget_upload();
     upcase_copy(found.dos_name(), upper);
     if (found.name == "." || found.name == "..") continue;
     if (!found.is_regular && !found.is_dir) continue;  // a FIFO or a device
@@ -48,7 +50,14 @@ void adopt_new_files(const std::string& given) {
     }
     if (settings.VERBOSE) spin_step();
     if (known.contains(upper)) continue;
-    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) test_archive(upper);
+    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) {
+      // Left for the next run when it could not be tested.
+      const std::string not_tested = test_archive(upper).not_tested;
+      if (!not_tested.empty()) {
+        unchecked_msg(shown_name(found.dos_name()).c_str(), area.area_path.c_str(), not_tested.c_str());
+        continue;
+      }
+    }
     adopt_file(upper, new_file_description(upper, settings), given, known, settings.ARCTEST);
   }
 }

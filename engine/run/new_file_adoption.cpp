@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "archives.h"
+#include "upload_in_work_dir.h"
 #include "console_util.h"
 #include "engine_state.h"
 #include "file_log.h"
@@ -12,16 +13,14 @@
 #include "run_log.h"
 #include "znd_ad.h"
 
-namespace {
-
-// A name with '?' for each control character, which would break the log's
-// line or drive the terminal.
 std::string shown_name(std::string name) {
   for (char& c : name) {
     if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = '?';
   }
   return name;
 }
+
+namespace {
 
 // An archive named as not checked that then leaves for BAD_DEST: the
 // console and the run log say where it went.
@@ -116,6 +115,8 @@ void scan_new_files() {
   table_names known(area);
   std::string upper;
   for (const os2::dir_entry& found : area.listing.entries()) {
+    // Each upload is read anew for the tools that look at it.
+    forget_upload();
     if (found.name == "." || found.name == "..") continue;
     // A FIFO, socket or device (or a link to one or to nothing) is no file
     // of the area: reading it would hang or never end. A subdirectory
@@ -140,9 +141,15 @@ void scan_new_files() {
     // the scan could not unpack, so a broken one goes to BAD_DEST rather
     // than waiting in the area for a check that can never complete. Such a
     // move is told, as the archive was just named as waiting.
-    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper) && test_archive(upper) &&
-        area.not_checked.count(upper) != 0) {
-      tell_moved_to_bad_dest(found.name, upper, area.area_path, settings.BAD_DEST);
+    if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) {
+      const archive_test tested = test_archive(upper);
+      if (tested.moved && area.not_checked.count(upper) != 0) {
+        tell_moved_to_bad_dest(found.dos_name(), upper, area.area_path, settings.BAD_DEST);
+      }
+      if (!tested.not_tested.empty() && area.not_checked.insert(upper).second) {
+        unchecked_msg(shown_name(found.dos_name()).c_str(), area.area_path.c_str(),
+                      tested.not_tested.c_str());
+      }
     }
     // Not shown to be clean: left for the next run to check.
     if (area.not_checked.count(upper) != 0) continue;

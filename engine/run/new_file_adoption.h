@@ -66,3 +66,7 @@ void list_area_or_end(current_area& area);
 // check could not be completed is told and left for the next run. Ends the run with 5 when the
 // directory cannot be listed.
 void scan_new_files();
+
+// A name with '?' for each control character, which would break the log's
+// line or drive the terminal.
+std::string shown_name(std::string name);

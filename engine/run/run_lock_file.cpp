@@ -5,6 +5,7 @@
 
 #include "console_util.h"
 #include "os2base/console.h"
+#include "os2base/dirs_above.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/run_lock.h"
@@ -64,6 +65,14 @@ void lock_run() {
   if (dos_tmp.empty()) {
     fail("Zarno-Error: TMP (" + std::string(tmp) +
          ") lies on no drive: set a ZARNO_DRIVE_X to a directory that holds it\n\n");
+  }
+  // Nor may another user put a directory of its own in TMP's place: the
+  // record of temporaries there says what the next run deletes.
+  const std::string above = os2::first_dir_above_others_may_change(os2::tmp_linux_dir());
+  if (!above.empty()) {
+    opentmp_msg(tmp, "TMP", above.c_str());
+    std::fflush(stdout);
+    std::exit(5);
   }
   const std::string path = lock_path_for(tmp);
   const std::string record = temp_record_path_for(tmp);

@@ -4,11 +4,13 @@
 
 #include "boards_on_file.h"
 #include "os2base/dir_writers.h"
+#include "os2base/dirs_above.h"
 #include "engine_state.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "path_names.h"
 #include "profile_paths.h"
+#include "work_dir.h"
 #include "znd_ad.h"
 
 namespace fs = std::filesystem;
@@ -98,8 +100,21 @@ void guard_tmpdir(const engine_state& state) {
     othertmp_msg(configured.c_str());
     terminate_run(5);
   }
+  // Whoever may rename it away may put a directory of their own, and links
+  // in it, where the unpackers write as root.
+  const std::string above = os2::first_dir_above_others_may_change(work);
+  if (!above.empty()) {
+    opentmp_msg(configured.c_str(), "TMPDIR", without_trailing_backslash(os2::to_dos(above)).c_str());
+    terminate_run(5);
+  }
   const std::string held = first_dir_held(work, bbs_directories(state));
   if (!held.empty()) refuse_held(configured, held);
+  // From here on the run works in the directory it checked, whatever
+  // becomes of its name.
+  if (!hold_work_dir()) {
+    notmp_msg(configured.c_str());
+    terminate_run(5);
+  }
 }
 
 void guard_tmpdir_extra_dirs(const engine_state& state) {

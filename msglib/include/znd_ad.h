@@ -49,6 +49,9 @@ uint32_t sharedtmp_msg(const char* directory);
 // member of a group that may write it), who could put links where the run
 // unpacks and deletes.
 uint32_t othertmp_msg(const char* directory);
+// TMPDIR or TMP (`key`) lies in the directory `above`, which another user
+// may write: that user could put a directory of its own in its place.
+uint32_t opentmp_msg(const char* directory, const char* key, const char* above);
 // TMP, where the run lock lies, may be written by every user: any of them
 // could hold the lock and keep every run from starting.
 uint32_t sharedlock_msg(const char* directory);

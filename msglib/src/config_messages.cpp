@@ -86,6 +86,12 @@ uint32_t othertmp_msg(const char* directory) {
                       znd::format(znd::texts.othertmp, znd::shown(directory).c_str()));
 }
 
+uint32_t opentmp_msg(const char* directory, const char* key, const char* above) {
+  return znd::msg_out(znd::standard_error,
+                      znd::format(znd::texts.opentmp, znd::shown(directory).c_str(), key,
+                                  znd::shown(above).c_str()));
+}
+
 uint32_t sharedlock_msg(const char* directory) {
   return znd::msg_out(znd::standard_error,
                       znd::format(znd::texts.sharedlock, znd::shown(directory).c_str()));

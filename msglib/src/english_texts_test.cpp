@@ -37,6 +37,10 @@ const std::vector<message_case> english_rows = {
     ON_ERR("othertmp_msg", othertmp_msg, ("D:\\work"),
            "Zarno: Fatal Error:\nDirectory 'D:\\work' (TMPDIR) may be written by other users !!\n"
            "Its contents are deleted after each check: change config !!\n"),
+    ON_ERR("opentmp_msg", opentmp_msg, ("D:\\bbs\\work", "TMPDIR", "D:\\bbs"),
+           "Zarno: Fatal Error:\nDirectory 'D:\\bbs\\work' (TMPDIR) lies in 'D:\\bbs', which other "
+           "users may write !!\n"
+           "They could put a directory of their own in its place: change config !!\n"),
     ON_ERR("sharedlock_msg", sharedlock_msg, ("/var/tmp"),
            "Zarno: Fatal Error:\nDirectory '/var/tmp' (TMP) can be written by all users !!\n"
            "Any user could hold the lock of every run: set TMP to a directory of your own !!\n"),

@@ -37,6 +37,10 @@ const std::vector<message_case> german_rows = {
            "Zarno: SYSTEMFEHLER:\nVerzeichnis 'D:\\work' (TMPDIR) kann von anderen Benutzern beschrieben "
            "werden !!\n"
            "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n"),
+    ON_ERR("opentmp_msg", opentmp_msg, ("D:\\bbs\\work", "TMPDIR", "D:\\bbs"),
+           "Zarno: SYSTEMFEHLER:\nVerzeichnis 'D:\\bbs\\work' (TMPDIR) liegt in 'D:\\bbs', das andere "
+           "Benutzer beschreiben können !!\n"
+           "Sie könnten ein eigenes Verzeichnis an seine Stelle setzen: Konfiguration ändern !!\n"),
     ON_ERR("sharedlock_msg", sharedlock_msg, ("/var/tmp"),
            "Zarno: SYSTEMFEHLER:\nVerzeichnis '/var/tmp' (TMP) kann von allen Benutzern beschrieben werden !!\n"
            "Jeder Benutzer könnte die Sperre jedes Laufs halten: TMP auf ein eigenes Verzeichnis setzen !!\n"),

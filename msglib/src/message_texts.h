@@ -23,6 +23,7 @@ struct message_texts {
   const char* bbstmp;               // directory, directory of the BBS it is or holds
   const char* sharedtmp;            // directory
   const char* othertmp;             // directory
+  const char* opentmp;              // directory, its key, the directory above it
   const char* sharedlock;           // directory (TMP)
   const char* badarea;              // directory, area it is
   const char* samefile;             // file, its key, the other file it is

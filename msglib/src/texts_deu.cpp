@@ -32,6 +32,9 @@ const message_texts texts = {
     .othertmp = "Zarno: SYSTEMFEHLER:\n"
                 "Verzeichnis '%s' (TMPDIR) kann von anderen Benutzern beschrieben werden !!\n"
                 "Sein Inhalt wird nach jeder Prüfung gelöscht: Konfiguration ändern !!\n",
+    .opentmp = "Zarno: SYSTEMFEHLER:\n"
+               "Verzeichnis '%s' (%s) liegt in '%s', das andere Benutzer beschreiben können !!\n"
+               "Sie könnten ein eigenes Verzeichnis an seine Stelle setzen: Konfiguration ändern !!\n",
     .sharedlock = "Zarno: SYSTEMFEHLER:\n"
                   "Verzeichnis '%s' (TMP) kann von allen Benutzern beschrieben werden !!\n"
                   "Jeder Benutzer könnte die Sperre jedes Laufs halten: TMP auf ein eigenes "

@@ -32,6 +32,9 @@ const message_texts texts = {
     .othertmp = "Zarno: Fatal Error:\n"
                 "Directory '%s' (TMPDIR) may be written by other users !!\n"
                 "Its contents are deleted after each check: change config !!\n",
+    .opentmp = "Zarno: Fatal Error:\n"
+               "Directory '%s' (%s) lies in '%s', which other users may write !!\n"
+               "They could put a directory of their own in its place: change config !!\n",
     .sharedlock = "Zarno: Fatal Error:\n"
                   "Directory '%s' (TMP) can be written by all users !!\n"
                   "Any user could hold the lock of every run: set TMP to a directory of your own !!\n",

@@ -392,9 +392,10 @@ TEST_F(ArchivesRun, VirusCheckLogsFindsAndDeletesWithVirkill) {
     EXPECT_EQ(zt::file_exists(up + "/sick.zip"), c.sick_stays);
     EXPECT_EQ(zt::file_exists(up + "/clean.zip"), c.clean_stays);
     EXPECT_TRUE(zt::file_exists(up + "/note.txt"));
+    // The scanner starts in the held work directory and is given it as ".",
+    // never by a path that could lead elsewhere by then.
     if (c.scanner == scanner_kind::working) {
-      const std::string work = fs::canonical(tree / "work").string();
-      EXPECT_EQ(zt::read_bytes(tree / "scanned.log"), "1:" + work + "\n1:" + work + "\n");
+      EXPECT_EQ(zt::read_bytes(tree / "scanned.log"), "1:.\n1:.\n");
     }
     EXPECT_TRUE(fs::is_directory(tree / "work"));
     EXPECT_TRUE(work_dir_contents().empty());

@@ -176,7 +176,7 @@ TEST(EngineTemporariesRun, WhatAKilledRunLeftIsPutRightAndNeverAdopted) {
     std::string tool;  // "MARK" stands for a file outside every area
   } rows[] = {
       {"killed while files.bbs is written", "ZIPTST",
-       "sh -c 'case \"$0\" in */UP/*) if [ -e MARK ]; then kill -KILL 0; fi; touch MARK;; esac'"},
+       "sh -c 'case \"$0\" in GAME.ZIP) if [ -e MARK ]; then kill -KILL 0; fi; touch MARK;; esac'"},
       {"killed while packing", "LISTPACKER", "sh -c 'echo half > \"$0\"; kill -KILL 0'"},
   };
   for (const row& r : rows) {

@@ -63,9 +63,14 @@ TEST_F(FailureReasons, ListOnAReadOnlyDiskOrAFullOne) {
     if (IsSkipped()) return;
     const zt::run_output r = run({"-f"});
     EXPECT_EQ(r.exit_code, 5);
-    const std::string reason = read_only_disk ? read_only : disk_full;
+    // A read-only list directory is found before any area is read; a full
+    // one only when the archive, packed in the engine's own directory, is
+    // to take its place.
     const std::string message =
-        "\nZarno: FATAL ERROR:\nUnable to generate 'D:\\lists\\FULL.LST'\n" + reason;
+        read_only_disk
+            ? "\nZarno: FATAL ERROR:\nUnable to generate 'D:\\lists\\FULL.LST'\n" + read_only
+            : "Zarno: Packing 'D:\\lists\\FULL.LST' into 'D:\\lists\\FULL.ZIP' failed:\n"
+              "the previous archive stays";
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
     EXPECT_EQ(zt::read_bytes(tree / "lists/FULL.ZIP"), "old archive");
   }

@@ -30,11 +30,11 @@ const std::string plain_jpeg =
                 19) +
     std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00\x00\xFF\xD9", 17);
 
-// All of the tree but the work directory, which a run as root only takes
-// when it is root's own.
+// All of the tree but its top, the work directory and TMP, which a run as
+// root only takes when no other user can put anything in their place.
 void give_tree_but_work_dir_to(const std::string& root, uid_t uid, gid_t gid) {
   ASSERT_TRUE(zt::give_tree_to(root, uid, gid));
-  ASSERT_EQ(chown((root + "/work").c_str(), 0, 0), 0);
+  ASSERT_TRUE(zt::keep_engine_dirs_private(root));
 }
 
 // Everything below `dir`, links not followed: kind, owner, mode, time and

@@ -56,8 +56,9 @@ TEST(UploadsDuringRun, ALineAddedWhileTheAreaIsWorkedIsKeptAndNothingCountsTwice
                 "OLD.ZIP [003] Old one\r\n"
                 "UP.ZIP [000] No description\r\n");
   // Each archive was tested as a new file is, once when adopted and once
-  // before its line is written, not again for the second reading.
-  EXPECT_EQ(zt::read_bytes(tree / "tested"), "late.zip\nup.zip\nlate.zip\nup.zip\n");
+  // before its line is written, not again for the second reading; the
+  // tester gets the engine's copy, named as files.bbs names the file.
+  EXPECT_EQ(zt::read_bytes(tree / "tested"), "LATE.ZIP\nUP.ZIP\nLATE.ZIP\nUP.ZIP\n");
   EXPECT_EQ(count_of(r.out, "Teste Integrit"), "4") << r.out;
   // The list, the statistic and the -L log have every file once.
   const std::string full =

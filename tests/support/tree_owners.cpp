@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,6 +26,13 @@ bool give_tree_to(const std::string& root, uid_t uid, gid_t gid) {
     if (lchown(entry.path().c_str(), uid, gid) != 0) return false;
   }
   return true;
+}
+
+bool keep_engine_dirs_private(const std::string& root) {
+  for (const std::string& dir : {root, root + "/work", root + "/tmp"}) {
+    if (chown(dir.c_str(), 0, 0) != 0) return false;
+  }
+  return chmod(root.c_str(), 0755) == 0;
 }
 
 }  // namespace zt

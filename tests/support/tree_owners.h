@@ -22,4 +22,9 @@ std::string find_tree_owners(tree_owners& found);
 // what they point to); false when a change fails.
 bool give_tree_to(const std::string& root, uid_t uid, gid_t gid);
 
+// Gives the top of a bbs_tree (kept open to every user), its work
+// directory and TMP back to root: a run as root refuses a work directory
+// or TMP that another user could put something else in the place of.
+bool keep_engine_dirs_private(const std::string& root);
+
 }  // namespace zt

@@ -1,6 +1,6 @@
 // dirpurge: deletes a directory with everything in it, without asking.
-// Started by the engine as "dirpurge /y /k NAME" to empty its work
-// directory: with /k the directory itself stays, owner and mode as the
+// Started by the engine as "dirpurge /y /k ." in its held work directory
+// to empty it: with /k the directory itself stays, owner and mode as the
 // sysop made them.
 #include <cstdio>
 #include <string>

@@ -82,7 +82,10 @@ bool redirect(const char* path, int flags, int target) {
       !redirect(o.stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO)) {
     report_and_exit(report_fd);
   }
-  if (!o.work_dir.empty() && chdir(o.work_dir.c_str()) != 0) report_and_exit(report_fd);
+  if (o.work_dir_handle >= 0 && fchdir(o.work_dir_handle) != 0) report_and_exit(report_fd);
+  if (o.work_dir_handle < 0 && !o.work_dir.empty() && chdir(o.work_dir.c_str()) != 0) {
+    report_and_exit(report_fd);
+  }
   execv(l.argv[0], l.argv.data());
   report_and_exit(report_fd);
 }

@@ -285,6 +285,18 @@ bool purgeable_path(const std::string& given) {
 purge_result purge_tree(const std::string& path) { return remove_and_note(path, removal::directory); }
 
 purge_result empty_tree(const std::string& path) {
+  // "." is the current directory, emptied through the directory a program
+  // was started in rather than a name above it.
+  if (without_trailing_slashes(path) == ".") {
+    char resolved[PATH_MAX];
+    if (realpath(".", resolved) == nullptr) return purge_result::not_found;
+    if (std::string(resolved) == "/") return purge_result::refused;
+    fd_holder here(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat seen;
+    if (here.get() < 0 || fstat(here.get(), &seen) != 0) return purge_result::incomplete;
+    return remove_directory_tree(here.get(), ".", seen, true) ? purge_result::deleted
+                                                               : purge_result::incomplete;
+  }
   return remove_and_note(path, removal::directory_contents);
 }
 

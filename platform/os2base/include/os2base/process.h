@@ -39,6 +39,9 @@ struct run_result {
 
 struct run_options {
   std::string work_dir;       // Linux directory to run in; "" = current
+  // A held directory to run in instead (held_work_dir::handle()); -1 for
+  // none. The child starts there whatever its path has become.
+  int work_dir_handle = -1;
   bool discard_output = true; // standard output and error to /dev/null
   std::string stderr_file;    // when set (Linux path): error output goes there, created anew
   // Limits of what the command may do; a command ended by one of them is

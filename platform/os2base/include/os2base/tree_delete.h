@@ -25,7 +25,9 @@ purge_result purge_tree(const std::string& path);
 
 // Deletes everything below the directory `path` as purge_tree does, but
 // keeps the directory itself: its owner, group, mode and identity stay as
-// they were. `deleted` when it is empty afterwards.
+// they were. `deleted` when it is empty afterwards. "." empties the
+// current directory (never the root), which a program started in a held
+// directory reaches whatever its path has become.
 purge_result empty_tree(const std::string& path);
 
 // Deletes whatever `path` names, decided on the entry itself: a link or a
