@@ -1,20 +1,11 @@
 #include "bounded_unpack.h"
 
 #include <cstdint>
-#include <filesystem>
 
+#include "os2base/free_space.h"
 #include "tool_command.h"
 
 namespace {
-
-// Bytes free for us on the file system of `linux_dir`; false when unknown.
-bool free_bytes(const std::string& linux_dir, std::uintmax_t& bytes) {
-  std::error_code ec;
-  const std::filesystem::space_info space = std::filesystem::space(linux_dir, ec);
-  if (ec) return false;
-  bytes = space.available;
-  return true;
-}
 
 unpack_result failed(std::string reason) {
   return {unpack_result::end::failed, std::move(reason)};
@@ -24,19 +15,19 @@ unpack_result failed(std::string reason) {
 
 unpack_result run_unpacker(const std::string& command_line, const std::string& linux_work_dir) {
   if (command_line.empty()) return failed("the unpacker's command is too long");
-  std::uintmax_t free_at_start = 0;
-  if (!free_bytes(linux_work_dir, free_at_start)) {
+  std::uint64_t free_at_start = 0;
+  if (!os2::free_bytes(linux_work_dir, free_at_start)) {
     return failed("the free space of the work file system cannot be read");
   }
   if (free_at_start == 0) return failed("the work file system is full");
-  const std::uintmax_t bound = free_at_start / 2 > 0 ? free_at_start / 2 : 1;
+  const std::uint64_t bound = free_at_start / 2 > 0 ? free_at_start / 2 : 1;
 
   os2::run_options options;
   // No one file beyond the bound, and all of them together watched.
   options.max_file_bytes = bound;
   options.keep_running = [&] {
-    std::uintmax_t now = 0;
-    if (!free_bytes(linux_work_dir, now)) return true;
+    std::uint64_t now = 0;
+    if (!os2::free_bytes(linux_work_dir, now)) return true;
     return now > 0 && (now >= free_at_start || free_at_start - now <= bound);
   };
   const os2::run_result result = run_tool_in_work_dir(command_line, options);
@@ -54,8 +45,8 @@ unpack_result run_unpacker(const std::string& command_line, const std::string& l
       break;
   }
   if (result.code != 0) return failed("the unpacker ended with status " + std::to_string(result.code));
-  std::uintmax_t free_at_end = 0;
-  if (free_bytes(linux_work_dir, free_at_end) && free_at_end == 0) {
+  std::uint64_t free_at_end = 0;
+  if (os2::free_bytes(linux_work_dir, free_at_end) && free_at_end == 0) {
     return failed("the work file system is full");
   }
   return {unpack_result::end::complete, ""};

@@ -1,7 +1,5 @@
 // The description of a new or re-examined file: file_id.diz or desc.sdi
 // from inside an archive, or the comment stored in a picture.
-#include <filesystem>
-
 #include "archive_types.h"
 #include "archives.h"
 #include "bounded_unpack.h"
@@ -13,6 +11,7 @@
 #include "engine_state.h"
 #include "picture_comments.h"
 #include "os2base/drives.h"
+#include "os2base/file_kind.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
 
@@ -29,11 +28,7 @@ const std::string short_form_tail = " %s file_id.diz desc.sdi";
 // (and have the engine read a file of the system into a description), a
 // pipe would never end.
 bool is_plain_extracted_file(const std::string& name) {
-  const std::string linux_path = os2::to_linux(name);
-  if (linux_path.empty()) return false;
-  std::error_code ec;
-  return std::filesystem::symlink_status(linux_path, ec).type() ==
-         std::filesystem::file_type::regular;
+  return os2::is_regular_file(os2::to_linux(name), os2::links::not_followed);
 }
 
 // 0 with the text in extracted_desc, 1 when the file gave none; -1 when the

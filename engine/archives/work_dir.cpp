@@ -1,6 +1,5 @@
 #include "work_dir.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "archives.h"
@@ -9,6 +8,7 @@
 #include "engine_state.h"
 #include "path_names.h"
 #include "os2base/drives.h"
+#include "os2base/file_kind.h"
 #include "os2base/files.h"
 #include "os2base/modules.h"
 #include "os2base/process.h"
@@ -46,8 +46,7 @@ bool work_dir_is_empty() {
 // only the fallback for a tool installed elsewhere.
 std::string dirpurge_program() {
   const std::string beside = os2::program_directory() + "dirpurge";
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(beside, ec)) return os2::shell_quote(beside);
+  if (os2::is_regular_file(beside, os2::links::followed)) return os2::shell_quote(beside);
   return "dirpurge";
 }
 

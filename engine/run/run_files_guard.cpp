@@ -1,6 +1,5 @@
 #include "run_files_guard.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,55 +8,18 @@
 #include "engine_state.h"
 #include "file_log.h"
 #include "os2base/drives.h"
+#include "os2base/same_place.h"
 #include "path_names.h"
 #include "profile_paths.h"
 #include "profilekeys/instdir.h"
 #include "znd_ad.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-bool same_directory(const std::string& dos_a, const std::string& dos_b) {
-  std::error_code ec;
-  return fs::equivalent(os2::to_linux(dos_a), os2::to_linux(dos_b), ec);
-}
-
-// Where a file of this DOS path is (or would be) on Linux: its real
-// directory and its name upper-cased, since a name that differs only in
-// case reaches the same file once either exists.
-struct file_place {
-  fs::path directory;
-  std::string upper_name;
-  fs::path existing;  // the file's real path when it exists
-};
-
-file_place place_of(const std::string& dos_path) {
-  file_place place;
-  const std::string linux_path = os2::to_linux(dos_path);
-  if (linux_path.empty()) return place;
-  std::error_code ec;
-  const fs::path path = fs::absolute(linux_path, ec);
-  place.directory = fs::weakly_canonical(path.parent_path(), ec);
-  upcase_copy(path.filename().string(), place.upper_name);
-  if (fs::exists(path, ec)) place.existing = fs::canonical(path, ec);
-  return place;
-}
-
-bool same_file(const file_place& a, const file_place& b) {
-  if (a.upper_name.empty() || b.upper_name.empty()) return false;
-  std::error_code ec;
-  if (!a.existing.empty() && !b.existing.empty()) return fs::equivalent(a.existing, b.existing, ec);
-  return a.directory == b.directory && a.upper_name == b.upper_name;
-}
-
-// DOS path of a file of that name in the current directory; the bare name
-// when that directory cannot be told.
+// DOS path of a file of that name in the current directory.
 std::string in_current_directory(std::string_view name) {
-  std::error_code ec;
-  const fs::path current = fs::current_path(ec);
-  if (ec) return std::string(name);
-  std::string dir = os2::to_dos(current.string());
+  // "" as a Linux path is the current directory.
+  std::string dir = os2::to_dos("");
   if (dir.empty() || dir.back() != '\\') dir += '\\';
   return dir + std::string(name);
 }
@@ -66,7 +28,7 @@ struct named_file {
   std::string key;   // the setting that names it, or what it is
   std::string path;  // DOS path
   bool written;      // this run writes it
-  file_place place;
+  os2::file_place place;
 };
 
 std::vector<named_file> run_files(const engine_state& state) {
@@ -74,7 +36,7 @@ std::vector<named_file> run_files(const engine_state& state) {
   const run_options& o = state.options;
   std::vector<named_file> files;
   const auto add = [&](const std::string& key, const std::string& path, bool written) {
-    if (!path.empty()) files.push_back({key, path, written, place_of(path)});
+    if (!path.empty()) files.push_back({key, path, written, os2::place_of(path)});
   };
   const bool lists = !o.boards_off;
   if (lists && o.full_list) {
@@ -122,7 +84,7 @@ std::vector<named_file> run_files(const engine_state& state) {
 void guard_bad_dest(const engine_state& state) {
   const engine_settings& s = state.settings;
   for (const board_entry& board : boards_on_file(s)) {
-    if (!board.path.empty() && same_directory(s.BAD_DEST, board.path)) {
+    if (!board.path.empty() && os2::same_place(s.BAD_DEST, board.path)) {
       badarea_msg(s.BAD_DEST.c_str(), without_trailing_backslash(board.path).c_str());
       terminate_run(5);
     }
@@ -132,7 +94,7 @@ void guard_bad_dest(const engine_state& state) {
 void guard_run_files(const engine_state& state) {
   const engine_settings& s = state.settings;
   for (const std::string& dir : state.extra_dirs) {
-    if (same_directory(s.BAD_DEST, dir)) {
+    if (os2::same_place(s.BAD_DEST, dir)) {
       badarea_msg(s.BAD_DEST.c_str(), dir.c_str());
       terminate_run(5);
     }
@@ -147,7 +109,7 @@ void guard_run_files(const engine_state& state) {
     if (!files[i].written) continue;
     for (std::size_t j = 0; j < files.size(); ++j) {
       if (i == j) continue;
-      if (same_file(files[i].place, files[j].place)) {
+      if (os2::same_place(files[i].place, files[j].place)) {
         samefile_msg(files[i].path.c_str(), files[i].key.c_str(), files[j].path.c_str());
         terminate_run(5);
       }

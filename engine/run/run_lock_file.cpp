@@ -5,13 +5,13 @@
 
 #include "console_util.h"
 #include "os2base/console.h"
+#include "os2base/dir_writers.h"
 #include "os2base/dirs_above.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/run_lock.h"
 #include "os2base/temp_record.h"
 #include "path_names.h"
-#include "tmpdir_guard.h"
 #include "znd_ad.h"
 
 namespace {
@@ -54,7 +54,7 @@ void lock_run() {
   if (tmp == nullptr || *tmp == '\0') fail("Zarno-Error: Environmentvariable TMP not set\n\n");
   // Whoever may write into TMP may hold the lock (or put its own file in
   // its place) and keep every run from starting.
-  if (is_writable_by_all(os2::tmp_linux_dir())) {
+  if (os2::who_else_may_write(os2::tmp_linux_dir()) == os2::other_writers::every_user) {
     sharedlock_msg(tmp);
     std::fflush(stdout);
     std::exit(5);

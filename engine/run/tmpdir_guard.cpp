@@ -1,19 +1,15 @@
 #include "tmpdir_guard.h"
 
-#include <filesystem>
-
 #include "boards_on_file.h"
+#include "os2base/dir_nesting.h"
 #include "os2base/dir_writers.h"
 #include "os2base/dirs_above.h"
 #include "engine_state.h"
 #include "os2base/drives.h"
-#include "os2base/files.h"
 #include "path_names.h"
 #include "profile_paths.h"
 #include "work_dir.h"
 #include "znd_ad.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,18 +17,6 @@ namespace {
 std::string directory_of(const std::string& file_path) {
   const std::string dir = file_path.substr(0, file_name_start(file_path));
   return dir.empty() ? "." : dir;
-}
-
-bool is_or_holds(const fs::path& tmpdir, const std::string& dos_dir) {
-  const std::string linux_dir = os2::to_linux(dos_dir);
-  if (linux_dir.empty()) return false;
-  std::error_code ec;
-  const fs::path real = fs::weakly_canonical(linux_dir, ec);
-  if (ec) return false;
-  for (fs::path at = real;; at = at.parent_path()) {
-    if (fs::equivalent(at, tmpdir, ec)) return true;
-    if (at == at.parent_path()) return false;
-  }
 }
 
 // Every directory of the BBS the purge must not reach, in DOS form: also
@@ -59,20 +43,10 @@ std::vector<std::string> bbs_directories(const engine_state& state) {
 }  // namespace
 
 std::string first_dir_held(const std::string& linux_tmpdir, const std::vector<std::string>& dos_dirs) {
-  std::error_code ec;
-  const fs::path tmpdir = fs::canonical(linux_tmpdir, ec);
-  if (ec) return "";
   for (const std::string& dir : dos_dirs) {
-    if (is_or_holds(tmpdir, dir)) return dir;
+    if (os2::is_or_holds(linux_tmpdir, os2::to_linux(dir))) return dir;
   }
   return "";
-}
-
-bool is_writable_by_all(const std::string& linux_dir) {
-  std::error_code ec;
-  const fs::perms perms = fs::status(linux_dir, ec).permissions();
-  if (ec) return false;
-  return (perms & fs::perms::others_write) != fs::perms::none;
 }
 
 namespace {
@@ -82,7 +56,8 @@ std::string work_directory(const engine_settings& s) {
 }
 
 [[noreturn]] void refuse_held(const std::string& configured, const std::string& held) {
-  const std::string shown = held == "." ? os2::to_dos(fs::current_path().string()) : held;
+  // "" as a Linux path is the current directory.
+  const std::string shown = held == "." ? os2::to_dos("") : held;
   bbstmp_msg(configured.c_str(), without_trailing_backslash(shown).c_str());
   terminate_run(5);
 }
@@ -92,13 +67,15 @@ std::string work_directory(const engine_settings& s) {
 void guard_tmpdir(const engine_state& state) {
   const std::string& configured = state.settings.TMPDIR_given;
   const std::string work = work_directory(state.settings);
-  if (is_writable_by_all(work)) {
-    sharedtmp_msg(configured.c_str());
-    terminate_run(5);
-  }
-  if (os2::others_may_write(work)) {
-    othertmp_msg(configured.c_str());
-    terminate_run(5);
+  switch (os2::who_else_may_write(work)) {
+    case os2::other_writers::every_user:
+      sharedtmp_msg(configured.c_str());
+      terminate_run(5);
+    case os2::other_writers::other_users:
+      othertmp_msg(configured.c_str());
+      terminate_run(5);
+    case os2::other_writers::none:
+      break;
   }
   // Whoever may rename it away may put a directory of their own, and links
   // in it, where the unpackers write as root.

@@ -13,10 +13,6 @@ struct engine_state;
 // judged by the part of its path that does.
 std::string first_dir_held(const std::string& linux_tmpdir, const std::vector<std::string>& dos_dirs);
 
-// True when every user may write into the Linux directory, sticky or not:
-// what lies in it may be theirs, or put there to lead the run astray.
-bool is_writable_by_all(const std::string& linux_dir);
-
 // Ends the run with 5 and the reason when TMPDIR, as read_profile left it
 // (named as the profile gave it), may be written by all
 // users or by any other user than the run's, or is or holds the installation directory, SYSDIR, an area of

@@ -62,13 +62,14 @@ bool has_access_list(const std::string& linux_dir) {
 
 }  // namespace
 
-bool others_may_write(const std::string& linux_dir) {
+other_writers who_else_may_write(const std::string& linux_dir) {
   struct stat st {};
-  if (stat(linux_dir.c_str(), &st) != 0) return false;
-  if ((st.st_mode & S_IWOTH) != 0) return true;
-  if (is_another_user(st.st_uid)) return true;
-  if ((st.st_mode & S_IWGRP) == 0) return false;
-  return has_access_list(linux_dir) || group_has_another_user(st.st_gid);
+  if (stat(linux_dir.c_str(), &st) != 0) return other_writers::none;
+  if ((st.st_mode & S_IWOTH) != 0) return other_writers::every_user;
+  if (is_another_user(st.st_uid)) return other_writers::other_users;
+  if ((st.st_mode & S_IWGRP) == 0) return other_writers::none;
+  return has_access_list(linux_dir) || group_has_another_user(st.st_gid) ? other_writers::other_users
+                                                                         : other_writers::none;
 }
 
 }  // namespace os2

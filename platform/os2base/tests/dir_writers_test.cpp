@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "os2base/dir_writers.h"
@@ -57,31 +58,37 @@ bool root_group_is_roots_alone() {
 }
 
 TEST_F(dir_writers, by_mode_owner_and_group) {
+  using who = os2::other_writers;
   const struct {
     const char* what;
     bool users;  // owned by nobody, else root
     bool users_group;  // group nogroup (nobody's primary group), else root's
     mode_t mode;
-    bool others_write;
+    who writers;
   } rows[] = {
-      {"private", false, false, 0700, false},
-      {"set-group-id, readable by the group", false, false, 02750, false},
-      {"writable by all", false, false, 0777, true},
-      {"writable by all, sticky", false, false, 01777, true},
-      {"group-writable, a group with another user", false, true, 0770, true},
-      {"read-only, a group with another user", false, true, 0750, false},
-      {"another user's, writable by the owner only", true, false, 0755, true},
-      {"another user's, read-only: the owner may change that", true, false, 0555, true},
-      {"set-group-id, group-writable, the other user's", true, true, 02770, true},
+      {"private", false, false, 0700, who::none},
+      {"set-group-id, readable by the group", false, false, 02750, who::none},
+      {"writable by all", false, false, 0777, who::every_user},
+      {"writable by all, sticky", false, false, 01777, who::every_user},
+      {"another user's, writable by all", true, false, 0777, who::every_user},
+      {"group-writable, a group with another user", false, true, 0770, who::other_users},
+      {"read-only, a group with another user", false, true, 0750, who::none},
+      {"another user's, writable by the owner only", true, false, 0755, who::other_users},
+      {"another user's, read-only: the owner may change that", true, false, 0555, who::other_users},
+      {"set-group-id, group-writable, the other user's", true, true, 02770, who::other_users},
   };
   int n = 0;
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     const std::string dir = make("d" + std::to_string(n++), r.users ? user : 0,
                                  r.users_group ? users_group : 0, r.mode);
-    EXPECT_EQ(os2::others_may_write(dir), r.others_write);
+    EXPECT_EQ(os2::who_else_may_write(dir), r.writers);
+    EXPECT_EQ(os2::others_may_write(dir), r.writers != who::none);
   }
-  EXPECT_FALSE(os2::others_may_write(path("missing")));
+  EXPECT_EQ(os2::who_else_may_write(path("missing")), who::none);
+  // Through a link, what it leads to counts.
+  std::filesystem::create_directory_symlink(path("d2"), path("link"));
+  EXPECT_EQ(os2::who_else_may_write(path("link")), who::every_user);
 }
 
 TEST_F(dir_writers, a_writing_group_of_root_alone_is_roots) {

@@ -6,14 +6,27 @@
 
 namespace os2 {
 
-// True when a user other than this process's (root aside, who may write
-// anything anyway) may write into the Linux directory `linux_dir`: every
-// user may (sticky or not); it belongs to another user, who may make it
-// writable whatever its mode; its group may write and has a member besides
-// this process's user (listed in the group, or with it as primary group); or
-// an access list may grant more than the mode shows. Also true when the
-// members cannot be told. false when the directory cannot be examined (it
-// does not exist): there is nothing to write into.
-bool others_may_write(const std::string& linux_dir);
+// Who besides root and this process's user may write into a directory.
+enum class other_writers {
+  none,
+  every_user,   // its mode lets every user write, sticky or not
+  other_users,  // some users: see who_else_may_write
+};
+
+// Who else (root aside, who may write anything anyway) may write into the
+// Linux directory `linux_dir`, a link to it followed: every_user by its
+// mode; other_users when it belongs to another user, who may make it
+// writable whatever its mode, when its group may write and has a member
+// besides this process's user (listed in the group, or with it as primary
+// group) or its members cannot be told, or when an access list may grant
+// more than the mode shows. none also when the directory cannot be
+// examined (it does not exist): there is nothing to write into. The one
+// rule of this layer for "others may write", also for the directories
+// above one (dirs_above.h).
+other_writers who_else_may_write(const std::string& linux_dir);
+
+inline bool others_may_write(const std::string& linux_dir) {
+  return who_else_may_write(linux_dir) != other_writers::none;
+}
 
 }  // namespace os2
