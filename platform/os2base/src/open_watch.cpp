@@ -78,11 +78,14 @@ void open_watch::drain() {
 }
 
 int open_watch::writers() {
-  const seen_opens seen = opens_by_others(device_, inode_);
-  if (descriptor_ < 0 || gone_) return seen.writers;
+  if (descriptor_ < 0 || gone_) return opens_by_others(device_, inode_).writers;
   drain();
   const int own_since = own_descriptors_of(device_, inode_) - own_at_start_;
   const int others = opens_less_closes_ - own_since;
+  // Every open by another since the watch began, and before it as far as
+  // it can be seen, is counted: none left open, no need to look further.
+  if (others <= 0) return 0;
+  const seen_opens seen = opens_by_others(device_, inode_);
   // Opens /proc does not show: of another user, in any mode.
   const int unseen = others - seen.writers - seen.readers;
   return seen.writers + std::max(0, unseen);

@@ -22,10 +22,11 @@ namespace os2::detail {
 class open_watch;
 
 // A writer of the BBS holds files.bbs open for milliseconds to write a
-// line; one that holds it longer than this keeps it in use. Every wait for
-// one file counts against it, as does the kernel's lease-break time
-// (45 s), by which a lease must be given back, by far.
-constexpr std::chrono::milliseconds in_use_wait{1000};
+// line; one that holds it longer than this keeps it in use, and the area
+// costs no more than a second for it. The waits for one file share it; it
+// is far below the kernel's lease-break time (45 s), by which a lease must
+// be given back.
+constexpr std::chrono::milliseconds in_use_wait{800};
 
 enum class lease_taken { yes, written /* open for writing elsewhere */, not_ours };
 

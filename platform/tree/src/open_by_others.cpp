@@ -43,9 +43,13 @@ seen_opens opens_by_others(dev_t device, ino_t inode) {
   DIR* procs = opendir("/proc");
   if (!procs) return seen;
   const std::string self = std::to_string(getpid());
+  const uid_t me = geteuid();
   while (const dirent* p = readdir(procs)) {
     if (!is_number(p->d_name) || self == p->d_name) continue;
     const std::string base = std::string("/proc/") + p->d_name;
+    // Only root may look at the descriptors of another user's process.
+    struct stat owner;
+    if (me != 0 && (stat(base.c_str(), &owner) != 0 || owner.st_uid != me)) continue;
     DIR* fds = opendir((base + "/fd").c_str());
     if (!fds) continue;  // gone, or not ours to look at
     while (const dirent* f = readdir(fds)) {
