@@ -143,8 +143,9 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
     }
   }
   struct stat st;
-  if (fstat(look, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (errno == 0) errno = EACCES;
+  const bool known = fstat(look, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    if (known) errno = EACCES;
     set_file_error_from_errno();
     close(look);
     return copy_outcome::untouched;
