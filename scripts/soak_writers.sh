@@ -7,5 +7,5 @@ set -euo pipefail
 build=${1:-build}
 rounds=${ROUNDS:-20}
 exec "$build/bin/e2e_tests" \
-  --gtest_filter='*SlowArea*:*WritersKill*:*BbsWriters*:*UploadsDuringRun*' \
+  --gtest_filter='*SlowArea*:*WritersKill*:*BbsWriters*:*UploadsDuringRun*:*HeldFilesBbs*' \
   --gtest_repeat="$rounds" --gtest_break_on_failure --gtest_brief=1

@@ -123,6 +123,9 @@ void work_area(const board_entry& board) {
     case update_result::twins:
       os2::console_write(2, list_twins_text(area.list_twins, "area"));
       return;
+    case update_result::in_use:
+      bbs_inuse_msg(area.files_bbs_path.c_str());
+      return;
     case update_result::kept_busy:
       bbs_busy_msg(area.files_bbs_path.c_str());
       break;

@@ -97,6 +97,11 @@ void work_path(const std::string& given) {
       spin_erase();
       say("\n");
       return;
+    case update_result::in_use:
+      bbs_inuse_msg(area.files_bbs_path.c_str());
+      spin_erase();
+      say("\n");
+      return;
     case update_result::kept_busy:
       bbs_busy_msg(area.files_bbs_path.c_str());
       break;

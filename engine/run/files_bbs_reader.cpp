@@ -178,7 +178,10 @@ read_result read_list(const board_entry* board) {
 
   auto held = std::make_unique<os2::line_reader>();
   os2::line_reader& input = *held;
-  if (!input.open(area.files_bbs_path, os2::share::deny_write)) return read_result::unreadable;
+  if (!input.open_unwritten(area.files_bbs_path)) {
+    return os2::last_file_error() == ERROR_SHARING_VIOLATION ? read_result::in_use
+                                                             : read_result::unreadable;
+  }
   // A failed copy does not stop the area: the new file is written
   // atomically, so the old one stays whole until it is replaced.
   // The backup is made anew by every run, so it need not reach the disk

@@ -1,7 +1,8 @@
 // Reads the current area's files.bbs into the file table (slots from
 // file_count on) after copying it to its backup. The file stays held with
-// deny-write, and what it was when read is noted (area.read_as), until the
-// writer has stored the new one.
+// deny-write, toward the BBS's writers too where the platform can, and
+// what it was when read is noted (area.read_as), until the writer has
+// stored the new one.
 #pragma once
 #include <string>
 #include "board_entry.h"
@@ -10,6 +11,8 @@ enum class read_result {
   read,        // the file was read (and backed up)
   missing,     // there is none: the table stays empty
   unreadable,  // it exists but cannot be read: leave the area alone
+  in_use,      // another program holds it open for writing: leave the
+               // area alone, its lines would go astray
   twins,       // its directory holds more than one entry of its name but
                // for letter case (area.list_twins): which is the list
                // cannot be told, so none is read; leave the area alone

@@ -49,9 +49,11 @@ update_result work_readings(const files_bbs_steps& steps) {
     // lists the directory afresh.
     if (reading > 1 || !listing_is_of_area(area)) area.listing.take(area.area_path);
     const read_result got = steps.read();
-    if (got == read_result::unreadable || got == read_result::twins) {
+    if (got == read_result::unreadable || got == read_result::twins ||
+        got == read_result::in_use) {
       area.read_lock.reset();
       area.read_as.reset();
+      if (got == read_result::in_use) return update_result::in_use;
       return got == read_result::twins ? update_result::twins : update_result::unreadable;
     }
     steps.adopt();
@@ -63,7 +65,9 @@ update_result work_readings(const files_bbs_steps& steps) {
       if (entry.is_new) area.adopted[entry.name] = entry.description;
       files_bbs_line(entry);
     }
-    if (files_bbs_close() == store_result::stored) return update_result::stored;
+    const store_result stored = files_bbs_close();
+    if (stored == store_result::stored) return update_result::stored;
+    if (stored == store_result::in_use) return update_result::in_use;
     if (reading == files_bbs_readings) return update_result::kept_busy;
   }
 }

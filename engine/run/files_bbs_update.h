@@ -23,6 +23,8 @@ enum class update_result {
                // nothing was read or written
   kept_busy,   // files.bbs was written meanwhile at every try: it is left
                // as the other program wrote it
+  in_use,      // another program held files.bbs open for writing: it is
+               // left as it is
 };
 
 // How often an area is read when files.bbs changes each time.

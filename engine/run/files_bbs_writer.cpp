@@ -40,7 +40,8 @@ void create(const std::string& shown_path) {
     current.reset();
     cannot_create(shown_path, why);
   }
-  if (area.read_as) current->writer.only_if_unchanged(*area.read_as);
+  if (area.read_lock) current->writer.only_if_unchanged(*area.read_lock);
+  else if (area.read_as) current->writer.only_if_unchanged(*area.read_as);
 }
 
 const std::string& star_rule() {
@@ -99,6 +100,7 @@ store_result files_bbs_close() {
   if (!current) return store_result::stored;
   const bool done = current->writer.commit();
   const bool changed = current->writer.changed_meanwhile();
+  const bool held = current->writer.held_open();
   const APIRET why = current->writer.error();
   const std::string late = current->writer.late_appends();
   const std::string shown_path = current->shown_path;
@@ -110,6 +112,7 @@ store_result files_bbs_close() {
   area.read_lock.reset();
   area.read_as.reset();
   if (changed) return store_result::changed_meanwhile;
+  if (held) return store_result::in_use;
   if (!done) cannot_create(shown_path, why);
   return store_result::stored;
 }

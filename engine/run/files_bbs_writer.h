@@ -17,6 +17,8 @@ enum class store_result {
   stored,             // the new files.bbs is in place
   changed_meanwhile,  // another program wrote files.bbs after it was read:
                       // the area must be worked again from what is there now
+  in_use,             // another program held files.bbs open for writing:
+                      // it is left as it is
 };
 // Puts the new file in place, when files.bbs was read only while it is
 // still as it was read; lets go of the old one. Lines another program

@@ -101,6 +101,9 @@ uint32_t pack_err(const char* text_list, const char* archive, int previous_kept)
 // Our own: another program wrote the area's files.bbs each time the area was
 // worked, so it was left as that program wrote it. The run goes on.
 uint32_t bbs_busy_msg(const char* files_bbs);
+// Our own: another program held the area's files.bbs open for writing
+// longer than a line takes, so it was left as it is. The run goes on.
+uint32_t bbs_inuse_msg(const char* files_bbs);
 
 // Run notes and flag lists (handle 1)
 /*  8 */ uint32_t piccom_off(void);

@@ -110,6 +110,9 @@ const std::vector<message_case> english_rows = {
     ON_ERR("bbs_busy_msg", bbs_busy_msg, ("D:\\UP\\FILES.BBS"),
            "\nZarno: D:\\UP\\FILES.BBS was written by another program each time it was worked;\n"
            "it stays as that program left it, new files are taken in by the next run\n"),
+    ON_ERR("bbs_inuse_msg", bbs_inuse_msg, ("D:\\UP\\FILES.BBS"),
+           "\nZarno: D:\\UP\\FILES.BBS is held open for writing by another program;\n"
+           "it stays as it is, new files are taken in by the next run\n"),
 
     // Run notes
     ON_OUT("ver_msg", ver_msg, (2500, 1000),

@@ -25,9 +25,9 @@ const char* const export_names[] = {
     "pack_err",    "bbs_busy_msg", "unheld_msg",   "unheld_txt",
     "bbstmp_msg",  "sharedtmp_msg", "noalttit_msg", "reason_msg",  "area_limit_msg",
     "sharedlock_msg", "badarea_msg", "samefile_msg", "unchecked_msg", "othertmp_msg",
-    "badmoved_msg", "opentmp_msg",
+    "badmoved_msg", "opentmp_msg", "bbs_inuse_msg",
 };
-static_assert(std::size(export_names) == 90);
+static_assert(std::size(export_names) == 91);
 
 TEST(ExportedNames, BothBuildsOfferEveryExport) {
   ASSERT_TRUE(znd_test::english().loaded());

@@ -103,6 +103,10 @@ uint32_t bbs_busy_msg(const char* files_bbs) {
   return error_out(znd::format(znd::texts.bbs_busy, znd::shown(files_bbs).c_str()));
 }
 
+uint32_t bbs_inuse_msg(const char* files_bbs) {
+  return error_out(znd::format(znd::texts.bbs_inuse, znd::shown(files_bbs).c_str()));
+}
+
 uint32_t pack_err(const char* text_list, const char* archive, int previous_kept) {
   return error_out(znd::format(previous_kept ? znd::texts.pack_err_kept : znd::texts.pack_err_none,
                                znd::shown(text_list).c_str(), znd::shown(archive).c_str()));

@@ -113,6 +113,9 @@ const std::vector<message_case> german_rows = {
     ON_ERR("bbs_busy_msg", bbs_busy_msg, ("D:\\UP\\FILES.BBS"),
            "\nZarno: D:\\UP\\FILES.BBS wurde bei jeder Bearbeitung von einem anderen Programm "
            "geschrieben;\nsie bleibt, wie es sie hinterließ, neue Dateien nimmt der nächste Lauf auf\n"),
+    ON_ERR("bbs_inuse_msg", bbs_inuse_msg, ("D:\\UP\\FILES.BBS"),
+           "\nZarno: D:\\UP\\FILES.BBS ist von einem anderen Programm zum Schreiben geöffnet;\n"
+           "sie bleibt, wie sie ist, neue Dateien nimmt der nächste Lauf auf\n"),
 
     // Run notes
     ON_OUT("ver_msg", ver_msg, (2500, 1000),

@@ -53,6 +53,7 @@ struct message_texts {
   const char* pack_err_kept;        // text list, archive
   const char* pack_err_none;        // text list, archive
   const char* bbs_busy;             // files.bbs
+  const char* bbs_inuse;            // files.bbs
   const char* area_limit;           // option letter, most areas, first area dropped
 
   // The system's reason for a failure, printed after the message it explains

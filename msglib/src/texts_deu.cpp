@@ -80,6 +80,8 @@ const message_texts texts = {
                      "es gibt kein Archiv, die Liste bleibt als Text\n",
     .bbs_busy = "\nZarno: %s wurde bei jeder Bearbeitung von einem anderen Programm geschrieben;\n"
                 "sie bleibt, wie es sie hinterließ, neue Dateien nimmt der nächste Lauf auf\n",
+    .bbs_inuse = "\nZarno: %s ist von einem anderen Programm zum Schreiben geöffnet;\n"
+                 "sie bleibt, wie sie ist, neue Dateien nimmt der nächste Lauf auf\n",
     .area_limit = "ZARNO WARNING: Schalter -%s nimmt höchstens %d Bretter:\n"
                   "Brett %d und alle weiteren bleiben unberücksichtigt\n",
 

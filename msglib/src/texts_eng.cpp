@@ -78,6 +78,8 @@ const message_texts texts = {
                      "there is no archive, the list is left as text\n",
     .bbs_busy = "\nZarno: %s was written by another program each time it was worked;\n"
                 "it stays as that program left it, new files are taken in by the next run\n",
+    .bbs_inuse = "\nZarno: %s is held open for writing by another program;\n"
+                 "it stays as it is, new files are taken in by the next run\n",
     .area_limit = "ZARNO WARNING: Switch -%s takes at most %d boards:\n"
                   "board %d and every later one are left out\n",
 

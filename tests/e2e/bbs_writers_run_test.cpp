@@ -1,10 +1,14 @@
 // BBS programs that write files.bbs while runs follow each other, each in
-// its own way: appending through a file it held open from before the run
-// replaced files.bbs, appending at the end it sought, appending under an
-// exclusive flock, or writing a whole new copy and renaming it into place.
-// Whatever the timing, every upload keeps the line its BBS wrote for it.
+// its own way: appending through a file it opened a moment before,
+// appending at the end it sought (at once, or 200 ms later), appending
+// under an exclusive flock, writing a whole new copy and renaming it into
+// place, or appending through one descriptor kept open across runs; on
+// each way files.bbs is stored. Whatever the timing, every upload keeps the
+// line its BBS wrote for it, whole.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,27 +17,57 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "bbs_tree.h"
 #include "expected_files_bbs.h"
+#include "other_user.h"
+#include "tree_owners.h"
 
 namespace {
 
-enum class writer_kind { held_append, seek_to_end, under_flock, renamed_copy };
+enum class writer_kind {
+  held_append,
+  seek_to_end,
+  seek_and_wait,
+  under_flock,
+  flock_then_upload,
+  renamed_copy,
+  kept_open,
+};
 
 const char* kind_name(writer_kind kind) {
   switch (kind) {
     case writer_kind::held_append: return "held_append";
     case writer_kind::seek_to_end: return "seek_to_end";
+    case writer_kind::seek_and_wait: return "seek_and_wait";
     case writer_kind::under_flock: return "under_flock";
+    case writer_kind::flock_then_upload: return "flock_then_upload";
     case writer_kind::renamed_copy: return "renamed_copy";
+    case writer_kind::kept_open: return "kept_open";
+  }
+  return "?";
+}
+
+// How files.bbs is stored: renamed into place, written in place into a
+// file with several names (as root), or written in place by the engine run
+// as the BBS's user into a file of another user of the group.
+enum class layout { plain, hard_linked, other_owner };
+
+const char* layout_name(layout l) {
+  switch (l) {
+    case layout::plain: return "plain";
+    case layout::hard_linked: return "hard_linked";
+    case layout::other_owner: return "other_owner";
   }
   return "?";
 }
 
 std::string upload_name(int i) {
-  char name[16];
+  char name[24];
   std::snprintf(name, sizeof name, "UP%05d.TXT", i);
   return name;
 }
@@ -52,24 +86,28 @@ bool same_file(int fd, const std::string& path) {
          open_one.st_ino == in_place.st_ino && open_one.st_dev == in_place.st_dev;
 }
 
-// A BBS that opened files.bbs before the run and writes the upload's line
-// only once the run has put its new files.bbs in place: a child process
-// that holds the old file open until then. Appends with O_APPEND or at the
-// end it seeks to at that moment.
-pid_t write_after_replacement(const std::string& list, const std::string& line, bool seek) {
-  const int fd = open(list.c_str(), seek ? O_WRONLY : O_WRONLY | O_APPEND);
+// A BBS that opens files.bbs for writing while a run works the area: a
+// child process that waits for the backup the run makes once it has read
+// files.bbs, then opens it (waiting, where the run keeps writers out, until
+// the run is done with it or lets it in) and writes the upload's line with
+// O_APPEND or at the end it seeks to.
+pid_t write_while_worked(const std::string& list, const std::string& backup,
+                         const std::string& line, bool seek) {
   const pid_t pid = fork();
-  if (pid != 0) {
-    close(fd);
-    return pid;
-  }
-  if (fd < 0) _exit(1);
-  for (int waited_ms = 0; same_file(fd, list); ++waited_ms) {
+  if (pid != 0) return pid;
+  for (int waited_ms = 0; !zt::file_exists(backup); ++waited_ms) {
     if (waited_ms > 60000) _exit(2);
     pause_ms(1);
   }
-  const bool ok = (!seek || lseek(fd, 0, SEEK_END) >= 0) && write_all(fd, line);
+  const int fd = open(list.c_str(), seek ? O_WRONLY : O_WRONLY | O_APPEND);
+  const bool ok = fd >= 0 && (!seek || lseek(fd, 0, SEEK_END) >= 0) && write_all(fd, line);
   _exit(ok ? 0 : 3);
+}
+
+// files.bbs without its header.
+std::string entries_of(const std::string& files_bbs) {
+  const std::size_t end = files_bbs.find("\r\n\r\n");
+  return end == std::string::npos ? files_bbs : files_bbs.substr(end + 4);
 }
 
 TEST(BbsWriters, TheLineWrittenAfterTheReplacementReplacesTheAdoptedEntry) {
@@ -84,8 +122,8 @@ TEST(BbsWriters, TheLineWrittenAfterTheReplacementReplacesTheAdoptedEntry) {
       ASSERT_TRUE(tree.add_file(up, "old.zip", "old"));
       ASSERT_TRUE(tree.add_file(up, "new.zip", "new"));
       ASSERT_TRUE(tree.write());
-      const pid_t bbs =
-          write_after_replacement(up + "/files.bbs", "NEW.ZIP the real description\r\n", seek);
+      const pid_t bbs = write_while_worked(up + "/files.bbs", up + "/files.bak",
+                                           "NEW.ZIP the real description\r\n", seek);
       const zt::run_output r = tree.run_zarno({});
       int status = 0;
       waitpid(bbs, &status, 0);
@@ -93,9 +131,9 @@ TEST(BbsWriters, TheLineWrittenAfterTheReplacementReplacesTheAdoptedEntry) {
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
       const std::string entries =
           "NEW.ZIP [000] the real description\r\nOLD.ZIP [003] Old one\r\n";
-      // The area was worked again with the carried line: three lines read.
-      EXPECT_EQ(zt::read_bytes(up + "/files.bbs"),
-                zt::expected_area_header("Uploads", 1, 2, 9) + entries);
+      // The area was worked again with the BBS's line, read from files.bbs
+      // or carried over from the file it wrote into as it was replaced.
+      EXPECT_EQ(entries_of(zt::read_bytes(up + "/files.bbs")), entries);
       // And so it stays.
       ASSERT_EQ(tree.run_zarno({}).exit_code, 0);
       EXPECT_EQ(zt::read_bytes(up + "/files.bbs"),
@@ -104,10 +142,9 @@ TEST(BbsWriters, TheLineWrittenAfterTheReplacementReplacesTheAdoptedEntry) {
   }
 }
 
-// Two nodes of the BBS: one writes its line late into the files.bbs the
-// run has just replaced; the other has the new files.bbs open at the end
-// it sought before that line could be carried over, and writes there a
-// moment later. Neither line is lost.
+// Two nodes of the BBS: one holds files.bbs open across a run and writes
+// its line after it; the other then opens it, seeks to its end and writes
+// there a moment later. Neither line is lost.
 TEST(BbsWriters, ALateLineAndAnAppendAtTheEndSoughtBeforeItAreBothKept) {
   zt::bbs_tree tree;
   const std::string up = tree.add_area("Uploads", 1, "UP");
@@ -119,23 +156,29 @@ TEST(BbsWriters, ALateLineAndAnAppendAtTheEndSoughtBeforeItAreBothKept) {
   ASSERT_TRUE(tree.write());
   const int held = open(list.c_str(), O_WRONLY | O_APPEND);
   ASSERT_GE(held, 0);
+  int run_done[2];
+  ASSERT_EQ(pipe(run_done), 0);
   const pid_t bbs = fork();
   if (bbs == 0) {
-    while (same_file(held, list)) pause_ms(1);
-    const int now = open(list.c_str(), O_WRONLY);
-    const bool sought = now >= 0 && lseek(now, 0, SEEK_END) >= 0;
+    char c;
+    if (read(run_done[0], &c, 1) != 1) _exit(2);
     const bool late = write_all(held, "LATE.ZIP written late\r\n");
     close(held);
+    const int now = open(list.c_str(), O_WRONLY);
+    const bool sought = now >= 0 && lseek(now, 0, SEEK_END) >= 0;
     pause_ms(100);
     _exit(sought && late && write_all(now, "NEXT.ZIP written at the end\r\n") ? 0 : 1);
   }
   close(held);
   const zt::run_output r = tree.run_zarno({});
+  (void)!write(run_done[1], "d", 1);
   int status = 0;
   waitpid(bbs, &status, 0);
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  // Whatever the run did meanwhile, the next one has both lines.
+  // Held open for writing, files.bbs was left as it was.
+  EXPECT_EQ(zt::read_bytes(list).find("Filelist created"), std::string::npos);
+  // The next run has both lines.
   ASSERT_EQ(tree.run_zarno({}).exit_code, 0);
   const std::string now = zt::read_bytes(list);
   EXPECT_NE(now.find("\r\nLATE.ZIP [000] written late\r\n"), std::string::npos) << now;
@@ -187,6 +230,10 @@ TEST(BbsWriters, ALineForAFileAdoptedByAnEarlierRunReplacesItsEntry) {
   }
 }
 
+// The lines of a BBS that keeps one descriptor of files.bbs open for
+// writing across runs.
+int kept_fd = -1;
+
 // One upload as a BBS of the given kind stores it: the file, then its line.
 // false when files.bbs could not be written at all.
 bool upload(writer_kind kind, const std::string& area, const std::string& spare, int i) {
@@ -205,14 +252,43 @@ bool upload(writer_kind kind, const std::string& area, const std::string& spare,
       close(fd);
       return ok;
     }
-    case writer_kind::seek_to_end: {
+    case writer_kind::seek_to_end:
+    case writer_kind::seek_and_wait: {
       zt::write_bytes(file, "an upload");
       const int fd = open(list.c_str(), O_WRONLY);
       if (fd < 0) return false;
-      const bool ok = lseek(fd, 0, SEEK_END) >= 0 && write_all(fd, line);
+      const bool sought = lseek(fd, 0, SEEK_END) >= 0;
+      if (kind == writer_kind::seek_and_wait) pause_ms(200);
+      const bool ok = sought && write_all(fd, line);
       close(fd);
       return ok;
     }
+    case writer_kind::flock_then_upload:
+      // Locked, checked to be the file in place, then the upload stored and
+      // its line appended in two writes.
+      for (;;) {
+        const int fd = open(list.c_str(), O_WRONLY | O_APPEND);
+        if (fd < 0) return false;
+        if (flock(fd, LOCK_EX) != 0) {
+          close(fd);
+          return false;
+        }
+        if (!same_file(fd, list)) {
+          close(fd);
+          continue;
+        }
+        zt::write_bytes(file, "an upload");
+        const std::size_t half = line.size() / 2;
+        bool ok = write_all(fd, line.substr(0, half));
+        pause_ms(1);
+        ok = ok && write_all(fd, line.substr(half));
+        close(fd);
+        return ok;
+      }
+    case writer_kind::kept_open:
+      if (kept_fd < 0) kept_fd = open(list.c_str(), O_WRONLY | O_APPEND);
+      zt::write_bytes(file, "an upload");
+      return kept_fd >= 0 && write_all(kept_fd, line);
     case writer_kind::under_flock: {
       // Stored before the lock is had: a run may adopt it while the BBS
       // waits for the lock to write its line.
@@ -248,10 +324,14 @@ bool upload(writer_kind kind, const std::string& area, const std::string& spare,
 }
 
 // The BBS as a process of its own, storing `count` uploads a few
-// milliseconds apart.
-pid_t start_bbs(writer_kind kind, const std::string& area, const std::string& spare, int count) {
+// milliseconds apart; as `uid`:`gid` unless 0 (a program of that user, so
+// dumpable: the engine of the same user may look at its descriptors).
+pid_t start_bbs(writer_kind kind, const std::string& area, const std::string& spare, int count,
+                uid_t uid, gid_t gid) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
+  if (uid != 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) _exit(9);
+  prctl(PR_SET_DUMPABLE, 1);
   for (int i = 0; i < count; ++i) {
     if (!upload(kind, area, spare, i)) _exit(1);
     pause_ms(5 + i % 7);
@@ -259,10 +339,37 @@ pid_t start_bbs(writer_kind kind, const std::string& area, const std::string& sp
   _exit(0);
 }
 
-class BbsWriters : public ::testing::TestWithParam<writer_kind> {};
+class BbsWriters : public ::testing::TestWithParam<std::tuple<writer_kind, layout>> {
+ protected:
+  // Gives the tree to the BBS's user and files.bbs to another user of its
+  // group; the engine runs as the BBS's user. false when it cannot here.
+  bool hand_to_bbs_user(const std::string& files_bbs) {
+    zt::tree_owners owners;
+    if (!zt::find_tree_owners(owners).empty() || !zt::why_not_as_bbs_user().empty()) return false;
+    programs = std::make_unique<zt::bbs_user_programs>(std::vector<std::string>{"zarno"});
+    if (!programs->ok() || chmod(tree.root().c_str(), 0755) != 0 ||
+        !zt::give_tree_to(tree.root(), owners.nobody, owners.nogroup)) {
+      return false;
+    }
+    bbs_uid = owners.nobody;
+    bbs_gid = owners.nogroup;
+    return chown(files_bbs.c_str(), owners.daemon, owners.nogroup) == 0 &&
+           chmod(files_bbs.c_str(), 0664) == 0;
+  }
+
+  zt::run_output run(const std::vector<std::string>& args) const {
+    if (programs) return programs->run("zarno", args, tree.setup());
+    return tree.run_zarno(args);
+  }
+
+  zt::bbs_tree tree;
+  std::unique_ptr<zt::bbs_user_programs> programs;  // other_owner: runs as nobody
+  uid_t bbs_uid = 0;
+  gid_t bbs_gid = 0;
+};
 
 TEST_P(BbsWriters, EveryUploadKeepsItsOwnLineWhileRunsFollowEachOther) {
-  zt::bbs_tree tree;
+  const auto [kind, how] = GetParam();
   tree.settings.number("KILLDUPES", 1);
   const std::string up = tree.add_area("Uploads", 1, "UP");
   const std::string spare = tree / "bbs_spare";
@@ -275,15 +382,22 @@ TEST_P(BbsWriters, EveryUploadKeepsItsOwnLineWhileRunsFollowEachOther) {
     list += name + " [" + std::to_string(e) + "] File " + std::to_string(e) + "\r\n";
     ASSERT_TRUE(tree.add_file(up, name, "file"));
   }
-  ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", list));
+  const std::string files_bbs = up + "/files.bbs";
+  ASSERT_TRUE(zt::write_bytes(files_bbs, list));
   ASSERT_TRUE(tree.write());
+  if (how == layout::hard_linked) {
+    ASSERT_EQ(link(files_bbs.c_str(), (tree / "files.bbs.link").c_str()), 0);
+  }
+  if (how == layout::other_owner && !hand_to_bbs_user(files_bbs)) {
+    GTEST_SKIP() << "needs root and nobody, daemon and nogroup";
+  }
 
-  constexpr int uploads = 60;
-  const pid_t bbs = start_bbs(GetParam(), up, spare, uploads);
+  const int uploads = kind == writer_kind::seek_and_wait ? 20 : 60;
+  const pid_t bbs = start_bbs(kind, up, spare, uploads, bbs_uid, bbs_gid);
   ASSERT_GT(bbs, 0);
   int status = 0;
-  for (int run = 0; run < 200 && waitpid(bbs, &status, WNOHANG) == 0; ++run) {
-    const zt::run_output r = tree.run_zarno({"-F", "-D", "-f"});
+  for (int run_number = 0; run_number < 200 && waitpid(bbs, &status, WNOHANG) == 0; ++run_number) {
+    const zt::run_output r = run({"-F", "-D", "-f"});
     ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   }
   if (waitpid(bbs, &status, WNOHANG) == 0) {
@@ -291,10 +405,10 @@ TEST_P(BbsWriters, EveryUploadKeepsItsOwnLineWhileRunsFollowEachOther) {
     waitpid(bbs, &status, 0);
   }
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the BBS stopped";
-  const zt::run_output last = tree.run_zarno({"-F", "-D"});
+  const zt::run_output last = run({"-F", "-D"});
   ASSERT_EQ(last.exit_code, 0) << last.out << last.err;
 
-  const std::string now = zt::read_bytes(up + "/files.bbs");
+  const std::string now = zt::read_bytes(files_bbs);
   for (int i = 0; i < uploads; ++i) {
     EXPECT_NE(now.find("\r\n" + upload_name(i) + " [000] upload " + std::to_string(i) + "\r\n"),
               std::string::npos)
@@ -302,11 +416,19 @@ TEST_P(BbsWriters, EveryUploadKeepsItsOwnLineWhileRunsFollowEachOther) {
     EXPECT_EQ(now.find(upload_name(i) + " [000] No description"), std::string::npos)
         << upload_name(i) << " kept the engine's guess";
   }
+  EXPECT_EQ(now.find('\0'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKindOfWriter, BbsWriters,
-                         ::testing::Values(writer_kind::held_append, writer_kind::seek_to_end,
-                                           writer_kind::under_flock, writer_kind::renamed_copy),
-                         [](const auto& info) { return std::string(kind_name(info.param)); });
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfWriter, BbsWriters,
+    ::testing::Combine(::testing::Values(writer_kind::held_append, writer_kind::seek_to_end,
+                                         writer_kind::seek_and_wait, writer_kind::under_flock,
+                                         writer_kind::flock_then_upload, writer_kind::renamed_copy,
+                                         writer_kind::kept_open),
+                       ::testing::Values(layout::plain, layout::hard_linked, layout::other_owner)),
+    [](const auto& info) {
+      return std::string(kind_name(std::get<0>(info.param))) + "_" +
+             layout_name(std::get<1>(info.param));
+    });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "../../tree/src/files_bbs_lease.h"
 #include "late_writers.h"
 #include "open_watch.h"
 
@@ -42,7 +43,19 @@ bool change_guard::before(const std::string& target) {
   drain_open_watches();
   old_fd_ = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   drain_open_watches();
+  // One that waits to write would write into what is replaced: it is let
+  // in, and the file read again.
+  if (fence_ && fence_->leased() && (!fence_->hold_through() || fence_->writer_came())) {
+    return false;
+  }
   return identity_of(old_fd_) == read_;
+}
+
+void change_guard::let_go_of_reads() {
+  if (old_fd_ >= 0) ::close(old_fd_);
+  old_fd_ = -1;
+  if (let_go_of_reads_) let_go_of_reads_();
+  if (fence_) fence_->let_go();
 }
 
 bool change_guard::displaced_is_checked(const std::string& displaced) const {
@@ -59,12 +72,15 @@ void change_guard::watch_instead(int fd, const file_identity& written) {
 }
 
 bool change_guard::after() {
+  // A writer that waits for the lease resolved the old name before it was
+  // put aside: it opens the put-aside file now.
+  if (fence_) fence_->lower();
   if (old_fd_ < 0) return false;
   // No one can open the old file by its name any more: a writer of the BBS
   // that opened it before and waits for our lock gets it now and writes,
   // and its line is taken in.
   let_go_of_locks_on(old_fd_);
-  wait_for_writers_to_close(old_fd_);
+  wait_for_writers_to_close(old_fd_, fence_ ? fence_->watch() : nullptr);
   // Its change time moved with the replacement itself; size and
   // modification time move only when it is written.
   const file_identity old = identity_of(old_fd_);

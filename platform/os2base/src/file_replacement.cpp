@@ -119,6 +119,7 @@ bool temp_beside::create(const std::string& target, durability how, mode_t mode_
   drop();
   how_ = how;
   changed_ = false;
+  in_use_ = false;
   in_place_only_ = false;
   mode_if_new_ = mode_if_new;
   if (!follow_links(target, target_) || !may_replace(target_)) return false;
@@ -143,6 +144,7 @@ bool temp_beside::adopt(const std::string& finished, const std::string& target,
   drop();
   how_ = how;
   changed_ = false;
+  in_use_ = false;
   in_place_only_ = false;
   if (!follow_links(target, target_) || !may_replace(target_)) return false;
   fd_ = open_regular(finished, O_RDWR);
@@ -302,8 +304,9 @@ bool temp_beside::copy_into_place() {
           return false;
         }
         return record_complete(temp_, fd_, target_, start);
-      });
+      }, guard_);
   if (outcome == copy_outcome::written_meanwhile) changed_ = true;
+  if (outcome == copy_outcome::in_use) in_use_ = true;
   // The target is mixed: the complete content stays, recorded, for the
   // record's end or a later run to copy in.
   if (outcome == copy_outcome::broken) temp_.clear();

@@ -71,6 +71,9 @@ class temp_beside {
   // (false), or replaced it (true); what that program appended to the
   // replaced file meanwhile is the guard's late_tail().
   bool changed_meanwhile() const { return changed_; }
+  // After finish(): written in place, the target was held open for writing
+  // by another program all the while it was waited for, and left as it is.
+  bool held_open() const { return in_use_; }
   // Removes the temporary file.
   void drop();
 
@@ -90,6 +93,7 @@ class temp_beside {
   std::string temp_;
   class change_guard* guard_ = nullptr;
   bool changed_ = false;
+  bool in_use_ = false;
   bool in_place_only_ = false;  // the temporary lies beside the record
 };
 

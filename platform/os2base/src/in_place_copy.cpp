@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <vector>
 
+#include "../../tree/src/files_bbs_lease.h"
+#include "change_guard.h"
 #include "late_writers.h"
 #include "open_watch.h"
 #include "sys_errors.h"
@@ -56,6 +59,30 @@ bool holds_only_new_or_nothing(int target, int content, std::uint64_t from, std:
   return true;
 }
 
+// Opens `target` for writing once no other descriptor of any process has
+// it open, with a write lease that keeps every other open waiting until it
+// is given back; waits in_use_wait at most. -1 with errno EAGAIN when
+// others kept it open, or the open's error.
+int open_alone(const std::string& target) {
+  const auto until = std::chrono::steady_clock::now() + in_use_wait;
+  for (;;) {
+    const int out = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (out < 0 && errno != EWOULDBLOCK) {
+      set_file_error_from_errno();
+      return -1;
+    }
+    if (out >= 0) {
+      if (take_write_lease(out)) return out;
+      close(out);
+    }
+    if (std::chrono::steady_clock::now() >= until) {
+      errno = EAGAIN;
+      return -1;
+    }
+    usleep(2000);
+  }
+}
+
 bool write_at(int fd, const char* data, std::size_t length, off_t at) {
   while (length > 0) {
     const ssize_t w = pwrite(fd, data, length, at);
@@ -73,46 +100,107 @@ bool write_at(int fd, const char* data, std::size_t length, off_t at) {
 
 }  // namespace
 
+std::function<void(const std::string&)> before_cut_hook;
+
 copy_outcome copy_content(int from, const std::string& target, durability how,
-                          const std::function<bool(const in_place_start&)>& starting) {
+                          const std::function<bool(const in_place_start&)>& starting,
+                          change_guard* guard) {
   struct stat in;
   if (fstat(from, &in) != 0) {
     set_file_error_from_errno();
     return copy_outcome::untouched;
   }
+  writer_fence* const fence = guard ? guard->fence() : nullptr;
+  const bool leased = fence && fence->leased();
   drain_open_watches();
-  const int look = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  int look = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  drain_open_watches();
   if (look < 0) {
     set_file_error_from_errno();
     return copy_outcome::untouched;
   }
-  // A writer of the BBS that holds the file open may have sought to its end
-  // already: it is given the moment it needs to write and close, so that
-  // its write lands before the file takes its new length.
-  wait_for_writers_to_close(look);
-  drain_open_watches();
-  const int out = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-  drain_open_watches();
-  struct stat st;
-  if (out < 0 || fstat(out, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (out >= 0) {
-      close(out);
-      errno = EACCES;
+  const auto refuse = [&](copy_outcome outcome) {
+    if (look >= 0) close(look);
+    set_file_error(ERROR_SHARING_VIOLATION);
+    return outcome;
+  };
+  if (leased) {
+    // From now on a writer's open waits. One that came since the reading
+    // may have written; one that waits would write at an end it sought
+    // before the new length.
+    if (!fence->hold_through() || fence->writer_came()) {
+      return refuse(copy_outcome::written_meanwhile);
     }
+  } else {
+    // A writer of the BBS that holds the file open may have sought to its
+    // end already: it is given the moment it needs to write and close (our
+    // locks let go, so that one waiting for its flock gets it), so that
+    // its write lands before the file takes its new length. One that holds
+    // it longer keeps it in use.
+    let_go_of_locks_on(look);
+    if (!(fence ? fence->wait_for_writers(look) : wait_for_writers_to_close(look))) {
+      return refuse(copy_outcome::in_use);
+    }
+  }
+  struct stat st;
+  const bool known = fstat(look, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    if (known) errno = EACCES;
     set_file_error_from_errno();
     close(look);
     return copy_outcome::untouched;
   }
-  const auto give_up = [&](copy_outcome outcome) {
-    close(out);
-    close(look);
-    return outcome;
-  };
   in_place_start start;
   start.old_size = static_cast<std::uint64_t>(st.st_size);
   start.new_size = static_cast<std::uint64_t>(in.st_size);
   if (start.new_size < start.old_size) start.cut_hash = hash_of(look, start.new_size, start.old_size);
-  if (starting && !starting(start)) return give_up(copy_outcome::untouched);
+  // Behind the lease, no writer can open the file while the start is
+  // noted (the record is made durable then).
+  if (starting && !starting(start)) {
+    close(look);
+    return copy_outcome::untouched;
+  }
+  int out = -1;
+  if (leased) {
+    // A write lease, granted only while no one else has the file open,
+    // keeps every other open waiting until the copy is done. Our own
+    // opens of it would break it, so they end first, and with them the
+    // read lease: a writer that gets in meanwhile is waited for, and what
+    // it wrote found below.
+    close(look);
+    look = -1;
+    guard->let_go_of_reads();
+    out = open_alone(target);
+    if (out < 0) {
+      return errno == EAGAIN || errno == EWOULDBLOCK ? refuse(copy_outcome::in_use)
+                                                     : copy_outcome::untouched;
+    }
+  } else {
+    drain_open_watches();
+    out = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    drain_open_watches();
+    if (out < 0) {
+      set_file_error_from_errno();
+      close(look);
+      return copy_outcome::untouched;
+    }
+  }
+  const auto give_up = [&](copy_outcome outcome) {
+    if (leased) give_back_lease(out);
+    close(out);
+    if (look >= 0) close(look);
+    return outcome;
+  };
+  struct stat opened;
+  if (fstat(out, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+    set_file_error(ERROR_SHARING_VIOLATION);
+    return give_up(copy_outcome::written_meanwhile);
+  }
+  if (opened.st_size != st.st_size || opened.st_mtim.tv_sec != st.st_mtim.tv_sec ||
+      opened.st_mtim.tv_nsec != st.st_mtim.tv_nsec) {
+    set_file_error(ERROR_SHARING_VIOLATION);
+    return give_up(copy_outcome::written_meanwhile);
+  }
   // Claim the space first, so that a full disk stops us before the target
   // is changed (where the file system can tell); after the start was
   // looked at, since claiming moves the file's times.
@@ -122,11 +210,14 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
     return give_up(copy_outcome::untouched);
   }
 
-  // A writer seen opening the file while the start was noted (the record
-  // is made durable then) may have sought to the old end: it is let write
-  // and close, and its line found below. (The owner took a lease before:
-  // none can be taken while we have the file open for writing.)
-  if (geteuid() != 0 && st.st_uid != geteuid()) wait_for_others_to_close(look, writer_wait_ms);
+  if (before_cut_hook) before_cut_hook(target);
+  // Without a lease: a writer seen opening the file while the start was
+  // noted may have sought to the old end: it is let write and close, and
+  // its line found below; one that holds it on keeps it in use.
+  if (!leased && fence && fence->watch() && !fence->wait_for_writers(look)) {
+    set_file_error(ERROR_SHARING_VIOLATION);
+    return give_up(copy_outcome::in_use);
+  }
   // Appended to while the start was noted: the new length would cut that
   // off or the copy write over it.
   struct stat now;
@@ -155,7 +246,8 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
   ok = ok && (futimens(out, times) == 0 || errno == EPERM);
   ok = ok && (how == durability::unsynced || fsync(out) == 0);
   if (!ok) set_file_error_from_errno();
-  close(look);
+  if (look >= 0) close(look);
+  if (leased) give_back_lease(out);
   if (close(out) != 0 && ok) {
     set_file_error_from_errno();
     ok = false;

@@ -17,8 +17,12 @@
 namespace os2::detail {
 
 // written_meanwhile: the target grew while the copy was about to start
-// (another program appended to it), and was left untouched.
-enum class copy_outcome { done, untouched, written_meanwhile, broken };
+// (another program appended to it), and was left untouched. in_use:
+// another program held it open for writing longer than a writer of a line
+// needs, and it was left untouched.
+enum class copy_outcome { done, untouched, written_meanwhile, in_use, broken };
+
+class change_guard;
 
 // Where a copy in place starts: the target's length before and the new
 // content's length, and for a shorter content a hash of the old bytes the
@@ -32,12 +36,19 @@ struct in_place_start {
 // `starting` (when given) is called once the target is open, before it is
 // changed; false from it leaves the target untouched. `untouched` when the
 // copy failed before the target was changed, `broken` when in the middle.
+// With `guard` whose fence holds a lease on the target from its reading,
+// no other program can open the target from then until the copy is done.
 copy_outcome copy_content(int from, const std::string& target, durability how,
-                          const std::function<bool(const in_place_start&)>& starting = {});
+                          const std::function<bool(const in_place_start&)>& starting = {},
+                          change_guard* guard = nullptr);
 
 // After a copy that started from `start` was cut off: where in the target,
 // now `size` bytes long and open for reading as `target`, the bytes the
 // BBS appended since begin. `content` is the complete new content, open.
+// For tests: when set, called with the target once the copy's start is
+// recorded, right before the target takes its new length.
+extern std::function<void(const std::string&)> before_cut_hook;
+
 std::uint64_t appended_from(int target, int content, const in_place_start& start,
                             std::uint64_t size);
 

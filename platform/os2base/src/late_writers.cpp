@@ -1,13 +1,11 @@
 #include "late_writers.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <chrono>
 
-#include "open_watch.h"
+#include "../../tree/src/files_bbs_lease.h"
 #include "own_descriptors.h"
 
 namespace os2::detail {
@@ -20,20 +18,8 @@ void let_go_of_locks_on(int fd) {
   });
 }
 
-bool wait_for_writers_to_close(int fd) {
-  // A read lease is granted only while no one has the file open for
-  // writing; it is given back at once. Only the owner or root may take one.
-  for (int waited_ms = 0; waited_ms < writer_wait_ms; ++waited_ms) {
-    if (fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
-      fcntl(fd, F_SETLEASE, F_UNLCK);
-      return true;
-    }
-    // Not the owner: what the watch saw since the file was read tells.
-    if (errno == EACCES || errno == EPERM) return wait_for_others_to_close(fd, writer_wait_ms);
-    if (errno != EAGAIN) return false;
-    usleep(1000);
-  }
-  return false;
+bool wait_for_writers_to_close(int fd, open_watch* watch) {
+  return wait_until_unwritten(fd, std::chrono::steady_clock::now() + in_use_wait, watch);
 }
 
 }  // namespace os2::detail

@@ -6,21 +6,18 @@
 
 namespace os2::detail {
 
-// Long enough for a writer that held the file open, or waited for its
-// lock, to write its line and close it.
-constexpr int writer_wait_ms = 2000;
+class open_watch;
 
 // Lets go of every sharing lock this process holds on the open file `fd`
 // through its other descriptors (the reader's, the writer's), so that a
 // writer waiting for one gets it.
 void let_go_of_locks_on(int fd);
 
-// Waits, for two seconds at most, until no other process has the file
-// open for writing; `fd` is the file open for reading only, and no
-// descriptor of this process may have it open for writing. true when
-// none has; false after the wait. A file of another owner, taken without
-// root, is told about only by its watch (open_watch.h): false at once
-// when it has none.
-bool wait_for_writers_to_close(int fd);
+// Waits, for in_use_wait (files_bbs_lease.h) at most, measured by the
+// clock, until no other process has the file open for writing; `fd` is
+// the file open for reading only, and no descriptor of this process may
+// have it open for writing. Where no lease may be taken on it, `watch`
+// (may be null) and /proc tell. true when none has; false after the wait.
+bool wait_for_writers_to_close(int fd, open_watch* watch = nullptr);
 
 }  // namespace os2::detail

@@ -7,50 +7,26 @@
 // of our own opens keeps an open by another from merging with ours.
 #include "open_watch.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <deque>
 #include <string>
+#include <vector>
 
+#include "../../tree/src/open_by_others.h"
 #include "own_descriptors.h"
 
 namespace os2::detail {
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
-
-// The files of the area being worked, and a few before.
-constexpr std::size_t most_watched = 8;
-// A writer of the BBS holds the file open for less than this.
-constexpr auto longest_hold = std::chrono::milliseconds(1000);
-
-struct watch {
-  dev_t device = 0;
-  ino_t inode = 0;
-  int descriptor = -1;  // of the watch, in the one inotify instance
-  clock_type::time_point began;
-  int own_at_start = 0;
-  int opens_less_closes = 0;  // by anyone, since the watch began
-  bool gone = false;  // the file was removed
-};
-
-std::deque<watch>& watches() {
-  static std::deque<watch> all;
+// The watches alive now, for drain_open_watches() alone.
+std::vector<open_watch*>& live_watches() {
+  static std::vector<open_watch*> all;
   return all;
-}
-
-// One inotify instance for every watch of the process (-1: none could be
-// made).
-int notify_fd() {
-  static const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  return fd;
 }
 
 // How many descriptors of this process have the file open.
@@ -60,91 +36,75 @@ int own_descriptors_of(dev_t device, ino_t inode) {
   return count;
 }
 
-void drain_all() {
-  const int fd = notify_fd();
-  if (fd < 0) return;
+}  // namespace
+
+open_watch::open_watch(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+  notify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  live_watches().push_back(this);
+  if (notify_ < 0) return;
+  const std::string path = "/proc/self/fd/" + std::to_string(fd);
+  descriptor_ = inotify_add_watch(notify_, path.c_str(), IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE);
+  if (descriptor_ < 0) return;
+  own_at_start_ = own_descriptors_of(device_, inode_);
+  // Opened before the watch began: their closes are to come.
+  const seen_opens before = opens_by_others(device_, inode_);
+  opens_less_closes_ = before.writers + before.readers;
+}
+
+open_watch::~open_watch() {
+  auto& all = live_watches();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  if (notify_ >= 0) close(notify_);
+}
+
+void open_watch::drain() {
+  if (descriptor_ < 0) return;
   alignas(inotify_event) char buf[4096];
   for (;;) {
-    const ssize_t n = read(fd, buf, sizeof buf);
+    const ssize_t n = read(notify_, buf, sizeof buf);
     if (n <= 0) return;
     for (ssize_t at = 0; at < n;) {
       const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
       at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-      for (watch& w : watches()) {
-        if (w.descriptor != e->wd || w.gone) continue;
-        if (e->mask & IN_OPEN) ++w.opens_less_closes;
-        if (e->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) --w.opens_less_closes;
-        if (e->mask & IN_IGNORED) w.gone = true;
-      }
+      if (e->mask & IN_OPEN) ++opens_less_closes_;
+      if (e->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) --opens_less_closes_;
+      if (e->mask & IN_IGNORED) gone_ = true;
     }
   }
 }
 
-watch* find(int fd) {
-  struct stat st;
-  if (fstat(fd, &st) != 0) return nullptr;
-  drain_all();
-  for (watch& w : watches()) {
-    if (w.device == st.st_dev && w.inode == st.st_ino && !w.gone) return &w;
-  }
-  return nullptr;
+int open_watch::writers() {
+  if (descriptor_ < 0 || gone_) return opens_by_others(device_, inode_).writers;
+  drain();
+  const int own_since = own_descriptors_of(device_, inode_) - own_at_start_;
+  const int others = opens_less_closes_ - own_since;
+  // Every open by another since the watch began, and before it as far as
+  // it can be seen, is counted: none left open, no need to look further.
+  if (others <= 0) return 0;
+  const seen_opens seen = opens_by_others(device_, inode_);
+  // Opens /proc does not show: of another user, in any mode.
+  const int unseen = others - seen.writers - seen.readers;
+  return seen.writers + std::max(0, unseen);
 }
 
-// Opens by others not closed yet, as far as seen. Closes of opens made
-// before the watch began are not told from others' closes, so this may
-// come out low until such an open must have closed.
-int others_open(watch& w) {
-  drain_all();
-  const int own_since = own_descriptors_of(w.device, w.inode) - w.own_at_start;
-  return w.opens_less_closes - own_since;
-}
-
-}  // namespace
-
-void watch_opens_of(int fd) {
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || find(fd)) return;
-  const int instance = notify_fd();
-  if (instance < 0) return;
-  auto& all = watches();
-  if (all.size() >= most_watched) {
-    if (!all.front().gone) inotify_rm_watch(instance, all.front().descriptor);
-    all.pop_front();
+bool open_watch::wait_for_writers(std::chrono::steady_clock::time_point until) {
+  for (;;) {
+    if (writers() <= 0) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= until) return false;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
+    // A close wakes us at once; a writer of /proc only is looked at again soon.
+    pollfd p{notify_, POLLIN, 0};
+    poll(&p, notify_ >= 0 ? 1 : 0, static_cast<int>(std::min<long long>(left + 1, 5)));
   }
-  const std::string path = "/proc/self/fd/" + std::to_string(fd);
-  const int descriptor =
-      inotify_add_watch(instance, path.c_str(), IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE);
-  if (descriptor < 0) return;
-  // A removed file's watch descriptor may come back for this one.
-  for (watch& old : all) {
-    if (old.descriptor == descriptor) old.gone = true;
-  }
-  watch w;
-  w.device = st.st_dev;
-  w.inode = st.st_ino;
-  w.descriptor = descriptor;
-  w.began = clock_type::now();
-  w.own_at_start = own_descriptors_of(st.st_dev, st.st_ino);
-  all.push_back(w);
 }
 
 void drain_open_watches() {
-  if (!watches().empty()) drain_all();
-}
-
-bool opens_watched(int fd) { return find(fd) != nullptr; }
-
-bool wait_for_others_to_close(int fd, int limit_ms) {
-  watch* w = find(fd);
-  if (!w) return false;
-  const auto until = clock_type::now() + std::chrono::milliseconds(limit_ms);
-  for (;;) {
-    const auto now = clock_type::now();
-    if (others_open(*w) <= 0 && now - w->began >= longest_hold) return true;
-    if (now >= until) return false;
-    pollfd p{notify_fd(), POLLIN, 0};
-    poll(&p, 1, 10);
-  }
+  for (open_watch* w : live_watches()) w->drain();
 }
 
 }  // namespace os2::detail

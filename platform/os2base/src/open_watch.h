@@ -1,30 +1,50 @@
-// Opens and closes of a file by other processes, seen through inotify,
-// where nothing else tells them: a file of another owner, taken without
-// root, whose holders' descriptors this process may not look at and on
-// which it may take no lease. The watch begins when the file is read, so
-// that a writer of the BBS that opens it later and holds it a moment (to
-// seek to the end, then write) is seen before the file is written over.
+// Opens and closes of one file by other processes, where nothing else
+// tells them: a file of another owner, taken without root, on which this
+// process may take no lease. The watch begins before the file is read and
+// counts the opens of other processes then visible in /proc (those of
+// this process's own user), so that a BBS node that held the file from
+// before is told from one that opens it later. Each watch has its own
+// inotify instance: its counts belong to that one file.
 #pragma once
 #include <sys/types.h>
 
+#include <chrono>
+
 namespace os2::detail {
 
-// Starts watching the file open as `fd`, unless it is watched already.
-// A few of the files read last are watched; an older watch is dropped.
-void watch_opens_of(int fd);
+class open_watch {
+ public:
+  // Starts watching the regular file open as `fd` (not taken).
+  explicit open_watch(int fd);
+  ~open_watch();
+  open_watch(const open_watch&) = delete;
+  open_watch& operator=(const open_watch&) = delete;
 
-// Reads what every watch has seen so far; called right before and right
-// after this process opens a file that may be watched.
+  // false when inotify could not watch the file: then only /proc tells.
+  bool active() const { return descriptor_ >= 0; }
+  // Descriptors of other processes that may be open for writing: those
+  // /proc shows open for writing, and every open seen since the watch
+  // began that /proc does not account for (another user's, whose mode
+  // inotify does not tell).
+  int writers();
+  // Waits until writers() is 0, at most until `until`; true when so.
+  bool wait_for_writers(std::chrono::steady_clock::time_point until);
+  // Reads what inotify has seen so far.
+  void drain();
+
+ private:
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+  int notify_ = -1;
+  int descriptor_ = -1;
+  int own_at_start_ = 0;
+  int opens_less_closes_ = 0;  // by anyone, since the watch began
+  bool gone_ = false;           // the file was removed
+};
+
+// Reads what every live watch has seen so far; called right before and
+// right after this process opens a file that may be watched, so that an
+// open of ours never merges with another's into one event.
 void drain_open_watches();
-
-// Whether the file open as `fd` is watched: then wait_for_others_to_close
-// can tell.
-bool opens_watched(int fd);
-
-// Waits, for `limit_ms` at most, until every open of the file by another
-// process seen since its watch began was closed, and until the watch has
-// been on long enough for an open made before it to be closed too. true
-// when so; false after the wait or when the file is not watched.
-bool wait_for_others_to_close(int fd, int limit_ms);
 
 }  // namespace os2::detail

@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <vector>
 
+#include "../../tree/src/files_bbs_lease.h"
 #include "change_guard.h"
 #include "file_io.h"
 #include "link_trust.h"
@@ -131,6 +132,8 @@ void text_writer::only_if_unchanged(const file_identity& read) {
 
 bool text_writer::changed_meanwhile() const { return p_->temp.changed_meanwhile(); }
 
+bool text_writer::held_open() const { return p_->temp.held_open(); }
+
 std::string text_writer::late_appends() const {
   return p_->guard ? p_->guard->late_tail() : std::string();
 }
@@ -216,6 +219,7 @@ APIRET text_writer::error() const { return p_->error; }
 
 struct line_reader::impl {
   int fd = -1;
+  std::unique_ptr<detail::writer_fence> fence;  // owns fd when set
   file_identity identity;
   std::string buffer;
   std::size_t pos = 0;
@@ -268,8 +272,28 @@ bool line_reader::open(std::string_view dos_path, share sharing) {
   }
   p_->fd = fd;
   p_->identity = detail::identity_of(fd);
-  // Written back later, maybe in place while the BBS writes it.
-  detail::watch_opens_of(fd);
+  return true;
+}
+
+bool line_reader::open_unwritten(std::string_view dos_path) {
+  close();
+  p_ = std::make_unique<impl>();
+  std::string path = to_linux(dos_path);
+  if (path.empty()) {
+    set_file_error(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  auto fence = std::make_unique<detail::writer_fence>();
+  if (!fence->raise(path)) return false;
+  // Our own lock only once the BBS's writers are out: one that waits for
+  // its flock is never held up by ours while we wait for it.
+  if (!detail::lock_for_sharing(fence->fd(), share::deny_write)) {
+    set_file_error_from_errno();
+    return false;
+  }
+  p_->fd = fence->fd();
+  p_->identity = detail::identity_of(p_->fd);
+  p_->fence = std::move(fence);
   return true;
 }
 
@@ -316,10 +340,25 @@ bool line_reader::next(std::string& line, std::size_t limit) {
 bool line_reader::error() const { return p_->error; }
 
 void line_reader::close() {
-  if (p_ && p_->fd >= 0) {
+  if (!p_) return;
+  if (p_->fence) {
+    p_->fence.reset();
+  } else if (p_->fd >= 0) {
     ::close(p_->fd);
-    p_->fd = -1;
   }
+  p_->fd = -1;
+}
+
+void text_writer::only_if_unchanged(line_reader& reader) {
+  only_if_unchanged(reader.identity());
+  if (!reader.p_->fence) return;
+  line_reader::impl* const read = reader.p_.get();
+  p_->guard->fenced_by(read->fence.get(), [this, read] {
+    // The reader's descriptor is the fence's, closed with it.
+    read->fd = -1;
+    if (p_->target_lock_fd >= 0) ::close(p_->target_lock_fd);
+    p_->target_lock_fd = -1;
+  });
 }
 
 }  // namespace os2

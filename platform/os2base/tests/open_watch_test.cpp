@@ -1,6 +1,7 @@
-// Seeing, without any right over their descriptors, that other processes
-// hold a file open: a writer that opened it after it was read, or just
-// before, is waited for; this process's own opens never hold it up.
+// Seeing, without any lease on the file, that other processes hold it
+// open: a writer that opened it after the watch began, or before, is
+// waited for; this process's own opens never hold it up; a watch's counts
+// belong to its own file.
 #include "../src/open_watch.h"
 
 #include <fcntl.h>
@@ -29,6 +30,10 @@ class open_watch : public os2_test::scratch_dir {
     for (int fd : own) close(fd);
     if (writer > 0) waitpid(writer, nullptr, 0);
     scratch_dir::TearDown();
+  }
+
+  static std::chrono::steady_clock::time_point in_ms(int ms) {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   }
 
   // Starts a process that opens the file for writing, tells so, holds it
@@ -78,9 +83,9 @@ TEST_F(open_watch, waits_for_each_writer_it_may_have_missed) {
     write_raw(file, "OLD.ZIP old\r\n");
     if (c.opened_before_watch) start_writer(c.hold_ms);
     const int fd = open_own();
-    os2::detail::watch_opens_of(fd);
+    os2::detail::open_watch watch(fd);
     if (!c.opened_before_watch) start_writer(c.hold_ms);
-    EXPECT_TRUE(os2::detail::wait_for_others_to_close(fd, 2000));
+    EXPECT_TRUE(watch.wait_for_writers(in_ms(2000)));
     EXPECT_EQ(read_raw(file), "OLD.ZIP old\r\nNEW.ZIP new\r\n");
     int status = 0;
     waitpid(writer, &status, 0);
@@ -94,21 +99,57 @@ TEST_F(open_watch, waits_for_each_writer_it_may_have_missed) {
 
 TEST_F(open_watch, own_opens_hold_nothing_up) {
   const int fd = open_own();
-  os2::detail::watch_opens_of(fd);
+  os2::detail::open_watch watch(fd);
   os2::detail::drain_open_watches();
   open_own();
   os2::detail::drain_open_watches();
   close(open(file.c_str(), O_RDONLY | O_CLOEXEC));
   open_own();
-  const auto began = std::chrono::steady_clock::now();
-  EXPECT_TRUE(os2::detail::wait_for_others_to_close(fd, 2000));
-  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(1900));
+  EXPECT_EQ(watch.writers(), 0);
 }
 
-TEST_F(open_watch, a_file_not_watched_tells_nothing) {
+TEST_F(open_watch, a_writer_of_one_file_holds_up_no_other) {
+  const std::string other = path("other.bbs");
+  write_raw(other, "OTHER.ZIP other\r\n");
   const int fd = open_own();
-  EXPECT_FALSE(os2::detail::opens_watched(fd));
-  EXPECT_FALSE(os2::detail::wait_for_others_to_close(fd, 2000));
+  os2::detail::open_watch watch(fd);
+  start_writer(300);
+  const int other_fd = open(other.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(other_fd, 0);
+  own.push_back(other_fd);
+  os2::detail::open_watch other_watch(other_fd);
+  EXPECT_EQ(other_watch.writers(), 0);
+  EXPECT_GT(watch.writers(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A process that opened the file before the watch began closes it while a
+// writer that opened later still holds it: that close is not the writer's.
+TEST_F(open_watch, a_close_of_an_open_from_before_the_watch_is_not_a_later_writers) {
+  int go[2], ready[2];
+  ASSERT_EQ(pipe(go), 0);
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t early = fork();
+  ASSERT_GE(early, 0);
+  if (early == 0) {
+    const int fd = open(file.c_str(), O_RDONLY);
+    (void)!write(ready[1], "o", 1);
+    char c;
+    (void)!read(go[0], &c, 1);
+    close(fd);
+    _exit(0);
+  }
+  char c;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  const int fd = open_own();
+  os2::detail::open_watch watch(fd);
+  start_writer(3000);
+  (void)!write(go[1], "g", 1);
+  waitpid(early, nullptr, 0);
+  EXPECT_FALSE(watch.wait_for_writers(in_ms(1500)));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 namespace os2 {
 
+class line_reader;
+
 // Writes text with every '\n' turned into CR LF.
 //
 // replace: the text goes to a temporary file beside the target, and commit()
@@ -43,6 +45,11 @@ class text_writer {
   // file in its place only while it is still that file, and notes what is
   // appended to it in the very moment of the replacement (late_appends).
   void only_if_unchanged(const file_identity& read);
+  // The same for a target still open in `reader` (line_reader::
+  // open_unwritten): the BBS's writers are kept out until commit() is
+  // done, and the reader's hold on the file may be let go there. `reader`
+  // must outlive commit().
+  void only_if_unchanged(line_reader& reader);
 
   // replace: the file being written, which commit() puts in the target's
   // place; exists == false in the other modes or when none is open.
@@ -62,6 +69,10 @@ class text_writer {
   // it is never written to here, as that program may write at an end it
   // sought there.
   std::string late_appends() const;
+  // After commit() with only_if_unchanged(reader): commit() failed because
+  // another program held the target open for writing all the while it was
+  // waited for; the target is left as it is.
+  bool held_open() const;
   // Ends without keeping what was written (replace) or just closes.
   void abandon();
 
@@ -86,6 +97,13 @@ class line_reader {
   // false when the file cannot be opened or is no regular file (a FIFO or
   // a device: ERROR_ACCESS_DENIED, never a wait or an endless read).
   bool open(std::string_view dos_path, share sharing = share::deny_write);
+  // Opens with deny-write sharing, also toward programs that take none of
+  // our locks (the BBS): waits, a second at most, until no other program
+  // has the file open for writing, and keeps it so until close() where
+  // this process may (root, or the file's owner: a writer's open waits);
+  // elsewhere it watches who opens it. false with ERROR_SHARING_VIOLATION
+  // when another program still had it open for writing.
+  bool open_unwritten(std::string_view dos_path);
   bool is_open() const;
   // The file as it was when it was opened (see text_writer::only_if_unchanged).
   file_identity identity() const;
@@ -100,6 +118,7 @@ class line_reader {
   void close();
 
  private:
+  friend class text_writer;
   struct impl;
   std::unique_ptr<impl> p_;
 };
