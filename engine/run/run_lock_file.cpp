@@ -54,8 +54,12 @@ void lock_run() {
   if (tmp == nullptr || *tmp == '\0') fail("Zarno-Error: Environmentvariable TMP not set\n\n");
   // Whoever may write into TMP may hold the lock (or put its own file in
   // its place) and keep every run from starting.
-  if (os2::who_else_may_write(os2::tmp_linux_dir()) == os2::other_writers::every_user) {
-    sharedlock_msg(tmp);
+  // So may a single other user, and change the record of temporaries
+  // there, which says what the next run removes.
+  const os2::other_writers others = os2::who_else_may_write(os2::tmp_linux_dir());
+  if (others != os2::other_writers::none) {
+    if (others == os2::other_writers::every_user) sharedlock_msg(tmp);
+    else otherlock_msg(tmp);
     std::fflush(stdout);
     std::exit(5);
   }

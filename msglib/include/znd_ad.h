@@ -55,6 +55,9 @@ uint32_t opentmp_msg(const char* directory, const char* key, const char* above);
 // TMP, where the run lock lies, may be written by every user: any of them
 // could hold the lock and keep every run from starting.
 uint32_t sharedlock_msg(const char* directory);
+// TMP may be written by some other user: that user could hold the lock
+// or change the record of the run's temporaries.
+uint32_t otherlock_msg(const char* directory);
 // BAD_DEST is the directory of an area (named second): a broken archive
 // would be moved onto itself.
 uint32_t badarea_msg(const char* directory, const char* area_directory);

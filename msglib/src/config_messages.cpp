@@ -97,6 +97,11 @@ uint32_t sharedlock_msg(const char* directory) {
                       znd::format(znd::texts.sharedlock, znd::shown(directory).c_str()));
 }
 
+uint32_t otherlock_msg(const char* directory) {
+  return znd::msg_out(znd::standard_error,
+                      znd::format(znd::texts.otherlock, znd::shown(directory).c_str()));
+}
+
 uint32_t badarea_msg(const char* directory, const char* area_directory) {
   return znd::msg_out(znd::standard_error,
                       znd::format(znd::texts.badarea, znd::shown(directory).c_str(),

@@ -44,6 +44,10 @@ const std::vector<message_case> english_rows = {
     ON_ERR("sharedlock_msg", sharedlock_msg, ("/var/tmp"),
            "Zarno: Fatal Error:\nDirectory '/var/tmp' (TMP) can be written by all users !!\n"
            "Any user could hold the lock of every run: set TMP to a directory of your own !!\n"),
+    ON_ERR("otherlock_msg", otherlock_msg, ("/srv/tmp"),
+           "Zarno: Fatal Error:\nDirectory '/srv/tmp' (TMP) may be written by other users !!\n"
+           "They could hold the lock of every run or change its record of temporaries: "
+           "set TMP to a directory of your own !!\n"),
     ON_ERR("badarea_msg", badarea_msg, ("D:\\FILES\\UP", "D:\\FILES\\UP\\"),
            "Zarno: Fatal Error:\nDirectory 'D:\\FILES\\UP' (BADDIR) is 'D:\\FILES\\UP\\' of the BBS !!\n"
            "Broken archives are moved out of their area into it: change config !!\n"),

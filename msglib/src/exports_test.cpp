@@ -26,8 +26,9 @@ const char* const export_names[] = {
     "bbstmp_msg",  "sharedtmp_msg", "noalttit_msg", "reason_msg",  "area_limit_msg",
     "sharedlock_msg", "badarea_msg", "samefile_msg", "unchecked_msg", "othertmp_msg",
     "badmoved_msg", "opentmp_msg", "bbs_inuse_msg",
+    "otherlock_msg",
 };
-static_assert(std::size(export_names) == 91);
+static_assert(std::size(export_names) == 92);
 
 TEST(ExportedNames, BothBuildsOfferEveryExport) {
   ASSERT_TRUE(znd_test::english().loaded());

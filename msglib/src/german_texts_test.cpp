@@ -44,6 +44,10 @@ const std::vector<message_case> german_rows = {
     ON_ERR("sharedlock_msg", sharedlock_msg, ("/var/tmp"),
            "Zarno: SYSTEMFEHLER:\nVerzeichnis '/var/tmp' (TMP) kann von allen Benutzern beschrieben werden !!\n"
            "Jeder Benutzer könnte die Sperre jedes Laufs halten: TMP auf ein eigenes Verzeichnis setzen !!\n"),
+    ON_ERR("otherlock_msg", otherlock_msg, ("/srv/tmp"),
+           "Zarno: SYSTEMFEHLER:\nVerzeichnis '/srv/tmp' (TMP) kann von anderen Benutzern beschrieben werden !!\n"
+           "Sie könnten die Sperre jedes Laufs halten oder seine Liste temporärer Dateien "
+           "ändern: TMP auf ein eigenes Verzeichnis setzen !!\n"),
     ON_ERR("badarea_msg", badarea_msg, ("D:\\FILES\\UP", "D:\\FILES\\UP\\"),
            "Zarno: SYSTEMFEHLER:\nVerzeichnis 'D:\\FILES\\UP' (BADDIR) ist 'D:\\FILES\\UP\\' der Box !!\n"
            "Defekte Archive werden aus ihrem Brett dorthin verschoben: Konfiguration ändern !!\n"),

@@ -25,6 +25,7 @@ struct message_texts {
   const char* othertmp;             // directory
   const char* opentmp;              // directory, its key, the directory above it
   const char* sharedlock;           // directory (TMP)
+  const char* otherlock;            // directory (TMP)
   const char* badarea;              // directory, area it is
   const char* samefile;             // file, its key, the other file it is
   const char* badcfg_line;          // file, line

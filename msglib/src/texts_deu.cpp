@@ -39,6 +39,10 @@ const message_texts texts = {
                   "Verzeichnis '%s' (TMP) kann von allen Benutzern beschrieben werden !!\n"
                   "Jeder Benutzer könnte die Sperre jedes Laufs halten: TMP auf ein eigenes "
                   "Verzeichnis setzen !!\n",
+    .otherlock = "Zarno: SYSTEMFEHLER:\n"
+                 "Verzeichnis '%s' (TMP) kann von anderen Benutzern beschrieben werden !!\n"
+                 "Sie könnten die Sperre jedes Laufs halten oder seine Liste temporärer Dateien "
+                 "ändern: TMP auf ein eigenes Verzeichnis setzen !!\n",
     .badarea = "Zarno: SYSTEMFEHLER:\n"
                "Verzeichnis '%s' (BADDIR) ist '%s' der Box !!\n"
                "Defekte Archive werden aus ihrem Brett dorthin verschoben: Konfiguration ändern !!\n",

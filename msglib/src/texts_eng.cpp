@@ -38,6 +38,10 @@ const message_texts texts = {
     .sharedlock = "Zarno: Fatal Error:\n"
                   "Directory '%s' (TMP) can be written by all users !!\n"
                   "Any user could hold the lock of every run: set TMP to a directory of your own !!\n",
+    .otherlock = "Zarno: Fatal Error:\n"
+                 "Directory '%s' (TMP) may be written by other users !!\n"
+                 "They could hold the lock of every run or change its record of temporaries: "
+                 "set TMP to a directory of your own !!\n",
     .badarea = "Zarno: Fatal Error:\n"
                "Directory '%s' (BADDIR) is '%s' of the BBS !!\n"
                "Broken archives are moved out of their area into it: change config !!\n",

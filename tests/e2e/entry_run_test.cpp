@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "bbs_tree.h"
+#include "tree_owners.h"
 
 namespace {
 
@@ -239,6 +240,25 @@ TEST_F(EntryRun, TmpThatEveryUserMayWriteIsRefused) {
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(zt::file_exists(lock_file()));
   }
+}
+
+// A TMP of another user is refused the same way: that user could hold the
+// lock, or change the record of temporaries that says what a run removes.
+TEST_F(EntryRun, TmpOfAnotherUserIsRefused) {
+  zt::tree_owners owners;
+  const std::string why = zt::find_tree_owners(owners);
+  if (!why.empty()) GTEST_SKIP() << why;
+  const std::string tmp = tree / "tmp";
+  ASSERT_EQ(chown(tmp.c_str(), owners.nobody, owners.nogroup), 0);
+  std::filesystem::permissions(tmp, std::filesystem::perms::owner_all);
+  const auto r = run({});
+  EXPECT_EQ(r.exit_code, 5);
+  EXPECT_EQ(r.err, "Zarno: Fatal Error:\nDirectory '" + tmp +
+                       "' (TMP) may be written by other users !!\n"
+                       "They could hold the lock of every run or change its record of "
+                       "temporaries: set TMP to a directory of your own !!\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(zt::file_exists(lock_file()));
 }
 
 TEST_F(EntryRun, EmptyTmpIsNotSet) {
