@@ -6,6 +6,8 @@
 #include "files_bbs_writer.h"
 #include "new_file_adoption.h"
 #include "os2base/text_files.h"
+#include "path_names.h"
+#include "tree/held_directory.h"
 
 namespace {
 
@@ -84,6 +86,13 @@ void append_late_lines(current_area& area) {
 
 update_result update_files_bbs(const files_bbs_steps& steps) {
   current_area& area = engine().area;
+  // Opened once, as they are now, and held while the area is worked: a
+  // name the BBS's user swaps above them afterwards changes nothing of
+  // what the work below reads, writes, renames or deletes.
+  const os2::held_directory area_dir(area.area_path);
+  os2::held_directory list_dir;
+  const std::size_t list_name_at = file_name_start(area.files_bbs_path);
+  if (list_name_at > 0) list_dir.hold(std::string_view(area.files_bbs_path).substr(0, list_name_at));
   area.listing.take(area.area_path);
   start_area_checks(area);
   const update_result result = work_readings(steps);

@@ -34,15 +34,6 @@ bool is_or_holds(const fs::path& tmpdir, const std::string& dos_dir) {
   }
 }
 
-// TMP, where the run lock and the record of temporaries lie, in DOS form;
-// "" when unset.
-std::string tmp_directory() {
-  const char* tmp = std::getenv("TMP");
-  if (tmp == nullptr || *tmp == '\0') return "";
-  const std::string given(tmp);
-  return given.size() > 1 && given[1] == ':' ? given : os2::to_dos(given);
-}
-
 // Every directory of the BBS the purge must not reach, in DOS form: also
 // where broken archives are kept, the run log, and the run lock.
 std::vector<std::string> bbs_directories(const engine_state& state) {
@@ -64,6 +55,13 @@ std::vector<std::string> bbs_directories(const engine_state& state) {
 }
 
 }  // namespace
+
+std::string tmp_directory() {
+  const char* tmp = std::getenv("TMP");
+  if (tmp == nullptr || *tmp == '\0') return "";
+  const std::string given(tmp);
+  return given.size() > 1 && given[1] == ':' ? given : os2::to_dos(given);
+}
 
 std::string first_dir_held(const std::string& linux_tmpdir, const std::vector<std::string>& dos_dirs) {
   std::error_code ec;

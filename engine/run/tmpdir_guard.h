@@ -7,6 +7,10 @@
 
 struct engine_state;
 
+// TMP, where the run lock and the record of temporaries lie, in DOS form;
+// "" when unset.
+std::string tmp_directory();
+
 // The first of `dos_dirs` that the Linux directory `linux_tmpdir` is or
 // holds, however either is reached (".", "..", links, another mount of the
 // same directory); "" when none. A directory that does not exist (yet) is

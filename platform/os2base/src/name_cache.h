@@ -16,6 +16,12 @@ namespace os2::detail {
 // directory_snapshot of the directory share one copy.
 using listed_entries = std::shared_ptr<const std::vector<dir_entry>>;
 
+// The one comparison of names as a DOS path sees them, for lookups in a
+// listing and for matching paths against the directories held: zero for
+// names equal but for ASCII letter case, else the sign of listed_before's
+// first key (letters upper-cased, bytes unsigned, the shorter name first).
+int compare_ignoring_case(std::string_view a, std::string_view b);
+
 // ASCII letters folded to lower case; other bytes (code page 850 or UTF-8)
 // are compared as they are.
 std::string fold_case(const std::string& name);

@@ -1,0 +1,33 @@
+#include "run_holds.h"
+
+#include <string>
+#include <vector>
+
+#include "path_names.h"
+#include "tmpdir_guard.h"
+#include "work_dir.h"
+
+namespace {
+
+std::string directory_of(const std::string& file_path) {
+  return file_path.substr(0, file_name_start(file_path));
+}
+
+}  // namespace
+
+void hold_run_directories(engine_state& state) {
+  const engine_settings& s = state.settings;
+  std::vector<std::string> dirs{s.BAD_DEST, work_dir_path()};
+  for (const std::string* file : {&s.FULLLIST, &s.NEWLIST, &s.SPECLIST, &s.BOARDLIST, &s.TOPDOWN,
+                                   &s.FULLPACKED, &s.NEWPACKED, &s.SPECPACKED, &s.FULLBACK,
+                                   &s.NEWBACK, &s.SPECBACK}) {
+    if (!file->empty()) dirs.push_back(directory_of(*file));
+  }
+  dirs.push_back(tmp_directory());
+  state.held_dirs.clear();
+  for (const std::string& dir : dirs) {
+    if (dir.empty()) continue;
+    auto held = std::make_shared<os2::held_directory>();
+    if (held->hold(dir)) state.held_dirs.push_back(std::move(held));
+  }
+}
