@@ -1,5 +1,7 @@
 #include "run_holds.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,15 @@ void hold_run_directories(engine_state& state) {
   }
   dirs.push_back(tmp_directory());
   state.held_dirs.clear();
+  std::vector<std::string> taken;
   for (const std::string& dir : dirs) {
-    if (dir.empty()) continue;
+    // The lists and their archives mostly share one directory: one hold.
+    std::string key = dir;
+    while (key.size() > 1 && (key.back() == '\\' || key.back() == '/')) key.pop_back();
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (dir.empty() || std::find(taken.begin(), taken.end(), key) != taken.end()) continue;
+    taken.push_back(key);
     auto held = std::make_shared<os2::held_directory>();
     if (held->hold(dir)) state.held_dirs.push_back(std::move(held));
   }
