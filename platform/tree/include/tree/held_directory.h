@@ -25,6 +25,16 @@ class held_directory {
   ~held_directory() { let_go(); }
   held_directory(const held_directory&) = delete;
   held_directory& operator=(const held_directory&) = delete;
+  // The hold goes with the object.
+  held_directory(held_directory&& other) noexcept : id_(other.id_) { other.id_ = 0; }
+  held_directory& operator=(held_directory&& other) noexcept {
+    if (this != &other) {
+      let_go();
+      id_ = other.id_;
+      other.id_ = 0;
+    }
+    return *this;
+  }
 
   // Lets go of what was held and holds `dos_dir`. false, holding nothing,
   // when it is not there, is no directory, or a link on the way may not
