@@ -161,13 +161,17 @@ std::map<std::string, listing, std::less<>>::iterator keep_listing(const std::st
 }
 
 // The names in `dir`, for lookups only (no status).
-listing* load_listing(const std::string& dir) {
+// The kept listing of `dir`, or null. The cache must be held.
+listing* kept_listing(const std::string& dir) {
   if (last_used != cache.end() && last_used->first == dir) return &last_used->second;
   auto it = cache.find(dir);
-  if (it != cache.end()) {
-    last_used = it;
-    return &it->second;
-  }
+  if (it == cache.end()) return nullptr;
+  last_used = it;
+  return &it->second;
+}
+
+listing* load_listing(const std::string& dir) {
+  if (listing* kept = kept_listing(dir)) return kept;
   DIR* d = opendir(dir.c_str());
   if (d == nullptr) return nullptr;
   std::vector<dir_entry> names;
@@ -218,14 +222,20 @@ found_entry find_listed_entry(const std::string& dir, std::string_view name,
   std::lock_guard<std::mutex> hold(cache_mutex);
   found_entry found;
   struct stat st;
-  if (cache.find(dir) == cache.end() && !is_held_local(dir) &&
-      lstat(join_linux_path(dir, name).c_str(), &st) == 0) {
-    // The exact name, in a directory neither held nor listed: found
-    // without reading the directory (an exact match comes first anyway).
-    found.spelled = std::string(name);
+  listing* l = kept_listing(dir);
+  if (l == nullptr && !is_held_local(dir)) {
+    // A directory neither held nor listed: the exact name without reading
+    // the directory (an exact match comes first anyway), else one pass
+    // over it that keeps nothing.
+    if (lstat(join_linux_path(dir, name).c_str(), &st) == 0) {
+      found.spelled = std::string(name);
+    } else if (DIR* d = opendir(dir.c_str())) {
+      found.spelled = first_spelling(d, name);
+      closedir(d);
+    }
     return found;
   }
-  listing* l = load_listing(dir);
+  if (l == nullptr) l = load_listing(dir);
   if (l != nullptr) {
     found.same_reading = read != nullptr && l->read() == read;
     if (const auto spelled = l->look_up(name)) {
@@ -241,6 +251,17 @@ found_entry find_listed_entry(const std::string& dir, std::string_view name,
     if (l != nullptr) l->set(*found.spelled, true);
   }
   return found;
+}
+
+std::optional<std::string> first_spelling(DIR* d, std::string_view name) {
+  std::optional<std::string> first;
+  while (const dirent* e = readdir(d)) {
+    const std::string_view found = e->d_name;
+    if (found == "." || found == ".." || compare_ignoring_case(found, name) != 0) continue;
+    if (found == name) return std::string(found);
+    if (!first || listed_before(found, *first)) first = std::string(found);
+  }
+  return first;
 }
 
 std::optional<std::string> find_entry(const std::string& dir, const std::string& name) {

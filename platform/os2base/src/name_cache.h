@@ -1,6 +1,8 @@
 // The per-process cache of directory listings behind case-insensitive name
 // resolution: one listing per directory, however many names are looked up.
 #pragma once
+#include <dirent.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +37,11 @@ std::vector<dir_entry> in_listing_order(std::vector<dir_entry>& found);
 // first in listing order (os2::listed_before);
 // nothing when neither exists.
 std::optional<std::string> find_entry(const std::string& dir, const std::string& name);
+
+// The spelling of `name` among the entries of the open directory `d`,
+// read once to its end or to the exact name: the exact name, else the
+// entry equal to it but for letter case that comes first in listing order.
+std::optional<std::string> first_spelling(DIR* d, std::string_view name);
 
 // find_entry, and whether the cached listing of `dir` is the reading
 // `read`; if so, the entry of `read` the spelling found is, unless this

@@ -35,12 +35,7 @@ std::optional<std::string> spelling_in(int dir_fd, const std::string& name) {
     close(readable);
     return std::nullopt;
   }
-  std::optional<std::string> first;
-  while (const dirent* e = readdir(d)) {
-    const std::string_view found = e->d_name;
-    if (found == "." || found == ".." || detail::compare_ignoring_case(found, name) != 0) continue;
-    if (!first || listed_before(found, *first)) first = std::string(found);
-  }
+  auto first = detail::first_spelling(d, name);
   closedir(d);
   return first;
 }
@@ -110,6 +105,13 @@ bool held_directory::hold(std::string_view dos_dir) {
   if (fd < 0) {
     detail::refused_link_as_denied();
     detail::set_file_error_from_errno();
+    return false;
+  }
+  // Every later call reaches it through its descriptor's path: without
+  // /proc there is none, and the path resolves by name as before.
+  if (access(detail::descriptor_path(fd).c_str(), F_OK) != 0) {
+    close(fd);
+    detail::set_file_error(ERROR_PATH_NOT_FOUND);
     return false;
   }
   id_ = detail::register_held(path, fd, linux_path);
