@@ -6,8 +6,8 @@
 #include "directory_listing.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
-#include "sys_errors.h"
 #include "path_resolution.h"
+#include "sys_errors.h"
 
 namespace os2 {
 

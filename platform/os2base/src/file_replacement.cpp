@@ -15,9 +15,9 @@
 #include "in_place_copy.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
+#include "path_resolution.h"
 #include "sys_errors.h"
 #include "temp_record.h"
-#include "path_resolution.h"
 
 namespace os2::detail {
 

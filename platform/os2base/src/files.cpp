@@ -13,8 +13,8 @@
 #include "link_trust.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
-#include "sys_errors.h"
 #include "path_resolution.h"
+#include "sys_errors.h"
 
 namespace os2 {
 

@@ -160,7 +160,6 @@ std::map<std::string, listing, std::less<>>::iterator keep_listing(const std::st
   return cache.insert_or_assign(dir, listing(std::move(read))).first;
 }
 
-// The names in `dir`, for lookups only (no status).
 // The kept listing of `dir`, or null. The cache must be held.
 listing* kept_listing(const std::string& dir) {
   if (last_used != cache.end() && last_used->first == dir) return &last_used->second;
@@ -170,6 +169,7 @@ listing* kept_listing(const std::string& dir) {
   return &it->second;
 }
 
+// The names in `dir`, for lookups only (no status), kept.
 listing* load_listing(const std::string& dir) {
   if (listing* kept = kept_listing(dir)) return kept;
   DIR* d = opendir(dir.c_str());

@@ -1,5 +1,7 @@
-// The per-process cache of directory listings behind case-insensitive name
-// resolution: one listing per directory, however many names are looked up.
+// The listings behind case-insensitive name resolution: one listing per
+// held directory (tree/held_directory.h), however many names are looked up
+// there, let go with it; elsewhere an exact name is found without a
+// listing, and a name in another case by one pass that keeps nothing.
 #pragma once
 #include <dirent.h>
 

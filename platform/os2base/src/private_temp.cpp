@@ -9,8 +9,8 @@
 #include "file_io.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
-#include "sys_errors.h"
 #include "path_resolution.h"
+#include "sys_errors.h"
 
 namespace os2 {
 

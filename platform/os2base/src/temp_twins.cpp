@@ -10,10 +10,10 @@
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "os2base/tree_delete.h"
+#include "path_resolution.h"
 #include "sys_errors.h"
 #include "temp_record.h"
 #include "twin_removal.h"
-#include "path_resolution.h"
 
 namespace os2 {
 

@@ -16,8 +16,8 @@
 #include "name_cache.h"
 #include "open_watch.h"
 #include "os2base/drives.h"
-#include "sys_errors.h"
 #include "path_resolution.h"
+#include "sys_errors.h"
 
 namespace os2 {
 
