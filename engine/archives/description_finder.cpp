@@ -44,7 +44,9 @@ int read_description_file(const std::string& desc_file, const std::string& name)
   }
   desc_text_builder text(engine().settings.DESCSEP);
   std::string line;
-  while (reader.next(line) && text.add_line(line)) {
+  // No more of a line is kept than a description can take: a file of one
+  // endless line costs no more memory than a short one.
+  while (reader.next(line, desc_text_limit + 1) && text.add_line(line)) {
   }
   reader.close();
   extracted_desc = text.result();

@@ -2,6 +2,7 @@
 // each piece of the engine can be tested on a state of its own.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 #include "board_entry.h"
@@ -9,6 +10,7 @@
 #include "engine_settings.h"
 #include "run_options.h"
 #include "run_totals.h"
+#include "tree/held_directory.h"
 
 struct engine_state {
   engine_settings settings;
@@ -17,6 +19,9 @@ struct engine_state {
   current_area area;
   std::vector<board_entry> boards;        // board_table, at most 1000
   std::vector<std::string> extra_dirs;    // directories given with -P
+  // The directories the run writes in outside the areas, held from the
+  // checks at its start to its end (see hold_run_directories).
+  std::vector<std::shared_ptr<os2::held_directory>> held_dirs;
 
   std::int64_t run_start = 0;
   std::string run_start_text;             // 24 characters

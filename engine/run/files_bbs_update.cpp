@@ -6,6 +6,8 @@
 #include "files_bbs_writer.h"
 #include "new_file_adoption.h"
 #include "os2base/text_files.h"
+#include "path_names.h"
+#include "tree/held_directory.h"
 
 namespace {
 
@@ -88,6 +90,13 @@ void append_late_lines(current_area& area) {
 
 update_result update_files_bbs(const files_bbs_steps& steps) {
   current_area& area = engine().area;
+  // Opened once, as they are now, and held while the area is worked: a
+  // name the BBS's user swaps above them afterwards changes nothing of
+  // what the work below reads, writes, renames or deletes.
+  const os2::held_directory area_dir(area.area_path);
+  os2::held_directory list_dir;
+  const std::string list_dir_path = area.files_bbs_path.substr(0, file_name_start(area.files_bbs_path));
+  if (!list_dir_path.empty() && list_dir_path != area.area_path) list_dir.hold(list_dir_path);
   area.listing.take(area.area_path);
   start_area_checks(area);
   const update_result result = work_readings(steps);

@@ -25,6 +25,7 @@
 #include "profile_reader.h"
 #include "profilekeys/instdir.h"
 #include "run_files_guard.h"
+#include "run_holds.h"
 #include "run_lock_file.h"
 #include "run_log.h"
 #include "run_summary.h"
@@ -109,6 +110,8 @@ void take_options(engine_state& state, int argc, char** argv) {
   // purges may not be what the BBS keeps.
   guard_tmpdir_extra_dirs(state);
   guard_run_files(state);
+  // What these checks looked at is what the run writes into.
+  hold_run_directories(state);
   // -L empties its file only now that it is known to be none of the above.
   if (state.options.file_log && !file_log_open()) {
     os2::console_write(HF_STDERR, "Unable to open logfile logfile.znd\n");

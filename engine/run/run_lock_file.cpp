@@ -112,6 +112,13 @@ namespace {
 // Only a name that is the lock's or the record's but for letter case can be
 // either of them: no other name costs a look at the disk.
 bool is_held_file(const std::string& dos_dir, const std::string& name, const std::string& held) {
+  // Asked of every file of every area: the length first, without looking
+  // for the name in the path.
+  if (name.empty() || name.size() > held.size()) return false;
+  if (name.size() < held.size()) {
+    const char before = held[held.size() - name.size() - 1];
+    if (!is_path_separator(before) && before != ':') return false;
+  }
   std::string upper_name, upper_held;
   upcase_copy(name, upper_name);
   upcase_copy(file_name_of(held), upper_held);

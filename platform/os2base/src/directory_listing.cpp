@@ -23,14 +23,22 @@ dir_entry entry_named(int dfd, const char* name) {
   entry.name = name;
   entry.hidden = name[0] == '.';
   struct stat st;
-  // A link that may not be followed is listed as one that leads nowhere.
-  entry.resolved = may_follow_at(dfd, name) && fstatat(dfd, name, &st, 0) == 0;
+  // One status query for all but links; a link that may not be followed is
+  // listed as one that leads nowhere.
+  if (fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return entry;
+  if (S_ISLNK(st.st_mode)) {
+    struct stat target;
+    entry.resolved = fstatat(dfd, name, &target, 0) == 0 && link_rule_allows(st, target);
+    if (entry.resolved) st = target;
+  } else {
+    entry.resolved = true;
+  }
   if (entry.resolved) {
     entry.is_dir = S_ISDIR(st.st_mode);
     entry.is_regular = S_ISREG(st.st_mode);
     entry.size = entry.is_dir ? 0 : static_cast<std::uint64_t>(st.st_size);
     entry.mtime = seconds(st.st_mtim);
-  } else if (fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+  } else {
     entry.mtime = seconds(st.st_mtim);  // a link to nothing
   }
   return entry;

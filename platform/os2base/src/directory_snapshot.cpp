@@ -6,6 +6,7 @@
 #include "directory_listing.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
+#include "path_resolution.h"
 #include "sys_errors.h"
 
 namespace os2 {
@@ -13,7 +14,10 @@ namespace os2 {
 bool directory_snapshot::take(std::string_view dos_dir) {
   forget();
   dos_dir_ = dos_dir;
-  linux_dir_ = to_linux(dos_dir);
+  // Its listing is then the one its name lookups use, kept while held; a
+  // directory that cannot be held is listed by name.
+  held_.hold(dos_dir);
+  linux_dir_ = detail::local_path(dos_dir);
   if (linux_dir_.empty()) {
     detail::set_file_error(ERROR_PATH_NOT_FOUND);
     return false;
@@ -27,6 +31,7 @@ void directory_snapshot::forget() {
   dos_dir_.clear();
   linux_dir_.clear();
   entries_.reset();
+  held_.let_go();
 }
 
 const std::vector<dir_entry>& directory_snapshot::entries() const {

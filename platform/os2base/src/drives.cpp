@@ -11,9 +11,8 @@
 #include <mutex>
 #include <vector>
 
-#include "link_trust.h"
-#include "name_cache.h"
-#include "os2base/dos_names.h"
+#include "dos_parts.h"
+#include "path_resolution.h"
 
 namespace os2 {
 
@@ -111,41 +110,29 @@ std::string drive_root(char letter) {
   return letter == 'C' ? "/" : "";
 }
 
-std::string to_linux(std::string_view dos_path) {
+namespace detail {
+
+bool split_dos_path(std::string_view dos_path, dos_parts& out) {
   char letter = current_drive();
   if (dos_path.size() >= 2 && dos_path[1] == ':' &&
       std::isalpha(static_cast<unsigned char>(dos_path[0]))) {
     letter = upper(dos_path[0]);
     dos_path.remove_prefix(2);
   }
-  std::string root = drive_root(letter);
-  if (root.empty()) return "";
-
-  std::vector<std::string> parts;
+  out.drive = letter;
+  out.root = drive_root(letter);
+  out.parts.clear();
+  if (out.root.empty()) return false;
   if (dos_path.empty() || !is_sep(dos_path[0])) {
-    append_normalised(parts, split_components(dir_of_drive(letter)));
+    append_normalised(out.parts, split_components(dir_of_drive(letter)));
   }
-  append_normalised(parts, split_components(dos_path));
-
-  std::string path = root;
-  bool resolving = true;
-  for (const auto& part : parts) {
-    std::string spelled = part;
-    if (resolving) {
-      auto found = detail::find_entry(path, part);
-      if (found) spelled = *found;
-      else resolving = false;
-    }
-    // A name no file has yet is made as the disk's names are.
-    if (!resolving && !is_ascii(part)) spelled = disk_name_to_create(part);
-    if (path != "/") path += '/';
-    path += spelled;
-    // A link that may not be followed leads nowhere: neither the directory
-    // nor the file it stands for is reached through it.
-    if (resolving && !detail::may_follow(path)) return "";
-  }
-  return path;
+  append_normalised(out.parts, split_components(dos_path));
+  return true;
 }
+
+}  // namespace detail
+
+std::string to_linux(std::string_view dos_path) { return detail::locate(dos_path).by_name; }
 
 std::string to_dos(std::string_view linux_path) {
   std::string path(linux_path);

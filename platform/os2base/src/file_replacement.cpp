@@ -15,6 +15,7 @@
 #include "in_place_copy.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
+#include "path_resolution.h"
 #include "sys_errors.h"
 #include "temp_record.h"
 
@@ -332,8 +333,8 @@ void temp_beside::drop() {
 namespace os2 {
 
 bool replace_file(std::string_view finished, std::string_view target) {
-  const std::string from = to_linux(finished);
-  const std::string to = to_linux(target);
+  const std::string from = detail::local_path(finished);
+  const std::string to = detail::local_path(target);
   if (from.empty() || to.empty()) {
     detail::set_file_error(ERROR_PATH_NOT_FOUND);
     return false;

@@ -14,6 +14,7 @@
 #include "name_cache.h"
 #include "os2base/dos_names.h"
 #include "os2base/drives.h"
+#include "path_resolution.h"
 #include "sys_errors.h"
 
 namespace os2 {
@@ -23,9 +24,10 @@ using detail::set_file_error_from_errno;
 
 namespace {
 
-// The Linux name for a DOS path, or "" with the error set for an unmapped drive.
+// The path this process reaches a DOS path by (through a held directory
+// where it lies below one), or "" with the error set for an unmapped drive.
 std::string mapped(std::string_view dos_path) {
-  std::string path = to_linux(dos_path);
+  std::string path = detail::local_path(dos_path);
   if (path.empty()) set_file_error(ERROR_PATH_NOT_FOUND);
   return path;
 }

@@ -8,6 +8,11 @@
 
 namespace os2::detail {
 
+bool link_rule_allows(const struct stat& link, const struct stat& target) {
+  // Root's links do nothing root could not do itself.
+  return link.st_uid == geteuid() || link.st_uid == 0 || link.st_uid == target.st_uid;
+}
+
 bool may_follow_at(int dir_fd, const char* name) {
   struct stat link;
   if (fstatat(dir_fd, name, &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) {
@@ -15,8 +20,7 @@ bool may_follow_at(int dir_fd, const char* name) {
   }
   struct stat target;
   if (fstatat(dir_fd, name, &target, 0) != 0) return false;
-  // Root's links do nothing root could not do itself.
-  return link.st_uid == geteuid() || link.st_uid == 0 || link.st_uid == target.st_uid;
+  return link_rule_allows(link, target);
 }
 
 bool may_follow(const std::string& linux_path) {

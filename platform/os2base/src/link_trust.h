@@ -4,9 +4,14 @@
 // its owner also owns what it points to. A link to nothing is never
 // followed, so no file is ever created through one.
 #pragma once
+#include <sys/stat.h>
+
 #include <string>
 
 namespace os2::detail {
+
+// The rule itself, for a link and what it points to, both looked at.
+bool link_rule_allows(const struct stat& link, const struct stat& target);
 
 // Whether `name` in the directory `dir_fd` (AT_FDCWD: a path) may be
 // followed: true for anything that is not a symbolic link, or that is gone.

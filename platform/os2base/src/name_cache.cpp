@@ -12,6 +12,7 @@
 
 #include "dos_name_listing.h"
 #include "os2base/dos_names.h"
+#include "held_registry.h"
 #include "os2base/drives.h"
 
 namespace os2::detail {
@@ -27,9 +28,8 @@ constexpr std::array<unsigned char, 256> upper_bytes = [] {
   return table;
 }();
 
-// The first part of listed_before's order: ASCII letters compared
-// upper-cased, every byte as unsigned, then the shorter name first. Zero
-// for names equal but for letter case.
+}  // namespace
+
 int compare_ignoring_case(std::string_view a, std::string_view b) {
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
@@ -40,6 +40,8 @@ int compare_ignoring_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   return 0;
 }
+
+namespace {
 
 // The items of `sorted` (in listing order) whose names equal `name` but
 // for letter case: they lie side by side.
@@ -147,8 +149,14 @@ class listing {
 };
 
 std::mutex cache_mutex;
-// Ordered so that a removed directory's cached subdirectories can be found.
+// The listings of the directories held (see held_registry.h), by their
+// descriptor paths, let go with them, and of at most one other directory:
+// memory is bounded by the directories a run works at the moment, never
+// by all it has worked. Ordered so that a removed directory's cached
+// subdirectories can be found.
 std::map<std::string, listing, std::less<>> cache;
+// The one directory not held whose listing is kept ("" for none).
+std::string unheld_kept;
 // The listing looked up last: the lookups of an area's files, one after
 // another in one directory, need not search the map each time. Reset
 // whenever a listing is dropped.
@@ -162,14 +170,32 @@ std::string listing_key(std::string_view name) {
   return key;
 }
 
-// The names in `dir`, for lookups only (no status).
-listing* load_listing(const std::string& dir) {
+// Keeps `read` as the listing of `dir`; a directory not held takes the
+// place of the one kept before. The cache must be held.
+std::map<std::string, listing, std::less<>>::iterator keep_listing(const std::string& dir,
+                                                                   listed_entries read) {
+  if (!is_held_local(dir)) {
+    if (!unheld_kept.empty() && unheld_kept != dir) {
+      cache.erase(unheld_kept);
+      last_used = cache.end();
+    }
+    unheld_kept = dir;
+  }
+  return cache.insert_or_assign(dir, listing(std::move(read))).first;
+}
+
+// The kept listing of `dir`, or null. The cache must be held.
+listing* kept_listing(const std::string& dir) {
   if (last_used != cache.end() && last_used->first == dir) return &last_used->second;
   auto it = cache.find(dir);
-  if (it != cache.end()) {
-    last_used = it;
-    return &it->second;
-  }
+  if (it == cache.end()) return nullptr;
+  last_used = it;
+  return &it->second;
+}
+
+// The names in `dir`, for lookups only (no status), kept.
+listing* load_listing(const std::string& dir) {
+  if (listing* kept = kept_listing(dir)) return kept;
   DIR* d = opendir(dir.c_str());
   if (d == nullptr) return nullptr;
   std::vector<dir_entry> names;
@@ -183,7 +209,7 @@ listing* load_listing(const std::string& dir) {
   std::vector<dir_entry> sorted = in_listing_order(names);
   assign_dos_names(sorted);
   auto read = std::make_shared<const std::vector<dir_entry>>(std::move(sorted));
-  last_used = cache.insert_or_assign(dir, listing(std::move(read))).first;
+  last_used = keep_listing(dir, std::move(read));
   return &last_used->second;
 }
 
@@ -221,7 +247,25 @@ found_entry find_listed_entry(const std::string& dir, std::string_view name,
                               const std::vector<dir_entry>* read) {
   std::lock_guard<std::mutex> hold(cache_mutex);
   found_entry found;
-  listing* l = load_listing(dir);
+  struct stat st;
+  listing* l = kept_listing(dir);
+  if (l == nullptr && !is_held_local(dir)) {
+    // A directory neither held nor listed: the exact name without reading
+    // the directory (an exact match comes first anyway), else one pass
+    // over it that keeps nothing.
+    if (lstat(join_linux_path(dir, name).c_str(), &st) == 0) {
+      found.spelled = std::string(name);
+    } else if (DIR* d = opendir(dir.c_str())) {
+      found.spelled = first_spelling(d, name);
+      if (!found.spelled && !is_ascii(name)) {
+        rewinddir(d);
+        found.spelled = first_dos_spelling(d, name);
+      }
+      closedir(d);
+    }
+    return found;
+  }
+  if (l == nullptr) l = load_listing(dir);
   if (l != nullptr) {
     found.same_reading = read != nullptr && l->read() == read;
     if (const auto spelled = l->look_up(name)) {
@@ -232,12 +276,39 @@ found_entry find_listed_entry(const std::string& dir, std::string_view name,
   }
   // Another process may have made it since the listing was read, or the
   // directory may be searchable but not readable.
-  struct stat st;
   if (lstat(join_linux_path(dir, name).c_str(), &st) == 0) {
     found.spelled = std::string(name);
     if (l != nullptr) l->set(*found.spelled, true);
   }
   return found;
+}
+
+std::optional<std::string> first_spelling(DIR* d, std::string_view name) {
+  std::optional<std::string> first;
+  while (const dirent* e = readdir(d)) {
+    const std::string_view found = e->d_name;
+    if (found == "." || found == ".." || compare_ignoring_case(found, name) != 0) continue;
+    if (found == name) return std::string(found);
+    if (!first || listed_before(found, *first)) first = std::string(found);
+  }
+  return first;
+}
+
+std::optional<std::string> first_dos_spelling(DIR* d, std::string_view name) {
+  // The names' DOS forms depend on each other (a form another name on disk
+  // has stays with that name), so the whole directory is read, then let go.
+  std::vector<dir_entry> names;
+  while (const dirent* e = readdir(d)) {
+    const std::string_view found = e->d_name;
+    if (found == "." || found == "..") continue;
+    names.emplace_back();
+    names.back().name = found;
+  }
+  std::vector<dir_entry> listed = in_listing_order(names);
+  assign_dos_names(listed);
+  const std::vector<std::size_t> matches = dos_name_index(listed).matches(name);
+  if (matches.empty()) return std::nullopt;
+  return listed[matches.front()].name;
 }
 
 std::optional<std::string> find_entry(const std::string& dir, const std::string& name) {
@@ -246,7 +317,7 @@ std::optional<std::string> find_entry(const std::string& dir, const std::string&
 
 void remember_listing(const std::string& dir, listed_entries read) {
   std::lock_guard<std::mutex> hold(cache_mutex);
-  cache.insert_or_assign(dir, listing(std::move(read)));
+  last_used = keep_listing(dir, std::move(read));
 }
 
 void split_linux_path(const std::string& path, std::string& dir, std::string& name) {
@@ -271,7 +342,7 @@ std::string join_linux_path(const std::string& dir, std::string_view name) {
 
 void note_created(const std::string& linux_path) {
   std::string dir, name;
-  split_linux_path(linux_path, dir, name);
+  split_linux_path(through_held(linux_path), dir, name);
   std::lock_guard<std::mutex> hold(cache_mutex);
   auto it = cache.find(dir);
   if (it != cache.end()) it->second.set(name, true);
@@ -285,6 +356,10 @@ void drop_subtree(const std::string& linux_path) {
   const std::string prefix = linux_path + "/";
   last_used = cache.end();
   cache.erase(linux_path);
+  if (unheld_kept.compare(0, linux_path.size(), linux_path) == 0 &&
+      (unheld_kept.size() == linux_path.size() || unheld_kept[linux_path.size()] == '/')) {
+    unheld_kept.clear();
+  }
   for (auto sub = cache.lower_bound(prefix);
        sub != cache.end() && sub->first.compare(0, prefix.size(), prefix) == 0;) {
     sub = cache.erase(sub);
@@ -294,30 +369,34 @@ void drop_subtree(const std::string& linux_path) {
 }  // namespace
 
 void note_removed(const std::string& linux_path) {
+  const std::string path = through_held(linux_path);
   std::string dir, name;
-  split_linux_path(linux_path, dir, name);
+  split_linux_path(path, dir, name);
   std::lock_guard<std::mutex> hold(cache_mutex);
   auto it = cache.find(dir);
   if (it != cache.end()) it->second.set(name, false);
   // A removed or renamed directory takes its cached subtree with it.
-  drop_subtree(linux_path);
+  drop_subtree(path);
 }
 
 void note_subtree_changed(const std::string& linux_path) {
+  const std::string path = through_held(linux_path);
   std::lock_guard<std::mutex> hold(cache_mutex);
-  drop_subtree(linux_path);
+  drop_subtree(path);
 }
 
 void forget_listing(const std::string& dir) {
   std::lock_guard<std::mutex> hold(cache_mutex);
   last_used = cache.end();
   cache.erase(dir);
+  if (dir == unheld_kept) unheld_kept.clear();
 }
 
 void forget_all_listings() {
   std::lock_guard<std::mutex> hold(cache_mutex);
   last_used = cache.end();
   cache.clear();
+  unheld_kept.clear();
 }
 
 }  // namespace os2::detail

@@ -1,6 +1,10 @@
-// The per-process cache of directory listings behind case-insensitive name
-// resolution: one listing per directory, however many names are looked up.
+// The listings behind case-insensitive name resolution: one listing per
+// held directory (tree/held_directory.h), however many names are looked up
+// there, let go with it; elsewhere an exact name is found without a
+// listing, and a name in another case by one pass that keeps nothing.
 #pragma once
+#include <dirent.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +20,12 @@ namespace os2::detail {
 // directory_snapshot of the directory share one copy.
 using listed_entries = std::shared_ptr<const std::vector<dir_entry>>;
 
+// The one comparison of names as a DOS path sees them, for lookups in a
+// listing and for matching paths against the directories held: zero for
+// names equal but for ASCII letter case, else the sign of listed_before's
+// first key (letters upper-cased, bytes unsigned, the shorter name first).
+int compare_ignoring_case(std::string_view a, std::string_view b);
+
 // ASCII letters folded to lower case; other bytes (code page 850 or UTF-8)
 // are compared as they are.
 std::string fold_case(const std::string& name);
@@ -29,6 +39,15 @@ std::vector<dir_entry> in_listing_order(std::vector<dir_entry>& found);
 // first in listing order (os2::listed_before);
 // nothing when neither exists.
 std::optional<std::string> find_entry(const std::string& dir, const std::string& name);
+
+// The spelling of `name` among the entries of the open directory `d`,
+// read once to its end or to the exact name: the exact name, else the
+// entry equal to it but for letter case that comes first in listing order.
+std::optional<std::string> first_spelling(DIR* d, std::string_view name);
+// The entry of the open directory `d` whose name as the DOS side sees it is
+// `name` (code page 850 letters in any case; dos_name_listing.h), or
+// nothing.
+std::optional<std::string> first_dos_spelling(DIR* d, std::string_view name);
 
 // find_entry, and whether the cached listing of `dir` is the reading
 // `read`; if so, the entry of `read` the spelling found is, unless this

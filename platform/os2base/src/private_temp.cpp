@@ -9,6 +9,7 @@
 #include "file_io.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
+#include "path_resolution.h"
 #include "sys_errors.h"
 
 namespace os2 {
@@ -16,7 +17,7 @@ namespace os2 {
 bool write_private_temp(std::string_view dos_dir, std::string_view stem, std::string_view suffix,
                         std::string_view bytes, std::string& made) {
   made.clear();
-  const std::string dir = dos_dir.empty() ? std::string() : to_linux(dos_dir);
+  const std::string dir = dos_dir.empty() ? std::string() : detail::local_path(dos_dir);
   if (dir.empty()) {
     detail::set_file_error(ERROR_PATH_NOT_FOUND);
     return false;

@@ -24,11 +24,13 @@
 
 #include "file_io.h"
 #include "file_replacement.h"
+#include "held_registry.h"
 #include "in_place_copy.h"
 #include "late_writers.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "os2base/tree_delete.h"
+#include "path_resolution.h"
 #include "sys_errors.h"
 #include "temp_record.h"
 
@@ -157,11 +159,14 @@ bool append(char op, const std::string& path, const twin& t) {
   return write_all(the_record().fd, line.data(), line.size());
 }
 
+// Paths are recorded by name: a later run, or this one after the
+// directory is let go, has no descriptor of the directory held.
 void note(char op, const std::string& path, const twin& t) {
   record& r = the_record();
   if (r.fd < 0) return;
-  r.in_flight[path] = t;
-  append(op, path, t);
+  const std::string named = by_name(path);
+  r.in_flight[named] = t;
+  append(op, named, t);
 }
 
 // What the BBS appended to the target since the copy of the complete
@@ -350,7 +355,7 @@ bool record_complete(const std::string& path, int fd, const std::string& target,
   t.made = true;
   t.device = own.st_dev;
   t.inode = own.st_ino;
-  t.target = target;
+  t.target = by_name(target);
   t.target_device = dest.st_dev;
   t.target_inode = dest.st_ino;
   t.name = name_of(path);
@@ -358,8 +363,8 @@ bool record_complete(const std::string& path, int fd, const std::string& target,
   t.start = start;
   // Durable before the copy starts: a kill or a crash during the copy is
   // put right only from here.
-  if (!append('C', path, t) || fdatasync(r.fd) != 0) return fail();
-  r.in_flight[path] = t;
+  if (!append('C', by_name(path), t) || fdatasync(r.fd) != 0) return fail();
+  r.in_flight[by_name(path)] = t;
   return true;
 }
 
@@ -367,23 +372,25 @@ void record_exchange(const std::string& path, std::uint64_t displaced_device,
                      std::uint64_t displaced_inode) {
   record& r = the_record();
   if (r.fd < 0) return;
-  const auto it = r.in_flight.find(path);
+  const std::string named = by_name(path);
+  const auto it = r.in_flight.find(named);
   if (it == r.in_flight.end() || it->second.kind != twin_kind::file) return;
   it->second.target_device = displaced_device;
   it->second.target_inode = displaced_inode;
-  append('X', path, it->second);
+  append('X', named, it->second);
 }
 
 void record_gone(const std::string& path) {
   record& r = the_record();
   if (r.fd < 0) return;
-  const auto it = r.in_flight.find(path);
+  const std::string named = by_name(path);
+  const auto it = r.in_flight.find(named);
   if (it == r.in_flight.end()) return;
   const twin t = it->second;
   r.in_flight.erase(it);
   // Nothing in flight: the record starts afresh, so it never grows long.
   if (r.in_flight.empty() && ftruncate(r.fd, 0) == 0) return;
-  append('G', path, t);
+  append('G', named, t);
 }
 
 }  // namespace os2::detail
@@ -452,7 +459,7 @@ bool is_temp_in_flight(std::string_view dos_dir, std::string_view name) {
   const detail::record& r = the_record();
   for (const auto& [path, t] : r.in_flight) {
     if (t.name != name) continue;
-    const std::string dir = to_linux(dos_dir);
+    const std::string dir = detail::local_path(dos_dir);
     struct stat st;
     if (dir.empty() || lstat(detail::join_linux_path(dir, name).c_str(), &st) != 0) return false;
     if (t.made) return st.st_dev == t.device && st.st_ino == t.inode;

@@ -10,6 +10,7 @@
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "os2base/tree_delete.h"
+#include "path_resolution.h"
 #include "sys_errors.h"
 #include "temp_record.h"
 #include "twin_removal.h"
@@ -27,7 +28,7 @@ std::size_t name_start(std::string_view path) {
 
 std::string make_twin_dir(std::string_view dos_target) {
   const std::string target =
-      name_start(dos_target) == dos_target.size() ? "" : to_linux(dos_target);
+      name_start(dos_target) == dos_target.size() ? "" : detail::local_path(dos_target);
   if (target.empty()) {
     detail::set_file_error(ERROR_PATH_NOT_FOUND);
     return "";

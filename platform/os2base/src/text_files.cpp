@@ -17,6 +17,7 @@
 #include "name_cache.h"
 #include "open_watch.h"
 #include "os2base/drives.h"
+#include "path_resolution.h"
 #include "sys_errors.h"
 
 namespace os2 {
@@ -71,7 +72,7 @@ bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
   abandon();
   p_ = std::make_unique<impl>();
   p_->how = how;
-  p_->path = to_linux(dos_path);
+  p_->path = detail::local_path(dos_path);
   if (p_->path.empty()) {
     set_file_error(ERROR_PATH_NOT_FOUND);
     return false;
@@ -258,7 +259,7 @@ line_reader::~line_reader() { close(); }
 bool line_reader::open(std::string_view dos_path, share sharing) {
   close();
   p_ = std::make_unique<impl>();
-  std::string path = to_linux(dos_path);
+  std::string path = detail::local_path(dos_path);
   if (path.empty()) {
     set_file_error(ERROR_PATH_NOT_FOUND);
     return false;

@@ -4,6 +4,7 @@
 
 #include "os2base/files.h"
 #include "os2base/text_files.h"
+#include "tree/held_directory.h"
 #include "test_support.h"
 
 namespace {
@@ -127,6 +128,9 @@ TEST_F(drives, a_drive_without_a_root_means_its_current_directory) {
 }
 
 TEST_F(drives, listings_are_cached_and_kept_current_by_our_own_changes) {
+  // A directory's listing is kept while it is held.
+  os2::held_directory other("D:\\Other");
+  ASSERT_TRUE(other.held());
   ASSERT_EQ(os2::to_linux("D:\\other\\readme.txt"), path("Other/Readme.Txt"));
   // Made behind the layer's back: the cached listing does not know it.
   write_raw(path("Other/Outside.txt"), "x");

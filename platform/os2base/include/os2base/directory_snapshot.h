@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 #include "os2base/files.h"
+#include "tree/held_directory.h"
 
 namespace os2 {
 
@@ -17,10 +18,12 @@ namespace os2 {
 // drives.h), not a second copy of it.
 class directory_snapshot {
  public:
-  // Lists `dos_dir` as list_directory does. false when it cannot be listed.
+  // Holds `dos_dir` (tree/held_directory.h) and lists it as
+  // list_directory does. false when it cannot be listed.
   bool take(std::string_view dos_dir);
   // Drops the listing, and the cached listing behind name lookups in the
-  // directory, so that memory does not grow with every directory worked.
+  // directory, and lets go of the directory, so that memory does not grow
+  // with every directory worked.
   void forget();
 
   bool listed() const { return entries_ != nullptr; }
@@ -32,6 +35,7 @@ class directory_snapshot {
   file_status status_of(std::string_view name) const;
 
  private:
+  held_directory held_;
   std::string dos_dir_;
   std::string linux_dir_;
   std::shared_ptr<const std::vector<dir_entry>> entries_;

@@ -7,10 +7,12 @@
 // shows first, see list_directory), so "FILES.BBS" reaches "files.bbs";
 // a component no name on disk answers is looked up by the names the DOS
 // side sees (dos_names.h), so "\x9ABUNG.ZIP" reaches "Übung.zip".
-// Directory listings are cached until they are forgotten
-// (forget_cached_listings, or a directory_snapshot of the directory); the
-// file functions of this layer keep the cache current for what they
-// create, rename and delete themselves.
+// The listing behind such lookups is kept for a directory while it is held
+// (tree/held_directory.h, also by a directory_snapshot) and let go with it,
+// else for the one directory listed last; an exact name is found without
+// listing. The file functions of this layer keep what is kept current for
+// what they create, rename and delete themselves. A path at or below a
+// held directory resolves from that directory's descriptor.
 #pragma once
 #include <string>
 #include <string_view>
@@ -21,8 +23,10 @@ namespace os2 {
 // the letter is not mapped.
 std::string drive_root(char letter);
 
-// Linux path for a DOS-form path. Relative paths start from the current
-// directory of the current drive, "\X" from the current drive's root, and
+// Linux path for a DOS-form path, by name (for tools, messages and
+// comparisons; below a held directory, its name when it was held).
+// Relative paths start from the current directory of the current drive,
+// "\X" from the current drive's root, and
 // "C:" or "C:X" (a drive without a root) from the current directory of
 // that drive.
 // Components that exist are given their real spelling; the first component
@@ -65,7 +69,7 @@ bool set_current_drive(char letter);
 // false when the directory does not exist.
 bool set_current_dir(std::string_view dos_dir);
 
-// Drops every cached listing, for tests and after work done by other
+// Drops every kept listing, for tests and after work done by other
 // processes (an unpacker writing into the work directory).
 void forget_cached_listings();
 
