@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bbs_tree.h"
+#include "files_bbs_layouts.h"
 #include "expected_files_bbs.h"
 #include "other_user.h"
 #include "tree_owners.h"
@@ -55,16 +56,9 @@ const char* kind_name(writer_kind kind) {
 // How files.bbs is stored: renamed into place, written in place into a
 // file with several names (as root), or written in place by the engine run
 // as the BBS's user into a file of another user of the group.
-enum class layout { plain, hard_linked, other_owner };
-
-const char* layout_name(layout l) {
-  switch (l) {
-    case layout::plain: return "plain";
-    case layout::hard_linked: return "hard_linked";
-    case layout::other_owner: return "other_owner";
-  }
-  return "?";
-}
+using zt::layout;
+using zt::layout_name;
+using zt::write_all;
 
 std::string upload_name(int i) {
   char name[24];
@@ -75,10 +69,6 @@ std::string upload_name(int i) {
 std::string upload_line(int i) { return upload_name(i) + " [0] upload " + std::to_string(i) + "\r\n"; }
 
 void pause_ms(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
-
-bool write_all(int fd, const std::string& bytes) {
-  return write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-}
 
 bool same_file(int fd, const std::string& path) {
   struct stat open_one, in_place;
@@ -345,16 +335,10 @@ class BbsWriters : public ::testing::TestWithParam<std::tuple<writer_kind, layou
   // group; the engine runs as the BBS's user. false when it cannot here.
   bool hand_to_bbs_user(const std::string& files_bbs) {
     zt::tree_owners owners;
-    if (!zt::find_tree_owners(owners).empty() || !zt::why_not_as_bbs_user().empty()) return false;
-    programs = std::make_unique<zt::bbs_user_programs>(std::vector<std::string>{"zarno"});
-    if (!programs->ok() || chmod(tree.root().c_str(), 0755) != 0 ||
-        !zt::give_tree_to(tree.root(), owners.nobody, owners.nogroup)) {
-      return false;
-    }
+    if (!zt::hand_to_bbs_user(tree, files_bbs, programs, owners)) return false;
     bbs_uid = owners.nobody;
     bbs_gid = owners.nogroup;
-    return chown(files_bbs.c_str(), owners.daemon, owners.nogroup) == 0 &&
-           chmod(files_bbs.c_str(), 0664) == 0;
+    return true;
   }
 
   zt::run_output run(const std::vector<std::string>& args) const {

@@ -17,25 +17,15 @@
 #include <string>
 
 #include "bbs_tree.h"
+#include "files_bbs_layouts.h"
 #include "other_user.h"
 #include "tree_owners.h"
 
 namespace {
 
-enum class layout { plain, hard_linked, other_owner };
-
-const char* layout_name(layout l) {
-  switch (l) {
-    case layout::plain: return "plain";
-    case layout::hard_linked: return "hard_linked";
-    case layout::other_owner: return "other_owner";
-  }
-  return "?";
-}
-
-bool write_all(int fd, const std::string& bytes) {
-  return write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-}
+using zt::layout;
+using zt::layout_name;
+using zt::write_all;
 
 // A BBS node in a child process, run as the engine's user where the engine
 // runs as the BBS's user (so that it may see the node's descriptors, as it
@@ -142,15 +132,10 @@ class HeldFilesBbs : public ::testing::TestWithParam<layout> {
  private:
   bool hand_to_bbs_user() {
     zt::tree_owners owners;
-    if (!zt::find_tree_owners(owners).empty() || !zt::why_not_as_bbs_user().empty()) return false;
-    programs = std::make_unique<zt::bbs_user_programs>(std::vector<std::string>{"zarno"});
-    if (!programs->ok() || chmod(tree.root().c_str(), 0755) != 0 ||
-        !zt::give_tree_to(tree.root(), owners.nobody, owners.nogroup)) {
-      return false;
-    }
+    if (!zt::hand_to_bbs_user(tree, list, programs, owners)) return false;
     node_uid = owners.nobody;
     node_gid = owners.nogroup;
-    return chown(list.c_str(), owners.daemon, owners.nogroup) == 0 && chmod(list.c_str(), 0664) == 0;
+    return true;
   }
 };
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bbs_tree.h"
+#include "files_bbs_layouts.h"
 #include "other_user.h"
 #include "tree_owners.h"
 
@@ -24,22 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class layout { plain, hard_linked, other_owner };
-
-const char* layout_name(layout l) {
-  switch (l) {
-    case layout::plain: return "plain";
-    case layout::hard_linked: return "hard_linked";
-    case layout::other_owner: return "other_owner";
-  }
-  return "?";
-}
+using zt::layout;
+using zt::layout_name;
+using zt::write_all;
 
 void pause_ms(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
-
-bool write_all(int fd, const std::string& bytes) {
-  return write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-}
 
 // One area whose first upload the archive tester holds until the BBS has
 // opened files.bbs (or 30 s have passed); it leaves a mark when it starts
@@ -106,15 +96,7 @@ class SlowArea : public ::testing::TestWithParam<layout> {
  private:
   bool hand_to_bbs_user() {
     zt::tree_owners owners;
-    if (!zt::find_tree_owners(owners).empty() || !zt::why_not_as_bbs_user().empty()) return false;
-    programs = std::make_unique<zt::bbs_user_programs>(std::vector<std::string>{"zarno"});
-    if (!programs->ok() || chmod(tree.root().c_str(), 0755) != 0 ||
-        !zt::give_tree_to(tree.root(), owners.nobody, owners.nogroup)) {
-      return false;
-    }
-    const uid_t bbs_uid = owners.daemon;
-    const gid_t gid = owners.nogroup;
-    return chown(list.c_str(), bbs_uid, gid) == 0 && chmod(list.c_str(), 0664) == 0;
+    return zt::hand_to_bbs_user(tree, list, programs, owners);
   }
 };
 

@@ -66,6 +66,7 @@ class bbs_tree {
   run_setup setup_at(long long now) const;
   // program_dir/zarno.
   std::string zarno_path() const { return program_dir_ + "/zarno"; }
+  const std::string& program_dir() const { return program_dir_; }
   // Runs the built zarno with these arguments in root() (or setup.work_dir).
   run_output run_zarno(const std::vector<std::string>& args) const;
   run_output run_zarno(const std::vector<std::string>& args, const run_setup& setup) const;
