@@ -1,4 +1,4 @@
-// The record of temporaries in flight: see os2base/temp_record.h.
+// The record of temporaries in flight: see tree/temp_record.h.
 //
 // The record file is appended to, one line per change, so that a kill
 // leaves at worst one cut line at its end, which is ignored:
@@ -11,7 +11,7 @@
 // identity is given: that file then lies under the temporary's name), G
 // gone. kind: f file, d directory, c complete content.
 // Paths are Linux paths of any bytes, each preceded by its length.
-#include "os2base/temp_record.h"
+#include "tree/temp_record.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -29,10 +29,10 @@
 #include "late_writers.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
-#include "os2base/tree_delete.h"
 #include "path_resolution.h"
 #include "sys_errors.h"
 #include "temp_record.h"
+#include "tree/tree_delete.h"
 
 namespace os2::detail {
 
