@@ -10,7 +10,7 @@
 #include "jpeg_comment_reader.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
-#include "os2base/private_temp.h"
+#include "tree/private_temp.h"
 #include "pmsupport/pm_program.h"
 #include "zncom_values.h"
 

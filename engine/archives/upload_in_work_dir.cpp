@@ -1,7 +1,7 @@
 #include "upload_in_work_dir.h"
 
 #include "work_dir.h"
-#include "os2base/upload_copy.h"
+#include "tree/upload_copy.h"
 
 namespace {
 

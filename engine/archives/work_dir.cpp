@@ -12,7 +12,7 @@
 #include "os2base/files.h"
 #include "os2base/modules.h"
 #include "os2base/process.h"
-#include "os2base/tree_delete.h"
+#include "tree/tree_delete.h"
 
 namespace {
 

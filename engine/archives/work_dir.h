@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "os2base/held_work_dir.h"
+#include "tree/held_work_dir.h"
 
 // Opens the work directory once, at the start of the run, and holds it:
 // every copy into it, every tool started in it and its purge go through

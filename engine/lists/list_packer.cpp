@@ -6,9 +6,9 @@
 #include "path_names.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
-#include "os2base/held_work_dir.h"
+#include "tree/held_work_dir.h"
 #include "os2base/process.h"
-#include "os2base/temp_twins.h"
+#include "tree/temp_twins.h"
 
 namespace {
 

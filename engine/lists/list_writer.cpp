@@ -10,7 +10,7 @@
 #include "os2base/console.h"
 #include "os2base/files.h"
 #include "os2base/drives.h"
-#include "os2base/tree_delete.h"
+#include "tree/tree_delete.h"
 #include "path_names.h"
 #include "znd_ad.h"
 

@@ -8,10 +8,10 @@
 #include "engine_state.h"
 #include "file_log.h"
 #include "os2base/drives.h"
-#include "os2base/same_place.h"
 #include "path_names.h"
 #include "profile_paths.h"
 #include "profilekeys/instdir.h"
+#include "tree/same_place.h"
 #include "znd_ad.h"
 
 namespace {

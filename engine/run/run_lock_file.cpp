@@ -5,13 +5,13 @@
 
 #include "console_util.h"
 #include "os2base/console.h"
-#include "os2base/dir_writers.h"
-#include "os2base/dirs_above.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
 #include "os2base/run_lock.h"
-#include "os2base/temp_record.h"
 #include "path_names.h"
+#include "tree/dir_writers.h"
+#include "tree/dirs_above.h"
+#include "tree/temp_record.h"
 #include "znd_ad.h"
 
 namespace {

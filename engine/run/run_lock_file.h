@@ -9,7 +9,7 @@
 // in one, "zarno.lck".
 std::string lock_path_for(std::string_view tmp);
 // The same for the record of the temporaries a run has in flight
-// (os2base/temp_record.h): "zarno.tmp" beside the lock file.
+// (tree/temp_record.h): "zarno.tmp" beside the lock file.
 std::string temp_record_path_for(std::string_view tmp);
 
 // Takes the lock and opens the record of temporaries beside it, or prints

@@ -1,9 +1,9 @@
 #include "tmpdir_guard.h"
 
 #include "boards_on_file.h"
-#include "os2base/dir_nesting.h"
-#include "os2base/dir_writers.h"
-#include "os2base/dirs_above.h"
+#include "tree/dir_nesting.h"
+#include "tree/dir_writers.h"
+#include "tree/dirs_above.h"
 #include "engine_state.h"
 #include "os2base/drives.h"
 #include "path_names.h"

@@ -33,6 +33,7 @@ pieces=(
   "the test support library|tests/support"
   "the comment editor's tests|comment/tests"
   "the tree-delete tool's tests|tools/dirpurge/*_test.cpp"
+  "the tests of working in a tree others own|platform/tree/tests"
   "the message library's tests|msglib/src/*_test.cpp"
 )
 failures=0

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "os2base/tree_delete.h"
+#include "tree/tree_delete.h"
 
 using os2::empty_tree;
 using os2::purge_result;

@@ -1,4 +1,4 @@
-#include "os2base/tree_delete.h"
+#include "tree/tree_delete.h"
 
 using os2::purge_result;
 using os2::purge_tree;

@@ -10,9 +10,9 @@
 #include <cstdarg>
 #include <vector>
 
-#include "../../tree/src/files_bbs_lease.h"
 #include "change_guard.h"
 #include "file_io.h"
+#include "files_bbs_lease.h"
 #include "link_trust.h"
 #include "name_cache.h"
 #include "open_watch.h"

@@ -9,7 +9,7 @@
 
 #include "os2base/directory_snapshot.h"
 #include "os2base/text_files.h"
-#include "os2base/tree_delete.h"
+#include "tree/tree_delete.h"
 #include "test_support.h"
 
 namespace {

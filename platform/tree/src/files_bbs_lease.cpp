@@ -8,10 +8,10 @@
 
 #include <cerrno>
 
-#include "../../os2base/src/file_io.h"
-#include "../../os2base/src/open_watch.h"
-#include "../../os2base/src/sys_errors.h"
+#include "file_io.h"
 #include "open_by_others.h"
+#include "open_watch.h"
+#include "sys_errors.h"
 
 namespace os2::detail {
 

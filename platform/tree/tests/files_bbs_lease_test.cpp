@@ -16,10 +16,10 @@
 #include <functional>
 #include <string>
 
-#include "../../os2base/src/file_replacement.h"
-#include "../../os2base/src/in_place_copy.h"
-#include "../../os2base/tests/test_support.h"
+#include "../src/file_replacement.h"
+#include "../src/in_place_copy.h"
 #include "os2base/text_files.h"
+#include "test_support.h"
 
 namespace {
 

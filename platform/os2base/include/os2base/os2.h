@@ -12,4 +12,4 @@
 #include "os2base/profile.h"
 #include "os2base/run_lock.h"
 #include "os2base/text_files.h"
-#include "os2base/tree_delete.h"
+#include "tree/tree_delete.h"

@@ -1,5 +1,5 @@
 // How the replacement routine makes its temporaries and tells the record
-// of temporaries in flight (os2base/temp_record.h) about them. While no
+// of temporaries in flight (tree/temp_record.h) about them. While no
 // record is kept, the temporaries are made the same way and nothing is
 // recorded.
 #pragma once

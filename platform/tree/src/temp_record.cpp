@@ -1,4 +1,6 @@
-// The record of temporaries in flight: see os2base/temp_record.h.
+// The record of temporaries in flight (see tree/temp_record.h): its lines,
+// written one per change and read back when a record is opened. What a
+// record names is put right in temp_record_cleanup.cpp.
 //
 // The record file is appended to, one line per change, so that a kill
 // leaves at worst one cut line at its end, which is ignored:
@@ -11,7 +13,7 @@
 // identity is given: that file then lies under the temporary's name), G
 // gone. kind: f file, d directory, c complete content.
 // Paths are Linux paths of any bytes, each preceded by its length.
-#include "os2base/temp_record.h"
+#include "tree/temp_record.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -25,31 +27,17 @@
 #include "file_io.h"
 #include "file_replacement.h"
 #include "held_registry.h"
-#include "in_place_copy.h"
-#include "late_writers.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
-#include "os2base/tree_delete.h"
 #include "path_resolution.h"
 #include "sys_errors.h"
 #include "temp_record.h"
+#include "temp_record_cleanup.h"
+#include "temp_record_entry.h"
 
 namespace os2::detail {
 
 namespace {
-
-enum class twin_kind : char { file = 'f', directory = 'd', complete = 'c' };
-
-struct twin {
-  twin_kind kind = twin_kind::file;
-  bool made = false;  // its identity is known
-  std::uint64_t device = 0, inode = 0;
-  std::string target;  // complete content: the file it is copied into
-  std::uint64_t target_device = 0, target_inode = 0;
-  std::string name;    // the bare name of the temporary
-  bool started = false;  // complete content: `start` is known
-  in_place_start start;
-};
 
 struct record {
   int fd = -1;
@@ -167,116 +155,6 @@ void note(char op, const std::string& path, const twin& t) {
   const std::string named = by_name(path);
   r.in_flight[named] = t;
   append(op, named, t);
-}
-
-// What the BBS appended to the target since the copy of the complete
-// content `in` started goes to the end of that content, which is then
-// recorded anew and copied in as a whole. false when it cannot be.
-bool take_in_appended(int in, const twin& t) {
-  if (!t.started) return true;  // recorded before lengths were: as it is
-  struct stat content;
-  if (fstat(in, &content) != 0 || static_cast<std::uint64_t>(content.st_size) < t.start.new_size) {
-    return false;
-  }
-  // Longer: a process killed while it put this right had taken lines in
-  // already, still in the target, which it had not touched yet.
-  if (static_cast<std::uint64_t>(content.st_size) > t.start.new_size) {
-    if (ftruncate(in, static_cast<off_t>(t.start.new_size)) != 0) return false;
-    content.st_size = static_cast<off_t>(t.start.new_size);
-  }
-  const int look = open(t.target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (look < 0) return false;
-  // Writers that have the target open are let finish first.
-  wait_for_writers_to_close(look);
-  struct stat now;
-  bool ok = fstat(look, &now) == 0;
-  const std::uint64_t size = ok ? static_cast<std::uint64_t>(now.st_size) : 0;
-  const std::uint64_t from = ok ? appended_from(look, in, t.start, size) : 0;
-  std::string appended;
-  if (ok && size > from) {
-    appended.resize(static_cast<std::size_t>(size - from));
-    ok = pread(look, appended.data(), appended.size(), static_cast<off_t>(from)) ==
-         static_cast<ssize_t>(appended.size());
-  }
-  close(look);
-  if (!ok || appended.empty()) return ok;
-  return pwrite(in, appended.data(), appended.size(), content.st_size) ==
-             static_cast<ssize_t>(appended.size()) &&
-         fsync(in) == 0;
-}
-
-// Complete content into its target, which must still be the file it was
-// being copied into; when every name of that file is gone, the content
-// becomes the file. false when the copy failed.
-bool copy_in(const std::string& path, const twin& t) {
-  struct stat dest;
-  if (stat(t.target.c_str(), &dest) != 0) {
-    if (errno != ENOENT || rename(path.c_str(), t.target.c_str()) != 0) return false;
-    note_removed(path);
-    note_created(t.target);
-    return true;
-  }
-  if (dest.st_dev == t.target_device && dest.st_ino == t.target_inode) {
-    const int in = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0) return false;
-    twin now = t;
-    copy_outcome outcome = copy_outcome::untouched;
-    // The BBS may append again while we start: its line is taken in anew.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      if (!take_in_appended(in, now)) break;
-      outcome = copy_content(in, t.target, durability::synced, [&](const in_place_start& start) {
-        now.started = true;
-        now.start = start;
-        return record_complete(path, in, t.target, start);
-      });
-      if (outcome != copy_outcome::written_meanwhile) break;
-    }
-    close(in);
-    if (outcome != copy_outcome::done) return false;
-  }
-  // Copied in, or the file was replaced as a whole since: not needed.
-  if (unlink(path.c_str()) == 0) note_removed(path);
-  return true;
-}
-
-// Puts right one temporary a record names, if what stands at its path is
-// still that temporary (anything else there is left alone). false only
-// when complete content could not be copied in.
-bool put_right(const std::string& path, const twin& t) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return true;  // renamed into place or removed
-  const bool is_dir = S_ISDIR(st.st_mode);
-  if (t.kind == twin_kind::directory ? !is_dir : !S_ISREG(st.st_mode)) return true;
-  bool gone = false;
-  if (!t.made) {
-    // Killed between planning and recording it: nothing was written into
-    // it yet, so only an empty one can be ours.
-    if (st.st_uid != geteuid()) return true;
-    gone = is_dir ? rmdir(path.c_str()) == 0 : st.st_size == 0 && unlink(path.c_str()) == 0;
-  } else if (st.st_dev == t.device && st.st_ino == t.inode) {
-    if (t.kind == twin_kind::complete) return copy_in(path, t);
-    gone = is_dir ? purge_tree(path) == purge_result::deleted : unlink(path.c_str()) == 0;
-  } else if (t.kind == twin_kind::file && t.target_inode != 0 && st.st_dev == t.target_device &&
-             st.st_ino == t.target_inode) {
-    // The old file the exchange put aside.
-    gone = unlink(path.c_str()) == 0;
-  }
-  if (gone) note_removed(path);
-  return true;
-}
-
-// Puts right all the record names, complete content first (it may lie in a
-// recorded directory); what cannot be is kept.
-void put_right_all(record& r) {
-  for (const twin_kind kind : {twin_kind::complete, twin_kind::file, twin_kind::directory}) {
-    for (auto it = r.in_flight.begin(); it != r.in_flight.end();) {
-      if (it->second.kind == kind && put_right(it->first, it->second)) {
-        it = r.in_flight.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
 }
 
 // The record file anew with only what is still recorded.
@@ -436,7 +314,7 @@ bool open_temp_record(std::string_view dos_path) {
   r.path = path;
   r.in_flight = std::move(left);
   if (!r.in_flight.empty()) {
-    detail::put_right_all(r);
+    detail::put_right_all(r.in_flight);
     detail::rewrite(r);
   }
   return true;
@@ -445,7 +323,7 @@ bool open_temp_record(std::string_view dos_path) {
 void close_temp_record() {
   detail::record& r = the_record();
   if (r.fd < 0) return;
-  detail::put_right_all(r);
+  detail::put_right_all(r.in_flight);
   if (r.in_flight.empty()) {
     unlink(r.path.c_str());
   } else {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "os2base/dir_nesting.h"
+#include "tree/dir_nesting.h"
 #include "test_support.h"
 
 namespace {

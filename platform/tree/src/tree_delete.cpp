@@ -6,7 +6,7 @@
 // down by opening a child and back up through "..", after checking that
 // ".." is still the directory it came from. A tree deeper than the limit
 // of open files is deleted like any other.
-#include "os2base/tree_delete.h"
+#include "tree/tree_delete.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "os2base/upload_copy.h"
+#include "tree/upload_copy.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "os2base/dir_writers.h"
+#include "tree/dir_writers.h"
 #include "test_support.h"
 
 namespace {

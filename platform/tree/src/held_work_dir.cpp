@@ -1,4 +1,4 @@
-#include "os2base/held_work_dir.h"
+#include "tree/held_work_dir.h"
 
 #include <fcntl.h>
 #include <limits.h>

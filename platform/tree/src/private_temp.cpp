@@ -1,4 +1,4 @@
-#include "os2base/private_temp.h"
+#include "tree/private_temp.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

@@ -1,13 +1,13 @@
 // The work directory held by a descriptor, the upload read once into it,
 // the tools started in it, and the check of the directories above it.
-#include "os2base/held_work_dir.h"
+#include "tree/held_work_dir.h"
 
 #include <sys/stat.h>
 
-#include "os2base/dirs_above.h"
 #include "os2base/drives.h"
 #include "os2base/process.h"
-#include "os2base/upload_copy.h"
+#include "tree/dirs_above.h"
+#include "tree/upload_copy.h"
 #include "test_support.h"
 
 namespace {

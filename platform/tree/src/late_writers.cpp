@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "../../tree/src/files_bbs_lease.h"
+#include "files_bbs_lease.h"
 #include "own_descriptors.h"
 
 namespace os2::detail {

@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <vector>
 
-#include "../../tree/src/files_bbs_lease.h"
 #include "change_guard.h"
+#include "files_bbs_lease.h"
 #include "late_writers.h"
 #include "open_watch.h"
 #include "sys_errors.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "os2base/same_place.h"
+#include "tree/same_place.h"
 #include "test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "os2base/same_place.h"
+#include "tree/same_place.h"
 
 #include <sys/stat.h>
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tree/src/open_by_others.h"
+#include "open_by_others.h"
 #include "own_descriptors.h"
 
 namespace os2::detail {

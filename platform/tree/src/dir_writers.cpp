@@ -1,4 +1,4 @@
-#include "os2base/dir_writers.h"
+#include "tree/dir_writers.h"
 
 #include <grp.h>
 #include <pwd.h>

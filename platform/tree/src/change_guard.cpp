@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <string>
 
-#include "../../tree/src/files_bbs_lease.h"
+#include "files_bbs_lease.h"
 #include "late_writers.h"
 #include "open_watch.h"
 

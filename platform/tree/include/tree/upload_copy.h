@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "os2base/held_work_dir.h"
+#include "tree/held_work_dir.h"
 
 namespace os2 {
 

@@ -1,4 +1,4 @@
-#include "os2base/temp_twins.h"
+#include "tree/temp_twins.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -9,10 +9,10 @@
 #include "file_replacement.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
-#include "os2base/tree_delete.h"
 #include "path_resolution.h"
 #include "sys_errors.h"
 #include "temp_record.h"
+#include "tree/tree_delete.h"
 #include "twin_removal.h"
 
 namespace os2 {

@@ -1,4 +1,4 @@
-#include "os2base/dirs_above.h"
+#include "tree/dirs_above.h"
 
 #include <limits.h>
 #include <stdlib.h>
@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "os2base/dir_writers.h"
+#include "tree/dir_writers.h"
 
 namespace os2 {
 

@@ -1,7 +1,7 @@
 // The record of temporaries in flight: what a process killed while it kept
 // the record left is put right by the next one that opens it, and nothing
 // the record does not name is touched, whatever its name.
-#include "os2base/temp_record.h"
+#include "tree/temp_record.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include "../src/temp_record.h"
 #include "os2base/drives.h"
 #include "os2base/files.h"
-#include "os2base/temp_twins.h"
 #include "os2base/text_files.h"
+#include "tree/temp_twins.h"
 #include "test_support.h"
 
 namespace {

@@ -18,7 +18,7 @@
 // Crash safety. The new content is first written completely to a temporary
 // "." + name + "." + six characters beside the target, made and removed
 // under the record of temporaries in flight where a program keeps one
-// (os2base/temp_record.h).
+// (tree/temp_record.h).
 // - Renamed: the finished temporary is renamed over the target; a kill at
 //   any point leaves the old or the new file whole, and at worst an
 //   unfinished temporary, which the record lets a later run remove.

@@ -1,4 +1,4 @@
-#include "os2base/dir_nesting.h"
+#include "tree/dir_nesting.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
