@@ -83,8 +83,10 @@ std::vector<named_file> run_files(const engine_state& state) {
 
 void guard_bad_dest(const engine_state& state) {
   const engine_settings& s = state.settings;
+  // Where BAD_DEST leads is looked up once, not again for every area.
+  const os2::file_place bad_dest = os2::place_of(s.BAD_DEST);
   for (const board_entry& board : boards_on_file(s)) {
-    if (!board.path.empty() && os2::same_place(s.BAD_DEST, board.path)) {
+    if (!board.path.empty() && os2::same_place(bad_dest, os2::place_of(board.path))) {
       badarea_msg(s.BAD_DEST.c_str(), without_trailing_backslash(board.path).c_str());
       terminate_run(5);
     }
