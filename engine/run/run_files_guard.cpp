@@ -7,6 +7,7 @@
 #include "console_util.h"
 #include "engine_state.h"
 #include "file_log.h"
+#include "files_bbs_reader.h"
 #include "os2base/drives.h"
 #include "path_names.h"
 #include "profile_paths.h"
@@ -64,17 +65,16 @@ std::vector<named_file> run_files(const engine_state& state) {
   for (const board_entry& board : boards_on_file(s)) {
     const std::string files_bbs =
         board.listpath.empty() ? board.path + "files.bbs" : board.listpath;
-    const std::string_view name = file_name_of(files_bbs);
-    const std::string directory = files_bbs.substr(0, files_bbs.size() - name.size());
-    std::string upper;
-    upcase_copy(name, upper);
     add("files.bbs", files_bbs, false);
-    add("files.bbs", directory + upper.substr(0, upper.find('.')) + ".BAK", false);
+    // Spelled as the area's work names it: the file that is written, and
+    // after the first run found by its exact name, without a pass over
+    // the area's directory for other spellings.
+    add("files.bbs", backup_path_for(files_bbs), false);
   }
   for (const std::string& dir : state.extra_dirs) {
     const std::string directory = dir.size() == 2 && dir[1] == ':' ? dir : dir + "\\";
     add("files.bbs", directory + "files.bbs", false);
-    add("files.bbs", directory + "FILES.BAK", false);
+    add("files.bbs", backup_path_for(directory + "files.bbs"), false);
   }
   return files;
 }
@@ -83,8 +83,10 @@ std::vector<named_file> run_files(const engine_state& state) {
 
 void guard_bad_dest(const engine_state& state) {
   const engine_settings& s = state.settings;
+  // Where BAD_DEST leads is looked up once, not again for every area.
+  const os2::file_place bad_dest = os2::place_of(s.BAD_DEST);
   for (const board_entry& board : boards_on_file(s)) {
-    if (!board.path.empty() && os2::same_place(s.BAD_DEST, board.path)) {
+    if (!board.path.empty() && os2::same_place(bad_dest, os2::place_of(board.path))) {
       badarea_msg(s.BAD_DEST.c_str(), without_trailing_backslash(board.path).c_str());
       terminate_run(5);
     }

@@ -113,16 +113,22 @@ namespace {
 // either of them: no other name costs a look at the disk.
 bool is_held_file(const std::string& dos_dir, const std::string& name, const std::string& held) {
   // Asked of every file of every area: the length first, without looking
-  // for the name in the path.
+  // for the name in the path; then the letters in place, without a copy of
+  // either name.
   if (name.empty() || name.size() > held.size()) return false;
   if (name.size() < held.size()) {
     const char before = held[held.size() - name.size() - 1];
     if (!is_path_separator(before) && before != ':') return false;
   }
-  std::string upper_name, upper_held;
-  upcase_copy(name, upper_name);
-  upcase_copy(file_name_of(held), upper_held);
-  return upper_name == upper_held && os2::same_file(dos_dir + name, held);
+  const std::string_view held_name = file_name_of(held);
+  if (name.size() != held_name.size()) return false;
+  const auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (upper(name[i]) != upper(held_name[i])) return false;
+  }
+  return os2::same_file(dos_dir + name, held);
 }
 }  // namespace
 

@@ -385,7 +385,7 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
        same("D:\\files\\UP\\files.bbs", "FULLLIST", "D:\\FILES\\UP\\files.bbs")},
       {"NEWLIST is the backup of a -P directory's files.bbs", {{"NEWLIST", "D:\\extra\\files.bak"}},
        {"-n", "7", "-P", "D:\\extra", "-I"},
-       same("D:\\extra\\files.bak", "NEWLIST", "D:\\extra\\FILES.BAK")},
+       same("D:\\extra\\files.bak", "NEWLIST", "D:\\extra\\files.bak")},
       {"SPECLIST is the run log", {{"SPECLIST", "D:\\logs\\VIRUS.LOG"}}, {"-S"},
        same("D:\\logs\\VIRUS.LOG", "SPECLIST", "D:\\logs\\virus.log")},
       {"board list is SYSFILE.DAT", {{"BOARDLIST", "D:\\bbs\\sysfile.dat"}}, {"-l"},
@@ -458,6 +458,33 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
     EXPECT_EQ(zt::read_bytes(tree.ini_path()), profile);
     for (const char* list : {"FULL.LST", "NEW.LST", "SPEC.LST", "TOP.LST", "BOARDS.LST", "FULL.ZIP"}) {
       EXPECT_FALSE(zt::file_exists(tree / ("lists/" + std::string(list)))) << list;
+    }
+  }
+}
+
+// Where files.bak and FILES.BAK both stand beside files.bbs, the run
+// writes its backup to files.bak: a list named so is refused, and one
+// named FILES.BAK is not the backup.
+TEST_F(WorkDirRun, TheBackupCheckedIsTheOneTheRunWrites) {
+  const std::string files_bbs = "CLEAN.ZIP [012] Kept with its counter\r\n";
+  add_zip("clean.zip", {{"readme.txt", "harmless"}});
+  ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", files_bbs));
+  for (const char* spelling : {"files.bak", "FILES.BAK"}) {
+    SCOPED_TRACE(spelling);
+    for (const char* backup : {"files.bak", "FILES.BAK"}) {
+      ASSERT_TRUE(zt::write_bytes(up + "/" + backup, "an earlier backup"));
+    }
+    tree.settings.text("NEWLIST", std::string("D:\\FILES\\UP\\") + spelling);
+    ASSERT_TRUE(tree.write());
+    const zt::run_output r = tree.run_zarno({"-n", "7"}, setup());
+    if (std::string(spelling) == "files.bak") {
+      EXPECT_EQ(r.exit_code, 5) << r.out << r.err;
+      EXPECT_NE(r.err.find("(NEWLIST) is also 'D:\\FILES\\UP\\files.bak'"), std::string::npos)
+          << r.err;
+      EXPECT_EQ(zt::read_bytes(up + "/files.bak"), "an earlier backup");
+    } else {
+      EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+      EXPECT_EQ(zt::read_bytes(up + "/files.bak"), files_bbs);
     }
   }
 }

@@ -78,9 +78,13 @@ bool change_guard::after() {
   if (old_fd_ < 0) return false;
   // No one can open the old file by its name any more: a writer of the BBS
   // that opened it before and waits for our lock gets it now and writes,
-  // and its line is taken in.
-  let_go_of_locks_on(old_fd_);
-  wait_for_writers_to_close(old_fd_, fence_ ? fence_->watch() : nullptr);
+  // and its line is taken in. A lease granted at once shows that no other
+  // process has it open for writing: then none waits for our locks, and
+  // this process's descriptors need not be searched for them.
+  if (!unwritten_now(old_fd_)) {
+    let_go_of_locks_on(old_fd_);
+    wait_for_writers_to_close(old_fd_, fence_ ? fence_->watch() : nullptr);
+  }
   // Its change time moved with the replacement itself; size and
   // modification time move only when it is written.
   const file_identity old = identity_of(old_fd_);

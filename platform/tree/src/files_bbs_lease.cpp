@@ -95,6 +95,12 @@ bool lease_wanted(int fd) {
   return fcntl(fd, F_GETLEASE) == F_UNLCK;
 }
 
+bool unwritten_now(int fd) {
+  if (take_read_lease(fd) != lease_taken::yes) return false;
+  give_back_lease(fd);
+  return true;
+}
+
 bool wait_until_unwritten(int fd, clock_type::time_point until, open_watch* watch) {
   for (;;) {
     switch (take_read_lease(fd)) {

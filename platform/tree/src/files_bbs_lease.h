@@ -40,6 +40,11 @@ void give_back_lease(int fd);
 // Whether someone waits to open the file of the lease held on `fd`.
 bool lease_wanted(int fd);
 
+// Whether a lease on the file open (read-only) as `fd` may be had at once,
+// given back at once: then no other process has it open for writing.
+// false also where no lease may be taken on it.
+bool unwritten_now(int fd);
+
 // Waits until no other process has the file open as `fd` (read-only, no
 // descriptor of this process open on it for writing) open for writing, at
 // most until `until`: a lease taken and given back at once where one may
