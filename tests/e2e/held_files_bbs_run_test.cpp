@@ -139,11 +139,6 @@ class HeldFilesBbs : public ::testing::TestWithParam<layout> {
   }
 };
 
-#define PREPARE_OR_SKIP(text)                                                         \
-  do {                                                                                \
-    if (!prepare(text)) GTEST_SKIP() << "needs root and nobody, daemon and nogroup"; \
-  } while (0)
-
 // A node keeps files.bbs open for writing across a run and appends its
 // line after it: the run leaves the area as it is, says so, and the line
 // is in files.bbs for the next run.

@@ -100,11 +100,6 @@ class SlowArea : public ::testing::TestWithParam<layout> {
   }
 };
 
-#define PREPARE_OR_SKIP(text)                                                         \
-  do {                                                                                \
-    if (!prepare(text)) GTEST_SKIP() << "needs root and nobody, daemon and nogroup"; \
-  } while (0)
-
 // The BBS opens files.bbs, waits for its exclusive flock (which the engine
 // holds shared while it works the area), seeks to the end and writes.
 TEST_P(SlowArea, ALineWrittenUnderAFlockTheEngineHeldIsKept) {

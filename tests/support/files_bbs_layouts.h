@@ -28,3 +28,10 @@ bool hand_to_bbs_user(const bbs_tree& tree, const std::string& files_bbs,
                       std::unique_ptr<bbs_user_programs>& programs, tree_owners& owners);
 
 }  // namespace zt
+
+// In a test fixture with a `bool prepare(const std::string& files_bbs)`
+// that lays the tree out: skips the test where this machine cannot.
+#define PREPARE_OR_SKIP(text)                                                         \
+  do {                                                                                \
+    if (!prepare(text)) GTEST_SKIP() << "needs root and nobody, daemon and nogroup"; \
+  } while (0)
