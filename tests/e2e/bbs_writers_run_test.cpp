@@ -76,6 +76,31 @@ bool same_file(int fd, const std::string& path) {
          open_one.st_ino == in_place.st_ino && open_one.st_dev == in_place.st_dev;
 }
 
+// The line in two writes a moment apart, as a BBS that writes its name and
+// its description one after the other.
+bool append_in_two_writes(int fd, const std::string& line) {
+  const std::size_t half = line.size() / 2;
+  const bool first = write_all(fd, line.substr(0, half));
+  pause_ms(1);
+  return first && write_all(fd, line.substr(half));
+}
+
+// files.bbs opened for appending and locked as the BBS locks it, once the
+// locked file is still the one at its name (a run may have replaced it
+// while the BBS waited); -1 when it cannot be opened or locked.
+int open_locked_in_place(const std::string& list) {
+  for (;;) {
+    const int fd = open(list.c_str(), O_WRONLY | O_APPEND);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX) != 0) {
+      close(fd);
+      return -1;
+    }
+    if (same_file(fd, list)) return fd;
+    close(fd);
+  }
+}
+
 // A BBS that opens files.bbs for writing while a run works the area: a
 // child process that waits for the backup the run makes once it has read
 // files.bbs, then opens it (waiting, where the run keeps writers out, until
@@ -253,28 +278,16 @@ bool upload(writer_kind kind, const std::string& area, const std::string& spare,
       close(fd);
       return ok;
     }
-    case writer_kind::flock_then_upload:
+    case writer_kind::flock_then_upload: {
       // Locked, checked to be the file in place, then the upload stored and
       // its line appended in two writes.
-      for (;;) {
-        const int fd = open(list.c_str(), O_WRONLY | O_APPEND);
-        if (fd < 0) return false;
-        if (flock(fd, LOCK_EX) != 0) {
-          close(fd);
-          return false;
-        }
-        if (!same_file(fd, list)) {
-          close(fd);
-          continue;
-        }
-        zt::write_bytes(file, "an upload");
-        const std::size_t half = line.size() / 2;
-        bool ok = write_all(fd, line.substr(0, half));
-        pause_ms(1);
-        ok = ok && write_all(fd, line.substr(half));
-        close(fd);
-        return ok;
-      }
+      const int fd = open_locked_in_place(list);
+      if (fd < 0) return false;
+      zt::write_bytes(file, "an upload");
+      const bool ok = append_in_two_writes(fd, line);
+      close(fd);
+      return ok;
+    }
     case writer_kind::kept_open:
       if (kept_fd < 0) kept_fd = open(list.c_str(), O_WRONLY | O_APPEND);
       zt::write_bytes(file, "an upload");
@@ -283,25 +296,12 @@ bool upload(writer_kind kind, const std::string& area, const std::string& spare,
       // Stored before the lock is had: a run may adopt it while the BBS
       // waits for the lock to write its line.
       zt::write_bytes(file, "an upload");
-      for (;;) {
-        const int fd = open(list.c_str(), O_WRONLY | O_APPEND);
-        if (fd < 0) return false;
-        if (flock(fd, LOCK_EX) != 0) {
-          close(fd);
-          return false;
-        }
-        if (!same_file(fd, list)) {  // replaced while we waited
-          close(fd);
-          continue;
-        }
-        const std::size_t half = line.size() / 2;
-        bool ok = write_all(fd, line.substr(0, half));
-        pause_ms(1);
-        ok = ok && write_all(fd, line.substr(half));
-        flock(fd, LOCK_UN);
-        close(fd);
-        return ok;
-      }
+      const int fd = open_locked_in_place(list);
+      if (fd < 0) return false;
+      const bool ok = append_in_two_writes(fd, line);
+      flock(fd, LOCK_UN);
+      close(fd);
+      return ok;
     }
     case writer_kind::renamed_copy: {
       const std::string copy = spare + "/files.new";
@@ -331,16 +331,6 @@ pid_t start_bbs(writer_kind kind, const std::string& area, const std::string& sp
 
 class BbsWriters : public ::testing::TestWithParam<std::tuple<writer_kind, layout>> {
  protected:
-  // Gives the tree to the BBS's user and files.bbs to another user of its
-  // group; the engine runs as the BBS's user. false when it cannot here.
-  bool hand_to_bbs_user(const std::string& files_bbs) {
-    zt::tree_owners owners;
-    if (!zt::hand_to_bbs_user(tree, files_bbs, programs, owners)) return false;
-    bbs_uid = owners.nobody;
-    bbs_gid = owners.nogroup;
-    return true;
-  }
-
   zt::run_output run(const std::vector<std::string>& args) const {
     if (programs) return programs->run("zarno", args, tree.setup());
     return tree.run_zarno(args);
@@ -369,11 +359,14 @@ TEST_P(BbsWriters, EveryUploadKeepsItsOwnLineWhileRunsFollowEachOther) {
   const std::string files_bbs = up + "/files.bbs";
   ASSERT_TRUE(zt::write_bytes(files_bbs, list));
   ASSERT_TRUE(tree.write());
-  if (how == layout::hard_linked) {
-    ASSERT_EQ(link(files_bbs.c_str(), (tree / "files.bbs.link").c_str()), 0);
-  }
-  if (how == layout::other_owner && !hand_to_bbs_user(files_bbs)) {
+  zt::tree_owners owners;
+  if (!zt::lay_out(how, tree, files_bbs, programs, owners)) {
+    ASSERT_NE(how, layout::hard_linked);
     GTEST_SKIP() << "needs root and nobody, daemon and nogroup";
+  }
+  if (how == layout::other_owner) {
+    bbs_uid = owners.nobody;
+    bbs_gid = owners.nogroup;
   }
 
   const int uploads = kind == writer_kind::seek_and_wait ? 20 : 60;

@@ -98,12 +98,13 @@ class HeldFilesBbs : public ::testing::TestWithParam<layout> {
 
   bool prepare(const std::string& files_bbs) {
     if (!zt::write_bytes(list, files_bbs) || !tree.write()) return false;
-    switch (GetParam()) {
-      case layout::plain: return true;
-      case layout::hard_linked: return link(list.c_str(), (tree / "files.bbs.link").c_str()) == 0;
-      case layout::other_owner: return hand_to_bbs_user();
+    zt::tree_owners owners;
+    if (!zt::lay_out(GetParam(), tree, list, programs, owners)) return false;
+    if (GetParam() == layout::other_owner) {
+      node_uid = owners.nobody;
+      node_gid = owners.nogroup;
     }
-    return false;
+    return true;
   }
 
   zt::run_output run() const {
@@ -128,15 +129,6 @@ class HeldFilesBbs : public ::testing::TestWithParam<layout> {
   std::unique_ptr<zt::bbs_user_programs> programs;  // other_owner: runs as nobody
   uid_t node_uid = 0;
   gid_t node_gid = 0;
-
- private:
-  bool hand_to_bbs_user() {
-    zt::tree_owners owners;
-    if (!zt::hand_to_bbs_user(tree, list, programs, owners)) return false;
-    node_uid = owners.nobody;
-    node_gid = owners.nogroup;
-    return true;
-  }
 };
 
 // A node keeps files.bbs open for writing across a run and appends its

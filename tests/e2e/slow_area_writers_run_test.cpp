@@ -55,13 +55,8 @@ class SlowArea : public ::testing::TestWithParam<layout> {
   // parameter says. false (with a skip) when this machine cannot.
   bool prepare(const std::string& files_bbs) {
     if (!zt::write_bytes(list, files_bbs) || !tree.write()) return false;
-    switch (GetParam()) {
-      case layout::plain: return true;
-      case layout::hard_linked:
-        return link(list.c_str(), (tree / "files.bbs.link").c_str()) == 0;
-      case layout::other_owner: return hand_to_bbs_user();
-    }
-    return false;
+    zt::tree_owners owners;
+    return zt::lay_out(GetParam(), tree, list, programs, owners);
   }
 
   zt::run_output run() const {
@@ -92,12 +87,6 @@ class SlowArea : public ::testing::TestWithParam<layout> {
   zt::bbs_tree tree;
   std::string up, list, mark, opened, tested;
   std::unique_ptr<zt::bbs_user_programs> programs;  // other_owner: runs as nobody
-
- private:
-  bool hand_to_bbs_user() {
-    zt::tree_owners owners;
-    return zt::hand_to_bbs_user(tree, list, programs, owners);
-  }
 };
 
 // The BBS opens files.bbs, waits for its exclusive flock (which the engine

@@ -33,4 +33,14 @@ bool hand_to_bbs_user(const bbs_tree& tree, const std::string& files_bbs,
          chmod(files_bbs.c_str(), 0664) == 0;
 }
 
+bool lay_out(layout how, const bbs_tree& tree, const std::string& files_bbs,
+             std::unique_ptr<bbs_user_programs>& programs, tree_owners& owners) {
+  switch (how) {
+    case layout::plain: return true;
+    case layout::hard_linked: return link(files_bbs.c_str(), (tree / "files.bbs.link").c_str()) == 0;
+    case layout::other_owner: return hand_to_bbs_user(tree, files_bbs, programs, owners);
+  }
+  return false;
+}
+
 }  // namespace zt

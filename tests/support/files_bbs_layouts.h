@@ -27,6 +27,12 @@ bool write_all(int fd, const std::string& bytes);
 bool hand_to_bbs_user(const bbs_tree& tree, const std::string& files_bbs,
                       std::unique_ptr<bbs_user_programs>& programs, tree_owners& owners);
 
+// Lays out `files_bbs`, already written, as `how` says: a second name
+// beside it (files.bbs.link) for hard_linked, the hand-over above for
+// other_owner. false when this cannot be done here.
+bool lay_out(layout how, const bbs_tree& tree, const std::string& files_bbs,
+             std::unique_ptr<bbs_user_programs>& programs, tree_owners& owners);
+
 }  // namespace zt
 
 // In a test fixture with a `bool prepare(const std::string& files_bbs)`

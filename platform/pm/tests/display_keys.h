@@ -31,5 +31,21 @@ inline void press_key(int keysym, int state = 0, const char* text = "") {
   settle();
 }
 
+// Schedules, for once a popup (a menu, a drop-down list) has opened and
+// grabbed the input, Down and then Enter in it; `opened` tells whether a
+// popup held the input by then.
+inline void down_and_enter_in_popup_later(bool* opened) {
+  Fl::add_timeout(0.3, [](void* data) {
+    *static_cast<bool*>(data) = Fl::grab() != nullptr;
+    for (int key : {FL_Down, FL_Enter}) {
+      Fl::e_keysym = Fl::e_original_keysym = key;
+      Fl::e_state = 0;
+      Fl::e_text = const_cast<char*>("");
+      Fl::e_length = 0;
+      if (Fl::grab()) Fl::handle(FL_KEYBOARD, Fl::grab());
+    }
+  }, opened);
+}
+
 // The model window whose widget has the display's keyboard focus.
 inline HWND focused() { return zpm::fltk::hwnd_of_widget(Fl::focus()); }

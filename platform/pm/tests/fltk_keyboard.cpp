@@ -149,16 +149,7 @@ TEST_F(MenuKeys, AltAndTheUnderlinedLetterChooseACommandItemOfTheBar) {
 TEST_F(MenuKeys, F10OpensTheFirstMenu) {
   HWND dlg = show_with_menu();
   bool opened = false;
-  Fl::add_timeout(0.3, [](void* data) {
-    *static_cast<bool*>(data) = Fl::grab() != nullptr;  // a menu holds the input
-    for (int key : {FL_Down, FL_Enter}) {
-      Fl::e_keysym = Fl::e_original_keysym = key;
-      Fl::e_state = 0;
-      Fl::e_text = const_cast<char*>("");
-      Fl::e_length = 0;
-      if (Fl::grab()) Fl::handle(FL_KEYBOARD, Fl::grab());
-    }
-  }, &opened);
+  down_and_enter_in_popup_later(&opened);
   press_key(FL_F + 10);
   EXPECT_TRUE(opened);
   EXPECT_EQ(heard(WM_COMMAND), (std::vector<event>{{WM_COMMAND, fixture::id_open, CMDSRC_MENU}}));
@@ -237,16 +228,7 @@ TEST_F(ListKeys, DropDownListByKeys) {
   press_key(FL_Down);
   EXPECT_EQ(selected(dlg, fixture::id_level), 0);
   bool opened = false;
-  Fl::add_timeout(0.3, [](void* data) {
-    *static_cast<bool*>(data) = Fl::grab() != nullptr;  // the list holds the input
-    for (int key : {FL_Down, FL_Enter}) {
-      Fl::e_keysym = Fl::e_original_keysym = key;
-      Fl::e_state = 0;
-      Fl::e_text = const_cast<char*>("");
-      Fl::e_length = 0;
-      if (Fl::grab()) Fl::handle(FL_KEYBOARD, Fl::grab());
-    }
-  }, &opened);
+  down_and_enter_in_popup_later(&opened);
   press_key(FL_Down, FL_ALT);
   EXPECT_TRUE(opened);
   EXPECT_EQ(selected(dlg, fixture::id_level), 1);
