@@ -69,6 +69,19 @@ bool write_all(int fd, const char* data, std::size_t length) {
   return true;
 }
 
+bool copy_all(int in, int out, off_t offset) {
+  std::vector<char> buf(1 << 16);
+  for (;;) {
+    const ssize_t n = offset < 0 ? ::read(in, buf.data(), buf.size())
+                                 : ::pread(in, buf.data(), buf.size(), offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!write_all(out, buf.data(), static_cast<std::size_t>(n))) return false;
+    if (offset >= 0) offset += n;
+  }
+}
+
 bool read_all(int fd, std::string& bytes) {
   std::vector<char> buf(1 << 16);
   for (;;) {

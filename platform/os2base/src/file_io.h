@@ -27,6 +27,11 @@ bool lock_for_sharing(int fd, share mode);
 // Writes all of `data`, retrying short writes and interruptions.
 bool write_all(int fd, const char* data, std::size_t length);
 
+// Copies from `in` to `out` to the end of `in`: from its current offset,
+// or from `offset` on (by pread, leaving `in`'s offset) when not negative.
+// false, with errno set, when a read or a write fails.
+bool copy_all(int in, int out, off_t offset = -1);
+
 // Reads the rest of the descriptor into `bytes`.
 bool read_all(int fd, std::string& bytes);
 

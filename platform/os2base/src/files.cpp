@@ -132,19 +132,9 @@ bool copy_file(std::string_view from, std::string_view to, durability how) {
   }
   detail::temp_beside out;
   if (!out.create(target, how, st.st_mode & 07777)) return false;
-  std::vector<char> buf(1 << 16);
-  for (;;) {
-    ssize_t n = ::read(in.get(), buf.data(), buf.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      set_file_error_from_errno();
-      return false;
-    }
-    if (n == 0) break;
-    if (!detail::write_all(out.fd(), buf.data(), static_cast<std::size_t>(n))) {
-      set_file_error_from_errno();
-      return false;
-    }
+  if (!detail::copy_all(in.get(), out.fd())) {
+    set_file_error_from_errno();
+    return false;
   }
   struct timespec times[2] = {st.st_atim, st.st_mtim};
   if (futimens(out.fd(), times) != 0) {

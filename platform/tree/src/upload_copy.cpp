@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <string>
-#include <vector>
 
 #include "file_io.h"
 #include "name_cache.h"
@@ -28,20 +27,6 @@ int unnamed_file_in(int dir_fd) {
   const int named = ::openat(dir_fd, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (named >= 0) ::unlinkat(dir_fd, name.c_str(), 0);
   return named;
-}
-
-// Copies from `in`, at `offset` onwards when not negative, to `out`.
-bool copy_bytes(int in, off_t offset, int out) {
-  std::vector<char> buf(1 << 16);
-  for (;;) {
-    const ssize_t n = offset < 0 ? ::read(in, buf.data(), buf.size())
-                                 : ::pread(in, buf.data(), buf.size(), offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    if (!detail::write_all(out, buf.data(), static_cast<std::size_t>(n))) return false;
-    if (offset >= 0) offset += n;
-  }
 }
 
 bool is_plain_name(const std::string& name) {
@@ -74,7 +59,7 @@ upload_copy::taken upload_copy::take(std::string_view from, const held_work_dir&
   }
   struct stat st {};
   const int out = dir.is_open() ? unnamed_file_in(dir.handle()) : -1;
-  const bool copied = out >= 0 && ::fstat(in, &st) == 0 && S_ISREG(st.st_mode) && copy_bytes(in, -1, out);
+  const bool copied = out >= 0 && ::fstat(in, &st) == 0 && S_ISREG(st.st_mode) && detail::copy_all(in, out);
   ::close(in);
   if (!copied) {
     if (out >= 0) ::close(out);
@@ -95,7 +80,7 @@ bool upload_copy::place(const held_work_dir& dir, const std::string& name) const
     return false;
   }
   const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(mtime_), 0}};
-  const bool ok = copy_bytes(fd_, 0, out) && ::futimens(out, times) == 0;
+  const bool ok = detail::copy_all(fd_, out, 0) && ::futimens(out, times) == 0;
   const bool closed = ::close(out) == 0;
   const std::string placed = dir.opened_path() + "/" + name;
   if (!ok || !closed) {
