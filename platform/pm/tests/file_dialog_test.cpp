@@ -4,6 +4,7 @@
 // changes into it, a file picked from the list fills the name field.
 #include <filesystem>
 #include <fstream>
+#include <stdlib.h>
 #include "headless_session.h"
 #include "os2base/drives.h"
 
@@ -15,8 +16,11 @@ class file_dialog_test : public headless_session {
  protected:
   void SetUp() override {
     headless_session::SetUp();
-    root_ = fs::temp_directory_path() / ("zpm_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(root_);
+    // A directory of its own: ctest runs the cases of this fixture side by
+    // side, and a shared name let one case delete another's files.
+    std::string made = (fs::temp_directory_path() / "zpm_files_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(made.data()), nullptr);
+    root_ = made;
     fs::create_directories(root_ / "sub");
     for (const char* name : {"nightly.zns", "weekly.zns", "notes.txt", "sub/inner.zns"})
       std::ofstream(root_ / name) << "x";
