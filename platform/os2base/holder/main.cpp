@@ -36,9 +36,12 @@ void report(int status_fd, int status) {
   close(status_fd);
 }
 
-void hold_window(const char* prompt) {
+void show_closing_line(const char* prompt) {
   std::printf("\n-- %s --", prompt[0] != '\0' ? prompt : "Press Enter to close this window");
   std::fflush(stdout);
+}
+
+void wait_for_enter() {
   int c;
   do {
     c = std::getchar();
@@ -62,8 +65,9 @@ int main(int argc, char** argv) {
 
   int errors[2];
   if (pipe2(errors, O_CLOEXEC) != 0) {
+    show_closing_line(prompt);
     report(status_fd, 127 << 8);
-    hold_window(prompt);
+    wait_for_enter();
     return 1;
   }
   pid_t pid = fork();
@@ -89,7 +93,10 @@ int main(int argc, char** argv) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }
+  // The closing line is in the window before the caller learns the
+  // status, so whatever the caller shows next finds it there.
+  show_closing_line(prompt);
   report(status_fd, status);
-  hold_window(prompt);
+  wait_for_enter();
   return 0;
 }
