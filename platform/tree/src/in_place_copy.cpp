@@ -14,6 +14,7 @@
 #include "files_bbs_lease.h"
 #include "late_writers.h"
 #include "open_watch.h"
+#include "watched_cut.h"
 #include "sys_errors.h"
 
 namespace os2::detail {
@@ -212,8 +213,8 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
 
   if (before_cut_hook) before_cut_hook(target);
   // Without a lease: a writer seen opening the file while the start was
-  // noted may have sought to the old end: it is let write and close, and
-  // its line found below; one that holds it on keeps it in use.
+  // noted may have sought to the old end: it is let write and close; one
+  // that holds it on keeps it in use.
   if (!leased && fence && fence->watch() && !fence->wait_for_writers(look)) {
     set_file_error(ERROR_SHARING_VIOLATION);
     return give_up(copy_outcome::in_use);
@@ -225,7 +226,13 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
     set_file_error(ERROR_SHARING_VIOLATION);
     return give_up(copy_outcome::written_meanwhile);
   }
-  bool ok = ftruncate(out, in.st_size) == 0;
+  // What a writer that opened just as the length changed wrote goes
+  // behind the content (never under a lease: no one opens meanwhile).
+  std::string foreign;
+  bool ok = leased || !fence
+                ? ftruncate(out, in.st_size) == 0
+                : set_length_watched(out, look, st.st_size, in.st_size, fence->watch(),
+                                     [&] { return fence->wait_for_writers(look); }, foreign);
   std::vector<char> buf(chunk);
   for (off_t at = 0; ok && at < in.st_size;) {
     const ssize_t n = pread(from, buf.data(), buf.size(), at);
@@ -238,6 +245,7 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
     ok = write_at(out, buf.data(), static_cast<std::size_t>(n), at);
     at += n;
   }
+  ok = ok && write_at(out, foreign.data(), foreign.size(), in.st_size);
   // The content's own time, as a rename would have brought it (copy_file
   // gives its copies the original's time). Only the owner may set a time:
   // written by another user of its group, the file keeps the time of the

@@ -1,10 +1,11 @@
 // Opens of a file by other processes: see open_watch.h.
 //
-// inotify names no process, so this process's own opens are told apart by
-// its own descriptors: what it has open of the file now against what it
-// had when the watch began. Identical events that follow each other
-// unread are merged into one; drain_open_watches() before and after each
-// of our own opens keeps an open by another from merging with ours.
+// inotify names no process, so the events alone count every descriptor:
+// ours and those /proc shows are taken off, and what is left is another
+// user's. Identical events that follow each other unread are merged into
+// one; drain_open_watches() before and after each of our own opens keeps
+// an open by another from merging with ours as far as it can, and /proc
+// is asked every time, so that a merge can hide another user's open only.
 #include "open_watch.h"
 
 #include <poll.h>
@@ -49,10 +50,29 @@ open_watch::open_watch(int fd) {
   const std::string path = "/proc/self/fd/" + std::to_string(fd);
   descriptor_ = inotify_add_watch(notify_, path.c_str(), IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE);
   if (descriptor_ < 0) return;
-  own_at_start_ = own_descriptors_of(device_, inode_);
-  // Opened before the watch began: their closes are to come.
-  const seen_opens before = opens_by_others(device_, inode_);
-  opens_less_closes_ = before.writers + before.readers;
+  take_baseline();
+}
+
+void open_watch::take_baseline() {
+  // A count of /proc is a moment's only when no event came while it was
+  // taken: a descriptor closed meanwhile would be missing from it and its
+  // close counted besides. A file that never keeps still that long counts
+  // the opens that came, not the closes: it is waited for rather than
+  // written over.
+  constexpr int tries = 5;
+  for (int attempt = 1;; ++attempt) {
+    drain();
+    opens_less_closes_ = 0;
+    const seen_opens seen = opens_by_others(device_, inode_);
+    open_at_baseline_ = own_descriptors_of(device_, inode_) + seen.writers + seen.readers;
+    int opens = 0, closes = 0;
+    count_events(opens, closes);
+    if (opens == 0 && closes == 0) return;
+    if (attempt == tries) {
+      opens_less_closes_ = opens;
+      return;
+    }
+  }
 }
 
 open_watch::~open_watch() {
@@ -61,8 +81,7 @@ open_watch::~open_watch() {
   if (notify_ >= 0) close(notify_);
 }
 
-void open_watch::drain() {
-  if (descriptor_ < 0) return;
+void open_watch::count_events(int& opens, int& closes) {
   alignas(inotify_event) char buf[4096];
   for (;;) {
     const ssize_t n = read(notify_, buf, sizeof buf);
@@ -70,24 +89,34 @@ void open_watch::drain() {
     for (ssize_t at = 0; at < n;) {
       const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
       at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-      if (e->mask & IN_OPEN) ++opens_less_closes_;
-      if (e->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) --opens_less_closes_;
+      if (e->mask & IN_OPEN) ++opens;
+      if (e->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) ++closes;
       if (e->mask & IN_IGNORED) gone_ = true;
     }
   }
 }
 
+void open_watch::drain() {
+  if (descriptor_ < 0) return;
+  int opens = 0, closes = 0;
+  count_events(opens, closes);
+  opens_less_closes_ += opens - closes;
+  opens_seen_ += opens;
+}
+
 int open_watch::writers() {
   if (descriptor_ < 0 || gone_) return opens_by_others(device_, inode_).writers;
   drain();
-  const int own_since = own_descriptors_of(device_, inode_) - own_at_start_;
-  const int others = opens_less_closes_ - own_since;
-  // Every open by another since the watch began, and before it as far as
-  // it can be seen, is counted: none left open, no need to look further.
-  if (others <= 0) return 0;
+  const int before_scan = opens_less_closes_;
   const seen_opens seen = opens_by_others(device_, inode_);
+  // What came while /proc was read: an open that the reading had passed
+  // by is in the events alone, a close in the events and maybe the
+  // reading too. The greater count is the one that misses neither.
+  drain();
+  const int counted = std::max(before_scan, opens_less_closes_);
   // Opens /proc does not show: of another user, in any mode.
-  const int unseen = others - seen.writers - seen.readers;
+  const int unseen = open_at_baseline_ + counted - own_descriptors_of(device_, inode_) -
+                     seen.writers - seen.readers;
   return seen.writers + std::max(0, unseen);
 }
 

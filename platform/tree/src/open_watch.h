@@ -1,10 +1,12 @@
 // Opens and closes of one file by other processes, where nothing else
 // tells them: a file of another owner, taken without root, on which this
-// process may take no lease. The watch begins before the file is read and
-// counts the opens of other processes then visible in /proc (those of
-// this process's own user), so that a BBS node that held the file from
-// before is told from one that opens it later. Each watch has its own
-// inotify instance: its counts belong to that one file.
+// process may take no lease. /proc shows the descriptors of processes of
+// this process's own user exactly, whenever it is asked; the opens of
+// other users are counted from inotify's events against a count of every
+// descriptor on the file taken at a moment when no event came, so that a
+// close of an open from before the watch is never set against a later
+// one. Each watch has its own inotify instance: its counts belong to that
+// one file.
 #pragma once
 #include <sys/types.h>
 
@@ -23,22 +25,36 @@ class open_watch {
   // false when inotify could not watch the file: then only /proc tells.
   bool active() const { return descriptor_ >= 0; }
   // Descriptors of other processes that may be open for writing: those
-  // /proc shows open for writing, and every open seen since the watch
-  // began that /proc does not account for (another user's, whose mode
-  // inotify does not tell).
+  // /proc shows open for writing now, and every open the events show that
+  // /proc does not account for (another user's, whose mode inotify does
+  // not tell).
   int writers();
   // Waits until writers() is 0, at most until `until`; true when so.
   bool wait_for_writers(std::chrono::steady_clock::time_point until);
   // Reads what inotify has seen so far.
   void drain();
+  // How many opens (ours too) have been read so far: a mark to ask
+  // opened_since() about.
+  int opens_seen() const { return opens_seen_; }
+  // Whether anyone opened the file since opens_seen() was `mark`.
+  bool opened_since(int mark) {
+    drain();
+    return opens_seen_ > mark;
+  }
 
  private:
   dev_t device_ = 0;
   ino_t inode_ = 0;
   int notify_ = -1;
   int descriptor_ = -1;
-  int own_at_start_ = 0;
-  int opens_less_closes_ = 0;  // by anyone, since the watch began
+  // Takes the count every later one starts from.
+  void take_baseline();
+  // Reads the events that came, adding up the opens and the closes.
+  void count_events(int& opens, int& closes);
+
+  int open_at_baseline_ = 0;   // ours and those /proc showed, then
+  int opens_less_closes_ = 0;  // by anyone, since the baseline
+  int opens_seen_ = 0;
   bool gone_ = false;           // the file was removed
 };
 
