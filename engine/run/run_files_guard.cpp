@@ -30,7 +30,34 @@ struct named_file {
   std::string path;  // DOS path
   bool written;      // this run writes it
   os2::file_place place;
+  bool backup = false;  // an area's backup: its place is looked up when needed
 };
+
+// The DOS path of the directory a file's DOS path names it in.
+std::string directory_part(const std::string& dos_path) {
+  return dos_path.substr(0, file_name_start(dos_path));
+}
+
+// An area's backup is looked for in any spelling, which takes a pass over
+// the area's directory while the file is not there yet (the first night).
+// Only a written file that lies in that directory, or has other names, may
+// be it: the others are told apart without the pass.
+void place_backups(std::vector<named_file>& files) {
+  std::vector<os2::file_home> written_homes;
+  for (const named_file& file : files) {
+    if (file.written) written_homes.push_back(os2::home_of(file.path));
+  }
+  for (named_file& file : files) {
+    if (!file.backup) continue;
+    const os2::file_place dir = os2::place_of(directory_part(file.path));
+    for (const os2::file_home& home : written_homes) {
+      if (home.other_names || os2::same_place(home.dir, dir)) {
+        file.place = os2::place_of(file.path);
+        break;
+      }
+    }
+  }
+}
 
 std::vector<named_file> run_files(const engine_state& state) {
   const engine_settings& s = state.settings;
@@ -38,6 +65,9 @@ std::vector<named_file> run_files(const engine_state& state) {
   std::vector<named_file> files;
   const auto add = [&](const std::string& key, const std::string& path, bool written) {
     if (!path.empty()) files.push_back({key, path, written, os2::place_of(path)});
+  };
+  const auto add_backup = [&](const std::string& path) {
+    if (!path.empty()) files.push_back({"files.bbs", path, false, {}, true});
   };
   const bool lists = !o.boards_off;
   if (lists && o.full_list) {
@@ -69,13 +99,14 @@ std::vector<named_file> run_files(const engine_state& state) {
     // Spelled as the area's work names it: the file that is written, and
     // after the first run found by its exact name, without a pass over
     // the area's directory for other spellings.
-    add("files.bbs", backup_path_for(files_bbs), false);
+    add_backup(backup_path_for(files_bbs));
   }
   for (const std::string& dir : state.extra_dirs) {
     const std::string directory = dir.size() == 2 && dir[1] == ':' ? dir : dir + "\\";
     add("files.bbs", directory + "files.bbs", false);
-    add("files.bbs", backup_path_for(directory + "files.bbs"), false);
+    add_backup(backup_path_for(directory + "files.bbs"));
   }
+  place_backups(files);
   return files;
 }
 

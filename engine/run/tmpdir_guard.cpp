@@ -43,10 +43,11 @@ std::vector<std::string> bbs_directories(const engine_state& state) {
 }  // namespace
 
 std::string first_dir_held(const std::string& linux_tmpdir, const std::vector<std::string>& dos_dirs) {
-  for (const std::string& dir : dos_dirs) {
-    if (os2::is_or_holds(linux_tmpdir, os2::to_linux(dir))) return dir;
-  }
-  return "";
+  std::vector<std::string> linux_dirs;
+  linux_dirs.reserve(dos_dirs.size());
+  for (const std::string& dir : dos_dirs) linux_dirs.push_back(os2::to_linux(dir));
+  const std::size_t held = os2::first_held(linux_tmpdir, linux_dirs);
+  return held == os2::no_dir_held ? "" : dos_dirs[held];
 }
 
 namespace {

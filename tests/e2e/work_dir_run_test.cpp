@@ -365,11 +365,14 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
            "' !!\nOne would be written over or deleted with the other: change config !!\n";
   };
   const std::vector<std::string> extra = {"-P", "D:\\extra", "-I"};
+  // How lists/LINKED.LST reaches the area's backup, made before the run.
+  enum class linked { no, symbolic, hard };
   const struct {
     const char* what;
     std::vector<std::pair<std::string, std::string>> texts;  // settings
     std::vector<std::string> args;
     std::string error;
+    linked backup_link = linked::no;
   } cases[] = {
       {"TMPDIR is BAD_DEST", {{"TMPDIR", "D:\\bad"}}, {}, holds("D:\\bad", "D:\\bad")},
       {"TMPDIR is VIRLOG's directory", {{"TMPDIR", "D:\\logs"}}, {}, holds("D:\\logs", "D:\\logs")},
@@ -408,6 +411,13 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
        same("D:\\lists\\back\\FULL.ZIP", "FULLBACK", "D:\\lists\\back\\FULL.ZIP")},
       {"a list's backup is its own archive", {{"FULLBACK", "D:\\lists"}}, {"-f"},
        same("D:\\lists\\FULL.ZIP", "FULLPACKED", "D:\\lists\\FULL.ZIP")},
+      {"NEWLIST is an area's backup not made yet", {{"NEWLIST", "D:\\files\\UP\\FILES.BAK"}},
+       {"-n", "7"}, same("D:\\files\\UP\\FILES.BAK", "NEWLIST", "D:\\FILES\\UP\\files.bak")},
+      {"NEWLIST is a link to an area's backup", {{"NEWLIST", "D:\\lists\\LINKED.LST"}}, {"-n", "7"},
+       same("D:\\lists\\LINKED.LST", "NEWLIST", "D:\\FILES\\UP\\files.bak"), linked::symbolic},
+      {"NEWLIST is another name of an area's backup", {{"NEWLIST", "D:\\lists\\LINKED.LST"}},
+       {"-n", "7"}, same("D:\\lists\\LINKED.LST", "NEWLIST", "D:\\FILES\\UP\\files.bak"),
+       linked::hard},
   };
   const std::string files_bbs = "CLEAN.ZIP [012] Kept with its counter\r\n";
   const std::string extra_files_bbs = "OTHER.ZIP [003] In a directory given with -P\r\n";
@@ -420,6 +430,16 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
     fs::remove_all(tree / "extra");
     add_zip("clean.zip", {{"readme.txt", "harmless"}});
     ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", files_bbs));
+    fs::remove(tree / "lists/LINKED.LST");
+    if (c.backup_link != linked::no) {
+      ASSERT_TRUE(zt::write_bytes(up + "/files.bak", "an earlier backup"));
+      fs::create_directories(tree / "lists");
+      if (c.backup_link == linked::symbolic) {
+        fs::create_symlink(up + "/files.bak", tree / "lists/LINKED.LST");
+      } else {
+        fs::create_hard_link(up + "/files.bak", tree / "lists/LINKED.LST");
+      }
+    }
     ASSERT_TRUE(zt::write_bytes(tree / "extra/other.zip", "an upload"));
     ASSERT_TRUE(zt::write_bytes(tree / "extra/files.bbs", extra_files_bbs));
     ASSERT_TRUE(zt::write_bytes(tree / "extra/FILES.BAK", extra_files_bbs));
@@ -445,7 +465,11 @@ TEST_F(WorkDirRun, SettingsThatWouldDeleteBbsFilesAreRefused) {
     EXPECT_EQ(r.err, c.error);
     EXPECT_EQ(zt::read_bytes(up + "/files.bbs"), files_bbs);
     EXPECT_TRUE(zt::file_exists(up + "/clean.zip"));
-    EXPECT_FALSE(zt::file_exists(up + "/files.bak"));
+    if (c.backup_link == linked::no) {
+      EXPECT_FALSE(zt::file_exists(up + "/files.bak"));
+    } else {
+      EXPECT_EQ(zt::read_bytes(up + "/files.bak"), "an earlier backup");
+    }
     EXPECT_EQ(zt::read_bytes(tree / "extra/files.bbs"), extra_files_bbs);
     EXPECT_EQ(zt::read_bytes(tree / "extra/FILES.BAK"), extra_files_bbs);
     EXPECT_TRUE(zt::file_exists(tree / "extra/other.zip"));

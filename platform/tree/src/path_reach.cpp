@@ -10,7 +10,38 @@ namespace {
 constexpr int reach_flags = O_PATH | O_CLOEXEC;
 }  // namespace
 
+bool reached_path::reach_at_once(const std::string& linux_path) {
+  const int whole = ::open(linux_path.empty() ? "." : linux_path.c_str(), reach_flags);
+  struct stat st {};
+  if (whole < 0 || ::fstat(whole, &st) != 0) {
+    if (whole >= 0) ::close(whole);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    dir_ = whole;
+    return true;
+  }
+  // A file: the directory its last name was found in, reached as the
+  // names before it lead.
+  const std::size_t slash = linux_path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? linux_path : linux_path.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") {
+    ::close(whole);
+    return false;
+  }
+  const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : linux_path.substr(0, slash);
+  dir_ = ::open(parent.c_str(), reach_flags | O_DIRECTORY);
+  if (dir_ < 0) {
+    ::close(whole);
+    return false;
+  }
+  file_ = whole;
+  return true;
+}
+
 reached_path::reached_path(const std::string& linux_path) {
+  // Most paths exist whole: one open finds what the walk would.
+  if (reach_at_once(linux_path)) return;
   dir_ = ::open(!linux_path.empty() && linux_path[0] == '/' ? "/" : ".", reach_flags | O_DIRECTORY);
   if (dir_ < 0) return;
   std::size_t at = 0;

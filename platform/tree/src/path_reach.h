@@ -26,6 +26,10 @@ class reached_path {
   const std::vector<std::string>& rest() const { return rest_; }
 
  private:
+  // Opens the whole path at once; false (nothing held) when some part of
+  // it does not exist.
+  bool reach_at_once(const std::string& linux_path);
+
   int dir_ = -1;
   int file_ = -1;
   std::vector<std::string> rest_;

@@ -32,4 +32,18 @@ inline bool same_place(std::string_view dos_a, std::string_view dos_b) {
   return same_place(place_of(dos_a), place_of(dos_b));
 }
 
+// Where the final name of what a DOS-form path leads to lies: the
+// directory that holds it (a link followed to its target's directory), or
+// for a path that does not exist (yet), the place of the directory it
+// would be made in. A file with other names (hard links) may be met in any
+// directory. So a file whose home is not a directory is none of that
+// directory's files, and that directory's names need not be looked
+// through to tell.
+struct file_home {
+  file_place dir;
+  bool other_names = false;
+};
+
+file_home home_of(std::string_view dos_path);
+
 }  // namespace os2
