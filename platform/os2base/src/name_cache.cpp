@@ -43,6 +43,37 @@ int compare_ignoring_case(std::string_view a, std::string_view b) {
 
 namespace {
 
+// The first 16 bytes of a name's listing key (ASCII letters upper-cased),
+// big-endian, with the key's length: two names compare as their keys do
+// from these alone unless the 16 bytes are equal and one is longer. An
+// 8.3 name never is: a sort or a search over a directory's names then
+// compares two pairs of integers instead of two strings a byte at a time.
+struct key_prefix {
+  std::uint64_t high = 0, low = 0;
+  std::size_t size = 0;
+};
+
+key_prefix prefix_of(std::string_view name) {
+  key_prefix key;
+  key.size = name.size();
+  for (std::size_t i = 0; i < 16; ++i) {
+    const std::uint64_t byte = i < name.size() ? upper_bytes[static_cast<unsigned char>(name[i])] : 0;
+    (i < 8 ? key.high : key.low) |= byte << (8 * (7 - i % 8));
+  }
+  return key;
+}
+
+// As compare_ignoring_case(a_name, b_name); a and b their prefixes.
+int compare_prefixed(const key_prefix& a, std::string_view a_name, const key_prefix& b,
+                     std::string_view b_name) {
+  if (a.high != b.high) return a.high < b.high ? -1 : 1;
+  if (a.low != b.low) return a.low < b.low ? -1 : 1;
+  // A name holds no NUL: with equal prefixes, two keys of 16 bytes or
+  // fewer are one.
+  if (a.size <= 16 && b.size <= 16) return 0;
+  return compare_ignoring_case(a_name, b_name);
+}
+
 // The items of `sorted` (in listing order) whose names equal `name` but
 // for letter case: they lie side by side.
 template <class Item>
@@ -68,7 +99,10 @@ struct change {
 // Both in listing order.
 class listing {
  public:
-  explicit listing(listed_entries read) : read_(std::move(read)) {}
+  explicit listing(listed_entries read) : read_(std::move(read)) {
+    keys_.reserve(read_->size());
+    for (const dir_entry& entry : *read_) keys_.push_back(prefix_of(entry.name));
+  }
 
   const std::vector<dir_entry>* read() const { return read_.get(); }
 
@@ -102,7 +136,7 @@ class listing {
 
   std::optional<spelling> look_up_on_disk(std::string_view name) const {
     const auto [made, made_end] = same_but_for_case(changes_, name);
-    const auto [listed, listed_end] = same_but_for_case(*read_, name);
+    const auto [listed, listed_end] = listed_but_for_case(name);
     const auto change_of = [&, made = made, made_end = made_end](std::string_view spelled) {
       for (auto c = made; c != made_end; ++c) {
         if (c->name == spelled) return &*c;
@@ -143,7 +177,31 @@ class listing {
   }
 
  private:
+  // same_but_for_case() over the reading, by the names' prefixes.
+  std::pair<std::vector<dir_entry>::const_iterator, std::vector<dir_entry>::const_iterator>
+  listed_but_for_case(std::string_view name) const {
+    const key_prefix wanted = prefix_of(name);
+    const auto before = [&](std::size_t at) {
+      return compare_prefixed(keys_[at], (*read_)[at].name, wanted, name);
+    };
+    std::size_t first = 0, count = read_->size();
+    while (count > 0) {
+      const std::size_t half = count / 2;
+      if (before(first + half) < 0) {
+        first += half + 1;
+        count -= half + 1;
+      } else {
+        count = half;
+      }
+    }
+    std::size_t last = first;
+    while (last < read_->size() && before(last) == 0) ++last;
+    const auto begin = read_->begin();
+    return {begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(last)};
+  }
+
   listed_entries read_;
+  std::vector<key_prefix> keys_;  // of the reading's names, side by side with them
   std::vector<change> changes_;
   mutable std::unique_ptr<dos_name_index> dos_names_;  // made at the first lookup that needs it
 };
@@ -161,14 +219,6 @@ std::string unheld_kept;
 // another in one directory, need not search the map each time. Reset
 // whenever a listing is dropped.
 auto last_used = cache.end();
-
-// `name` as listed_before compares it first: ASCII letters upper-cased.
-// Names whose keys are equal differ only in letter case.
-std::string listing_key(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) c = static_cast<char>(upper_bytes[static_cast<unsigned char>(c)]);
-  return key;
-}
 
 // Keeps `read` as the listing of `dir`; a directory not held takes the
 // place of the one kept before. The cache must be held.
@@ -215,18 +265,18 @@ listing* load_listing(const std::string& dir) {
 
 }  // namespace
 
-// Positions are sorted by upper-cased keys made once, so that each
-// comparison is a plain one and each entry is moved once instead of at
-// every step of the sort.
+// Positions are sorted by the prefixes of upper-cased keys made once, so
+// that most comparisons are of integers and each entry is moved once
+// instead of at every step of the sort.
 std::vector<dir_entry> in_listing_order(std::vector<dir_entry>& found) {
-  std::vector<std::string> keys;
+  std::vector<key_prefix> keys;
   keys.reserve(found.size());
-  for (const dir_entry& entry : found) keys.push_back(listing_key(entry.name));
+  for (const dir_entry& entry : found) keys.push_back(prefix_of(entry.name));
   std::vector<std::uint32_t> order(found.size());
   std::iota(order.begin(), order.end(), 0u);
   // Strings compare bytes as unsigned, the shorter first, as listed_before.
   std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    const int by_key = keys[a].compare(keys[b]);
+    const int by_key = compare_prefixed(keys[a], found[a].name, keys[b], found[b].name);
     return by_key != 0 ? by_key < 0 : found[a].name < found[b].name;
   });
   std::vector<dir_entry> sorted;
