@@ -113,6 +113,8 @@ std::vector<os2::dir_entry> entries_named_as_list(const current_area& area) {
   std::vector<os2::dir_entry> named;
   std::string upper;
   for (const os2::dir_entry& entry : entries) {
+    // Upper-casing keeps the length: most names are told apart by it.
+    if (entry.dos_name().size() != area.list_name.size()) continue;
     upcase_copy(entry.dos_name(), upper);
     if (upper == area.list_name) named.push_back(entry);
   }

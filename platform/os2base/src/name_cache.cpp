@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <numeric>
@@ -54,13 +55,15 @@ struct key_prefix {
 };
 
 key_prefix prefix_of(std::string_view name) {
-  key_prefix key;
-  key.size = name.size();
-  for (std::size_t i = 0; i < 16; ++i) {
-    const std::uint64_t byte = i < name.size() ? upper_bytes[static_cast<unsigned char>(name[i])] : 0;
-    (i < 8 ? key.high : key.low) |= byte << (8 * (7 - i % 8));
-  }
-  return key;
+  unsigned char bytes[16] = {};
+  std::memcpy(bytes, name.data(), std::min<std::size_t>(name.size(), sizeof bytes));
+  for (unsigned char& byte : bytes) byte = upper_bytes[byte];
+  const auto big_endian = [&](std::size_t from) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < 8; ++i) value = value << 8 | bytes[from + i];
+    return value;
+  };
+  return key_prefix{big_endian(0), big_endian(8), name.size()};
 }
 
 // As compare_ignoring_case(a_name, b_name); a and b their prefixes.
