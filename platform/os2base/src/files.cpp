@@ -51,10 +51,15 @@ class fd_guard {
 
 file_status query_file_info(std::string_view dos_path) {
   file_status status;
-  std::string path = mapped(dos_path);
+  // Relative to the held directory's descriptor: cheaper than its
+  // /proc/self/fd path, asked for every file of every area.
+  const detail::located at = detail::locate(dos_path);
+  if (!at.found()) {
+    set_file_error(ERROR_PATH_NOT_FOUND);
+    return status;
+  }
   struct stat st;
-  if (path.empty()) return status;
-  if (stat(path.c_str(), &st) != 0) {
+  if (fstatat(at.dir, at.at_name(), &st, 0) != 0) {
     set_file_error_from_errno();
     return status;
   }
@@ -97,9 +102,11 @@ bool is_directory(std::string_view dos_path) {
 }
 
 bool same_file(std::string_view dos_a, std::string_view dos_b) {
-  const std::string a = mapped(dos_a), b = mapped(dos_b);
+  const detail::located a = detail::locate(dos_a), b = detail::locate(dos_b);
   struct stat sa, sb;
-  if (a.empty() || b.empty() || lstat(a.c_str(), &sa) != 0 || lstat(b.c_str(), &sb) != 0) {
+  if (!a.found() || !b.found() || fstatat(a.dir, a.at_name(), &sa, AT_SYMLINK_NOFOLLOW) != 0 ||
+      fstatat(b.dir, b.at_name(), &sb, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (!a.found() || !b.found()) set_file_error(ERROR_PATH_NOT_FOUND);
     return false;
   }
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
