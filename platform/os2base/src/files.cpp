@@ -16,6 +16,7 @@
 #include "os2base/drives.h"
 #include "path_resolution.h"
 #include "sys_errors.h"
+#include "local_stat.h"
 
 namespace os2 {
 
@@ -132,7 +133,7 @@ bool copy_file(std::string_view from, std::string_view to, durability how) {
   // reached twice): the caller would take the copy for a second file and
   // may delete the source.
   struct stat existing;
-  if (stat(target.c_str(), &existing) == 0 && existing.st_dev == st.st_dev &&
+  if (detail::local_stat(target, &existing, 0) == 0 && existing.st_dev == st.st_dev &&
       existing.st_ino == st.st_ino) {
     detail::set_file_error(ERROR_SHARING_VIOLATION);
     return false;

@@ -15,6 +15,7 @@
 #include "os2base/dos_names.h"
 #include "held_registry.h"
 #include "os2base/drives.h"
+#include "local_stat.h"
 
 namespace os2::detail {
 
@@ -306,7 +307,7 @@ found_entry find_listed_entry(const std::string& dir, std::string_view name,
     // A directory neither held nor listed: the exact name without reading
     // the directory (an exact match comes first anyway), else one pass
     // over it that keeps nothing.
-    if (lstat(join_linux_path(dir, name).c_str(), &st) == 0) {
+    if (local_stat(join_linux_path(dir, name), &st, AT_SYMLINK_NOFOLLOW) == 0) {
       found.spelled = std::string(name);
     } else if (DIR* d = opendir(dir.c_str())) {
       found.spelled = first_spelling(d, name);
@@ -329,7 +330,7 @@ found_entry find_listed_entry(const std::string& dir, std::string_view name,
   }
   // Another process may have made it since the listing was read, or the
   // directory may be searchable but not readable.
-  if (lstat(join_linux_path(dir, name).c_str(), &st) == 0) {
+  if (local_stat(join_linux_path(dir, name), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     found.spelled = std::string(name);
     if (l != nullptr) l->set(*found.spelled, true);
   }

@@ -19,6 +19,7 @@
 #include "os2base/drives.h"
 #include "path_resolution.h"
 #include "sys_errors.h"
+#include "local_stat.h"
 
 namespace os2 {
 
@@ -103,7 +104,7 @@ bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
     int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
                 detail::follow_flag(p_->path) | (how == mode::append ? O_APPEND : 0);
     struct stat before;
-    bool existed = stat(p_->path.c_str(), &before) == 0;
+    bool existed = detail::local_stat(p_->path, &before, 0) == 0;
     p_->fd = ::open(p_->path.c_str(), flags, 0666);
     if (p_->fd < 0) {
       detail::refused_link_as_denied();

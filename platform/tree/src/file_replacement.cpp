@@ -18,6 +18,7 @@
 #include "path_resolution.h"
 #include "sys_errors.h"
 #include "temp_record.h"
+#include "local_stat.h"
 
 namespace os2::detail {
 
@@ -43,7 +44,7 @@ bool refuse(int err) {
 // would decide; also true for a file that is not there.
 bool may_replace(const std::string& path) {
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? true : refuse(errno);
+  if (local_stat(path, &st, 0) != 0) return errno == ENOENT ? true : refuse(errno);
   if (!S_ISREG(st.st_mode)) return refuse(EACCES);
   // Root may write anything; a file without any write bit is read-only all
   // the same, as the read-only attribute was.
@@ -90,7 +91,7 @@ bool follow_links(const std::string& path, std::string& final_path) {
   std::string current = path;
   for (int hop = 0; hop < max_link_hops; ++hop) {
     struct stat st;
-    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+    if (local_stat(current, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode)) {
       final_path = current;
       return true;
     }
@@ -130,7 +131,7 @@ bool temp_beside::create(const std::string& target, durability how, mode_t mode_
   // new content is made beside the record and written in place.
   struct stat st;
   const std::string record_dir = record_directory();
-  if (record_dir.empty() || stat(target_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (record_dir.empty() || local_stat(target_, &st, 0) != 0 || !S_ISREG(st.st_mode)) {
     return refuse(EACCES);
   }
   std::string dir, name;
@@ -162,7 +163,7 @@ bool temp_beside::finish() {
     return false;
   }
   struct stat old;
-  const bool exists = stat(target_.c_str(), &old) == 0;
+  const bool exists = local_stat(target_, &old, 0) == 0;
   if (exists && !S_ISREG(old.st_mode)) {
     refuse(EACCES);
     drop();

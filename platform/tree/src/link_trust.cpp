@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "local_stat.h"
+
 namespace os2::detail {
 
 bool link_rule_allows(const struct stat& link, const struct stat& target) {
@@ -24,12 +26,16 @@ bool may_follow_at(int dir_fd, const char* name) {
 }
 
 bool may_follow(const std::string& linux_path) {
-  return may_follow_at(AT_FDCWD, linux_path.c_str());
+  struct stat link;
+  if (local_stat(linux_path, &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) return true;
+  struct stat target;
+  if (local_stat(linux_path, &target, 0) != 0) return false;
+  return link_rule_allows(link, target);
 }
 
 int follow_flag(const std::string& linux_path) {
   struct stat st;
-  const bool trusted_link = lstat(linux_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
+  const bool trusted_link = local_stat(linux_path, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode) &&
                             may_follow(linux_path);
   return trusted_link ? 0 : O_NOFOLLOW;
 }
