@@ -104,10 +104,10 @@ int open_locked_in_place(const std::string& list) {
 // A BBS that opens files.bbs for writing while a run works the area: a
 // child process that waits for the backup the run makes once it has read
 // files.bbs, then opens it (waiting, where the run keeps writers out, until
-// the run is done with it or lets it in) and writes the upload's line with
-// O_APPEND or at the end it seeks to.
+// the run is done with it or lets it in), writes the upload's line with
+// O_APPEND or at the end it seeks to, and leaves the mark `written`.
 pid_t write_while_worked(const std::string& list, const std::string& backup,
-                         const std::string& line, bool seek) {
+                         const std::string& line, bool seek, const std::string& written) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
   for (int waited_ms = 0; !zt::file_exists(backup); ++waited_ms) {
@@ -116,6 +116,7 @@ pid_t write_while_worked(const std::string& list, const std::string& backup,
   }
   const int fd = open(list.c_str(), seek ? O_WRONLY : O_WRONLY | O_APPEND);
   const bool ok = fd >= 0 && (!seek || lseek(fd, 0, SEEK_END) >= 0) && write_all(fd, line);
+  zt::write_bytes(written, "");
   _exit(ok ? 0 : 3);
 }
 
@@ -132,13 +133,22 @@ TEST(BbsWriters, TheLineWrittenAfterTheReplacementReplacesTheAdoptedEntry) {
                    std::to_string(killdupes));
       zt::bbs_tree tree;
       tree.settings.number("KILLDUPES", killdupes);
+      // The upload's test holds the run in the area until the BBS has
+      // written (30 s at most): a run that is done with the area before
+      // the BBS comes cannot see its line.
+      const std::string written = tree / "written";
+      const std::string tester = tree / "tester.sh";
+      ASSERT_TRUE(zt::write_bytes(tester, "i=0\nwhile [ ! -e '" + written +
+                                              "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done\n"));
+      tree.settings.text("ZIPTST", "sh " + tester);
+      tree.settings.number("ARCTEST", 1);
       const std::string up = tree.add_area("Uploads", 1, "UP");
       ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", "OLD.ZIP [3] Old one\r\n"));
       ASSERT_TRUE(tree.add_file(up, "old.zip", "old"));
       ASSERT_TRUE(tree.add_file(up, "new.zip", "new"));
       ASSERT_TRUE(tree.write());
       const pid_t bbs = write_while_worked(up + "/files.bbs", up + "/files.bak",
-                                           "NEW.ZIP the real description\r\n", seek);
+                                           "NEW.ZIP the real description\r\n", seek, written);
       const zt::run_output r = tree.run_zarno({});
       int status = 0;
       waitpid(bbs, &status, 0);

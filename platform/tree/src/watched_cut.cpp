@@ -33,13 +33,16 @@ void take_written(int fd, off_t from, off_t to, std::string& out) {
 
 bool set_length_watched(int out, int look, off_t old_length, off_t length, open_watch* watch,
                         const std::function<bool()>& wait_for_writers, std::string& foreign) {
-  for (;;) {
+  // A BBS that opens the file again at every change would keep this going:
+  // a few rounds catch any writer that came by chance.
+  constexpr int rounds = 8;
+  for (int round = 1;; ++round) {
     const off_t wanted = length + static_cast<off_t>(foreign.size());
     const int mark = watch ? watch->opens_seen() : 0;
     if (ftruncate(out, wanted) != 0) return false;
     // Who opens from now on finds the new end; unchanged, the end is the
     // same for all.
-    if (!watch || wanted == old_length || !watch->opened_since(mark)) return true;
+    if (!watch || wanted == old_length || !watch->opened_since(mark) || round == rounds) return true;
     // Every byte from the lesser of the two ends on is theirs: what was
     // behind the new end is gone, what is between is a gap. A writer that
     // will not finish within what is left of the wait is not waited for.
