@@ -11,12 +11,12 @@
 #include "directory_listing.h"
 #include "file_io.h"
 #include "link_trust.h"
+#include "local_stat.h"
 #include "name_cache.h"
 #include "os2base/dos_names.h"
 #include "os2base/drives.h"
 #include "path_resolution.h"
 #include "sys_errors.h"
-#include "local_stat.h"
 
 namespace os2 {
 
@@ -52,15 +52,10 @@ class fd_guard {
 
 file_status query_file_info(std::string_view dos_path) {
   file_status status;
-  // Relative to the held directory's descriptor: cheaper than its
-  // /proc/self/fd path, asked for every file of every area.
-  const detail::located at = detail::locate(dos_path);
-  if (!at.found()) {
-    set_file_error(ERROR_PATH_NOT_FOUND);
-    return status;
-  }
+  std::string path = mapped(dos_path);
   struct stat st;
-  if (fstatat(at.dir, at.at_name(), &st, 0) != 0) {
+  if (path.empty()) return status;
+  if (detail::local_stat(path, &st, 0) != 0) {
     set_file_error_from_errno();
     return status;
   }
@@ -103,11 +98,10 @@ bool is_directory(std::string_view dos_path) {
 }
 
 bool same_file(std::string_view dos_a, std::string_view dos_b) {
-  const detail::located a = detail::locate(dos_a), b = detail::locate(dos_b);
+  const std::string a = mapped(dos_a), b = mapped(dos_b);
   struct stat sa, sb;
-  if (!a.found() || !b.found() || fstatat(a.dir, a.at_name(), &sa, AT_SYMLINK_NOFOLLOW) != 0 ||
-      fstatat(b.dir, b.at_name(), &sb, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (!a.found() || !b.found()) set_file_error(ERROR_PATH_NOT_FOUND);
+  if (a.empty() || b.empty() || detail::local_stat(a, &sa, AT_SYMLINK_NOFOLLOW) != 0 ||
+      detail::local_stat(b, &sb, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
   }
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;

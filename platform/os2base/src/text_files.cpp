@@ -14,12 +14,12 @@
 #include "file_io.h"
 #include "files_bbs_lease.h"
 #include "link_trust.h"
+#include "local_stat.h"
 #include "name_cache.h"
 #include "open_watch.h"
 #include "os2base/drives.h"
 #include "path_resolution.h"
 #include "sys_errors.h"
-#include "local_stat.h"
 
 namespace os2 {
 

@@ -13,12 +13,12 @@
 #include "change_guard.h"
 #include "file_io.h"
 #include "in_place_copy.h"
+#include "local_stat.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "path_resolution.h"
 #include "sys_errors.h"
 #include "temp_record.h"
-#include "local_stat.h"
 
 namespace os2::detail {
 

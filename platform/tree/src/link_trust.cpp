@@ -15,29 +15,34 @@ bool link_rule_allows(const struct stat& link, const struct stat& target) {
   return link.st_uid == geteuid() || link.st_uid == 0 || link.st_uid == target.st_uid;
 }
 
-bool may_follow_at(int dir_fd, const char* name) {
+namespace {
+
+enum class link_kind { none, followed, refused };
+
+// What the rule says of `name` in `dir_fd`: no link (or gone), a link it
+// follows, or one it refuses. A path of this process's own calls is looked
+// at relative to the held directory it goes through (local_stat.h).
+link_kind judge(int dir_fd, const char* name) {
+  const auto status = [&](struct stat* st, int flags) {
+    return dir_fd == AT_FDCWD ? local_stat(name, st, flags) : fstatat(dir_fd, name, st, flags);
+  };
   struct stat link;
-  if (fstatat(dir_fd, name, &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) {
-    return true;
-  }
+  if (status(&link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) return link_kind::none;
   struct stat target;
-  if (fstatat(dir_fd, name, &target, 0) != 0) return false;
-  return link_rule_allows(link, target);
+  if (status(&target, 0) != 0) return link_kind::refused;
+  return link_rule_allows(link, target) ? link_kind::followed : link_kind::refused;
 }
 
+}  // namespace
+
+bool may_follow_at(int dir_fd, const char* name) { return judge(dir_fd, name) != link_kind::refused; }
+
 bool may_follow(const std::string& linux_path) {
-  struct stat link;
-  if (local_stat(linux_path, &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) return true;
-  struct stat target;
-  if (local_stat(linux_path, &target, 0) != 0) return false;
-  return link_rule_allows(link, target);
+  return may_follow_at(AT_FDCWD, linux_path.c_str());
 }
 
 int follow_flag(const std::string& linux_path) {
-  struct stat st;
-  const bool trusted_link = local_stat(linux_path, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode) &&
-                            may_follow(linux_path);
-  return trusted_link ? 0 : O_NOFOLLOW;
+  return judge(AT_FDCWD, linux_path.c_str()) == link_kind::followed ? 0 : O_NOFOLLOW;
 }
 
 void refused_link_as_denied() {
