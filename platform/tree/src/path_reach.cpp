@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "name_cache.h"
+
 namespace os2::detail {
 
 namespace {
@@ -23,13 +25,12 @@ bool reached_path::reach_at_once(const std::string& linux_path) {
   }
   // A file: the directory its last name was found in, reached as the
   // names before it lead.
-  const std::size_t slash = linux_path.find_last_of('/');
-  const std::string name = slash == std::string::npos ? linux_path : linux_path.substr(slash + 1);
+  std::string parent, name;
+  split_linux_path(linux_path, parent, name);
   if (name.empty() || name == "." || name == "..") {
     ::close(whole);
     return false;
   }
-  const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : linux_path.substr(0, slash);
   dir_ = ::open(parent.c_str(), reach_flags | O_DIRECTORY);
   if (dir_ < 0) {
     ::close(whole);

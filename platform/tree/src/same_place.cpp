@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "name_cache.h"
 #include "os2base/drives.h"
 #include "path_reach.h"
 
@@ -52,9 +53,9 @@ file_home home_of(std::string_view dos_path) {
     home.other_names = true;  // unknown: it may be anywhere
     return home;
   }
-  const std::string final_path(real.get());
-  const std::size_t slash = final_path.find_last_of('/');
-  home.dir = place_of_linux(slash == 0 || slash == std::string::npos ? "/" : final_path.substr(0, slash));
+  std::string dir, name;
+  detail::split_linux_path(real.get(), dir, name);
+  home.dir = place_of_linux(dir);
   return home;
 }
 
