@@ -2,6 +2,7 @@
 #include "in_place_copy.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -218,6 +219,14 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
   if (!leased && fence && fence->watch() && !fence->wait_for_writers(look)) {
     set_file_error(ERROR_SHARING_VIOLATION);
     return give_up(copy_outcome::in_use);
+  }
+  // Without a lease: a writer of the BBS that takes its flock before it
+  // writes, and opens from now on, waits for the lock until the copy is
+  // done (closing the target gives it back). One that got the lock first
+  // is writing.
+  if (!leased && flock(out, LOCK_EX | LOCK_NB) != 0) {
+    set_file_error(ERROR_SHARING_VIOLATION);
+    return give_up(copy_outcome::written_meanwhile);
   }
   // Appended to while the start was noted: the new length would cut that
   // off or the copy write over it.
