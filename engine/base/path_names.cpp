@@ -11,6 +11,8 @@ std::size_t file_name_start(std::string_view path) {
 
 std::string_view file_name_of(std::string_view path) { return path.substr(file_name_start(path)); }
 
+std::string_view directory_part(std::string_view path) { return path.substr(0, file_name_start(path)); }
+
 bool ends_in_separator(std::string_view path) {
   return !path.empty() && is_path_separator(path.back());
 }

@@ -57,7 +57,7 @@ pack_result pack_list(const std::string& packer, const std::string& archive_path
                       const std::string& private_text) {
   const bool had_archive = is_file(archive_path);
   const pack_result failed = had_archive ? pack_result::previous_kept : pack_result::no_archive;
-  const std::string dir = private_text.substr(0, file_name_start(private_text));
+  const std::string dir(directory_part(private_text));
   const std::string private_dir = dir.size() > 1 && dir.back() == '\\' ? dir.substr(0, dir.size() - 1) : dir;
   // Under the archive's own name, so that a packer that goes by the name
   // (its extension) makes the same archive as in place.

@@ -105,7 +105,7 @@ struct reader {
 // "FILES.BBS", and the lookup by name would take the exact spelling,
 // whichever of them it is.
 std::vector<os2::dir_entry> entries_named_as_list(const current_area& area) {
-  const std::string dir = area.files_bbs_path.substr(0, file_name_start(area.files_bbs_path));
+  const std::string dir(directory_part(area.files_bbs_path));
   const bool in_listing = listing_is_of_area(area) && dir == area.area_path;
   std::vector<os2::dir_entry> own;
   if (!in_listing) os2::list_directory(dir, own);
@@ -125,7 +125,7 @@ std::vector<std::string> twin_paths(const current_area& area,
                                     const std::vector<os2::dir_entry>& named) {
   std::vector<std::string> twins;
   if (named.size() < 2) return twins;
-  const std::string dir = area.files_bbs_path.substr(0, file_name_start(area.files_bbs_path));
+  const std::string dir(directory_part(area.files_bbs_path));
   for (const os2::dir_entry& entry : named) twins.push_back(dir + entry.name);
   return twins;
 }

@@ -95,7 +95,7 @@ update_result update_files_bbs(const files_bbs_steps& steps) {
   // what the work below reads, writes, renames or deletes.
   const os2::held_directory area_dir(area.area_path);
   os2::held_directory list_dir;
-  const std::string list_dir_path = area.files_bbs_path.substr(0, file_name_start(area.files_bbs_path));
+  const std::string list_dir_path(directory_part(area.files_bbs_path));
   if (!list_dir_path.empty() && list_dir_path != area.area_path) list_dir.hold(list_dir_path);
   area.listing.take(area.area_path);
   start_area_checks(area);

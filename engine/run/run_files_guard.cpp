@@ -33,11 +33,6 @@ struct named_file {
   bool backup = false;  // an area's backup: its place is looked up when needed
 };
 
-// The DOS path of the directory a file's DOS path names it in.
-std::string directory_part(const std::string& dos_path) {
-  return dos_path.substr(0, file_name_start(dos_path));
-}
-
 // An area's backup is looked for in any spelling, which takes a pass over
 // the area's directory while the file is not there yet (the first night).
 // Only a written file that lies in that directory, or has other names, may

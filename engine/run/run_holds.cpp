@@ -9,21 +9,13 @@
 #include "path_names.h"
 #include "work_dir.h"
 
-namespace {
-
-std::string directory_of(const std::string& file_path) {
-  return file_path.substr(0, file_name_start(file_path));
-}
-
-}  // namespace
-
 void hold_run_directories(engine_state& state) {
   const engine_settings& s = state.settings;
   std::vector<std::string> dirs{s.BAD_DEST, work_dir_path()};
   for (const std::string* file : {&s.FULLLIST, &s.NEWLIST, &s.SPECLIST, &s.BOARDLIST, &s.TOPDOWN,
                                    &s.FULLPACKED, &s.NEWPACKED, &s.SPECPACKED, &s.FULLBACK,
                                    &s.NEWBACK, &s.SPECBACK}) {
-    if (!file->empty()) dirs.push_back(directory_of(*file));
+    if (!file->empty()) dirs.emplace_back(directory_part(*file));
   }
   dirs.push_back(os2::tmp_dos_dir());
   state.held_dirs.clear();

@@ -15,8 +15,8 @@ namespace {
 
 // The directory part of a file's DOS path; "." for a bare name.
 std::string directory_of(const std::string& file_path) {
-  const std::string dir = file_path.substr(0, file_name_start(file_path));
-  return dir.empty() ? "." : dir;
+  const std::string_view dir = directory_part(file_path);
+  return dir.empty() ? "." : std::string(dir);
 }
 
 // Every directory of the BBS the purge must not reach, in DOS form: also
