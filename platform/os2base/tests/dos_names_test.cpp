@@ -107,18 +107,8 @@ TEST(dos_names, case_keys_fold_the_letters_of_code_page_850) {
 
 // A directory on drive D: as a BBS moved from OS/2 has it, looked up and
 // listed through the layer.
-class dos_name_lookup : public os2_test::scratch_dir {
+class dos_name_lookup : public os2_test::drive_d_scratch {
  protected:
-  void SetUp() override {
-    scratch_dir::SetUp();
-    drive_d = std::make_unique<os2_test::scoped_env>("ZARNO_DRIVE_D", root);
-    os2::forget_cached_listings();
-  }
-  void TearDown() override {
-    drive_d.reset();
-    os2::forget_cached_listings();
-    scratch_dir::TearDown();
-  }
   void make(const std::string& dir, const std::vector<std::string>& names) {
     for (const std::string& name : names) write_raw(path(dir + "/" + name), name);
   }
@@ -135,8 +125,6 @@ class dos_name_lookup : public os2_test::scratch_dir {
     for (const os2::dir_entry& e : entries) names.push_back(e.dos_name());
     return names;
   }
-
-  std::unique_ptr<os2_test::scoped_env> drive_d;
 };
 
 const std::string uebung = "\xC3\x9C" "bung.zip";       // Übung.zip

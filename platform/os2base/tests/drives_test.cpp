@@ -15,25 +15,20 @@ using os2_test::read_raw;
 using os2_test::write_raw;
 
 // Drive D: is the scratch tree; C: stays the Linux root.
-class drives : public os2_test::scratch_dir {
+class drives : public os2_test::drive_d_scratch {
  protected:
   void SetUp() override {
-    scratch_dir::SetUp();
+    drive_d_scratch::SetUp();
     write_raw(path("Area/FILES.BBS"), "upper");
     write_raw(path("Area/files.bbs"), "lower");
     write_raw(path("Other/Readme.Txt"), "readme");
     std::filesystem::create_directories(path("Other/Sub Dir"));
-    drive_d = std::make_unique<os2_test::scoped_env>("ZARNO_DRIVE_D", root + "/");
-    os2::forget_cached_listings();
   }
   void TearDown() override {
     os2::set_current_dir("D:\\");  // the layer remembers it for the process
     os2::set_current_drive('C');
-    drive_d.reset();
-    os2::forget_cached_listings();
-    scratch_dir::TearDown();
+    drive_d_scratch::TearDown();
   }
-  std::unique_ptr<os2_test::scoped_env> drive_d;
 };
 
 TEST_F(drives, maps_dos_paths_to_real_spellings) {

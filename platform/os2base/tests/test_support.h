@@ -11,10 +11,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "os2base/drives.h"
 
 namespace os2_test {
 
@@ -90,6 +93,25 @@ class scoped_env {
   const char* name_;
   bool had_ = false;
   std::string old_;
+};
+
+// A scratch directory that is drive D: for the test, with no listing of
+// an earlier test's directories kept before or after it.
+class drive_d_scratch : public scratch_dir {
+ protected:
+  void SetUp() override {
+    scratch_dir::SetUp();
+    drive_d_ = std::make_unique<scoped_env>("ZARNO_DRIVE_D", root + "/");
+    os2::forget_cached_listings();
+  }
+  void TearDown() override {
+    drive_d_.reset();
+    os2::forget_cached_listings();
+    scratch_dir::TearDown();
+  }
+
+ private:
+  std::unique_ptr<scoped_env> drive_d_;
 };
 
 }  // namespace os2_test

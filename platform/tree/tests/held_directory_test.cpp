@@ -35,23 +35,15 @@ int open_descriptors() {
 
 // D:\ is the scratch tree: bbs/Area with a file, and a twin tree elsewhere
 // that a swap puts in its place.
-class held_directory : public os2_test::scratch_dir {
+class held_directory : public os2_test::drive_d_scratch {
  protected:
   void SetUp() override {
-    scratch_dir::SetUp();
+    drive_d_scratch::SetUp();
     write_raw(path("bbs/Area/files.bbs"), "held\r\n");
     write_raw(path("bbs/Area/upload.zip"), "12345");
     write_raw(path("other/Area/files.bbs"), "other\r\n");
     write_raw(path("other/Area/upload.zip"), "67890");
-    drive_d = std::make_unique<os2_test::scoped_env>("ZARNO_DRIVE_D", root + "/");
-    os2::forget_cached_listings();
   }
-  void TearDown() override {
-    drive_d.reset();
-    os2::forget_cached_listings();
-    scratch_dir::TearDown();
-  }
-  std::unique_ptr<os2_test::scoped_env> drive_d;
 };
 
 // Each way the owner of bbs/ may take the held directory's name away after

@@ -16,24 +16,16 @@ using os2_test::exists_raw;
 using os2_test::read_raw;
 using os2_test::write_raw;
 
-class link_trust : public os2_test::scratch_dir {
+class link_trust : public os2_test::drive_d_scratch {
  protected:
   void SetUp() override {
-    scratch_dir::SetUp();
+    drive_d_scratch::SetUp();
     const passwd* pw = getpwnam("nobody");
     if (geteuid() != 0 || pw == nullptr || pw->pw_uid == 0) {
       GTEST_SKIP() << "needs root and the user nobody";
     }
     user = pw->pw_uid;
-    drive_d = std::make_unique<os2_test::scoped_env>("ZARNO_DRIVE_D", root + "/");
-    os2::forget_cached_listings();
   }
-  void TearDown() override {
-    drive_d.reset();
-    os2::forget_cached_listings();
-    scratch_dir::TearDown();
-  }
-  std::unique_ptr<os2_test::scoped_env> drive_d;
   uid_t user = 0;
 };
 
