@@ -12,6 +12,8 @@
 
 namespace {
 
+using zt::crlf;
+
 constexpr long long start = 1700000000;  // Tue Nov 14 22:13:20 2023 UTC
 constexpr long long day = 86400;
 const std::string stars(69, '*');
@@ -23,15 +25,6 @@ const std::string aerger_utf8 = "\xC3\x84rger.zip";              // Ärger.zip
 const std::string euro_utf8 = "Euro\xE2\x82\xAC.zip";             // no code page 850 form
 const std::string cafe_latin1 = "caf\xE9.zip";                    // no UTF-8
 const std::string uebung_cp850 = "\x9A" "bung.zip";               // Übung.zip, not moved
-
-std::string crlf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
 
 std::string unzip_member(const std::string& archive, const std::string& member) {
   return zt::run_program({"/usr/bin/unzip", "-p", archive, member}).out;

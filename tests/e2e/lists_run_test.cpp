@@ -10,23 +10,17 @@
 #include <vector>
 
 #include "bbs_tree.h"
+#include "expected_files_bbs.h"
 
 namespace {
+
+using zt::crlf;
 
 constexpr long long start = 1700000000;  // Tue Nov 14 22:13:20 2023 UTC
 constexpr long long day = 86400;
 constexpr std::uint32_t flag_a0 = 0x80000000u;
 const std::string stars(69, '*');
 const std::string indent(40, ' ');
-
-std::string crlf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
 
 std::string header(const std::string& title) {
   return stars + title + "* Files for testing\n* Sysop: Test Sysop\n" +

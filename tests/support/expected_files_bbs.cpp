@@ -42,4 +42,13 @@ std::set<std::string> listed_names(const std::string& files_bbs) {
   return names;
 }
 
+std::string crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace zt

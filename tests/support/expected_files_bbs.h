@@ -16,4 +16,7 @@ std::string expected_path_header(const std::string& path, int files, unsigned lo
 // (its file lines; header and continuation lines left out).
 std::set<std::string> listed_names(const std::string& files_bbs);
 
+// `text` with each line ended by CR LF, as the engine writes its files.
+std::string crlf(const std::string& text);
+
 }  // namespace zt
