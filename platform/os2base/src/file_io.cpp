@@ -7,7 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <vector>
+#include <memory>
 
 #include "link_trust.h"
 #include "name_cache.h"
@@ -69,29 +69,38 @@ bool write_all(int fd, const char* data, std::size_t length) {
   return true;
 }
 
+namespace {
+
+constexpr std::size_t chunk_size = 1 << 16;
+
+// A buffer for one chunk, left unset: it is read into before it is used.
+std::unique_ptr<char[]> chunk() { return std::make_unique_for_overwrite<char[]>(chunk_size); }
+
+}  // namespace
+
 bool copy_all(int in, int out, off_t offset) {
-  std::vector<char> buf(1 << 16);
+  const auto buf = chunk();
   for (;;) {
-    const ssize_t n = offset < 0 ? ::read(in, buf.data(), buf.size())
-                                 : ::pread(in, buf.data(), buf.size(), offset);
+    const ssize_t n = offset < 0 ? ::read(in, buf.get(), chunk_size)
+                                 : ::pread(in, buf.get(), chunk_size, offset);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
-    if (!write_all(out, buf.data(), static_cast<std::size_t>(n))) return false;
+    if (!write_all(out, buf.get(), static_cast<std::size_t>(n))) return false;
     if (offset >= 0) offset += n;
   }
 }
 
 bool read_all(int fd, std::string& bytes) {
-  std::vector<char> buf(1 << 16);
+  const auto buf = chunk();
   for (;;) {
-    ssize_t n = ::read(fd, buf.data(), buf.size());
+    ssize_t n = ::read(fd, buf.get(), chunk_size);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
     if (n == 0) return true;
-    bytes.append(buf.data(), static_cast<std::size_t>(n));
+    bytes.append(buf.get(), static_cast<std::size_t>(n));
   }
 }
 
