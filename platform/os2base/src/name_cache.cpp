@@ -309,6 +309,7 @@ found_entry find_listed_entry(const std::string& dir, std::string_view name,
     // over it that keeps nothing.
     if (local_stat(join_linux_path(dir, name), &st, AT_SYMLINK_NOFOLLOW) == 0) {
       found.spelled = std::string(name);
+      found.seen_not_link = !S_ISLNK(st.st_mode);
     } else if (DIR* d = opendir(dir.c_str())) {
       found.spelled = first_spelling(d, name);
       if (!found.spelled && !is_ascii(name)) {
@@ -332,6 +333,7 @@ found_entry find_listed_entry(const std::string& dir, std::string_view name,
   // directory may be searchable but not readable.
   if (local_stat(join_linux_path(dir, name), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     found.spelled = std::string(name);
+    found.seen_not_link = !S_ISLNK(st.st_mode);
     if (l != nullptr) l->set(*found.spelled, true);
   }
   return found;

@@ -56,6 +56,9 @@ struct found_entry {
   std::optional<std::string> spelled;
   bool same_reading = false;
   const dir_entry* listed = nullptr;
+  // The name was just seen on disk as no symbolic link: the link rule
+  // need not look at it again.
+  bool seen_not_link = false;
 };
 found_entry find_listed_entry(const std::string& dir, std::string_view name,
                               const std::vector<dir_entry>* read);

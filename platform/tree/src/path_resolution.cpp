@@ -25,11 +25,13 @@ located locate(std::string_view dos_path) {
   for (std::size_t i = from; i < path.parts.size(); ++i) {
     const std::string& part = path.parts[i];
     std::string spelled = part;
+    bool seen_not_link = false;
     if (resolving) {
       // Looked up in the listing kept while the directory is held, or in
       // the directory itself.
-      auto found = find_entry(local, part);
-      if (found) spelled = std::move(*found);
+      found_entry found = find_listed_entry(local, part, nullptr);
+      seen_not_link = found.seen_not_link;
+      if (found.spelled) spelled = std::move(*found.spelled);
       else resolving = false;
     }
     // A name no file has yet is made as the disk's names are.
@@ -39,7 +41,7 @@ located locate(std::string_view dos_path) {
     rest = rest.empty() ? spelled : rest + "/" + spelled;
     // A link that may not be followed leads nowhere: neither the directory
     // nor the file it stands for is reached through it.
-    if (resolving && !may_follow_at(at.dir, at.dir == AT_FDCWD ? local.c_str() : rest.c_str())) {
+    if (resolving && !seen_not_link && !may_follow_at(at.dir, at.dir == AT_FDCWD ? local.c_str() : rest.c_str())) {
       return located{};
     }
   }
