@@ -43,7 +43,18 @@ struct record {
   int fd = -1;
   std::string path;
   std::map<std::string, twin> in_flight;  // by Linux path
+  std::size_t length = 0;                 // bytes in the file
 };
+
+// A record with nothing in flight starts afresh once it is this long: the
+// lines cost less than cutting the file after every replacement.
+constexpr std::size_t restart_length = 64 * 1024;
+
+bool cut_record(record& r) {
+  if (ftruncate(r.fd, 0) != 0) return false;
+  r.length = 0;
+  return true;
+}
 
 record& the_record() {
   static record r;
@@ -143,8 +154,11 @@ std::map<std::string, twin> replay(const std::string& text) {
 }
 
 bool append(char op, const std::string& path, const twin& t) {
+  record& r = the_record();
   const std::string line = line_of(op, path, t);
-  return write_all(the_record().fd, line.data(), line.size());
+  if (!write_all(r.fd, line.data(), line.size())) return false;
+  r.length += line.size();
+  return true;
 }
 
 // Paths are recorded by name: a later run, or this one after the
@@ -159,7 +173,7 @@ void note(char op, const std::string& path, const twin& t) {
 
 // The record file anew with only what is still recorded.
 void rewrite(record& r) {
-  if (ftruncate(r.fd, 0) != 0) return;
+  if (!cut_record(r)) return;
   for (const auto& [path, t] : r.in_flight) append(t.kind == twin_kind::complete ? 'C' : 'M', path, t);
   fdatasync(r.fd);
 }
@@ -267,7 +281,7 @@ void record_gone(const std::string& path) {
   const twin t = it->second;
   r.in_flight.erase(it);
   // Nothing in flight: the record starts afresh, so it never grows long.
-  if (r.in_flight.empty() && ftruncate(r.fd, 0) == 0) return;
+  if (r.in_flight.empty() && r.length >= restart_length && cut_record(r)) return;
   append('G', named, t);
 }
 
@@ -313,6 +327,8 @@ bool open_temp_record(std::string_view dos_path) {
   r.fd = fd;
   r.path = path;
   r.in_flight = std::move(left);
+  struct stat kept;
+  r.length = fstat(fd, &kept) == 0 ? static_cast<std::size_t>(kept.st_size) : detail::restart_length;
   if (!r.in_flight.empty()) {
     detail::put_right_all(r.in_flight);
     detail::rewrite(r);

@@ -240,6 +240,36 @@ TEST_F(temp_record, a_kill_while_a_copy_in_place_is_put_right_takes_nothing_in_t
   EXPECT_EQ(names_in(path("area")), (std::set<std::string>{"files.bbs"}));
 }
 
+// The record keeps the lines of what is done until it has grown some way,
+// then starts afresh: it stays short, and what was in flight when a kill
+// came among many done lines is still put right.
+TEST_F(temp_record, a_kill_after_many_replacements_is_put_right_from_a_short_record) {
+  const std::string list = path("area/files.bbs");
+  write_raw(list, "old\r\n");
+  constexpr int replacements = 500;
+  killed_while([&] {
+    for (int i = 0; i < replacements; ++i) {
+      os2::text_writer w;
+      if (!w.open(list, os2::text_writer::mode::replace, os2::share::deny_read_write) ||
+          !w.write("line " + std::to_string(i) + "\n") || !w.commit()) {
+        return false;
+      }
+      struct stat st;
+      if (stat(record.c_str(), &st) != 0 || st.st_size > 80 * 1024) return false;
+    }
+    os2::text_writer w;
+    if (!w.open(list, os2::text_writer::mode::replace, os2::share::deny_read_write)) return false;
+    w.write("half");
+    w.flush();
+    raise(SIGKILL);
+    return true;
+  });
+  ASSERT_EQ(names_in(path("area")).size(), 2u);
+  ASSERT_TRUE(os2::open_temp_record(record));
+  EXPECT_EQ(names_in(path("area")), (std::set<std::string>{"files.bbs"}));
+  EXPECT_EQ(read_raw(list), "line " + std::to_string(replacements - 1) + "\r\n");
+}
+
 TEST_F(temp_record, a_record_anyone_else_could_have_written_is_not_believed) {
   write_raw(path("area/files.bbs"), "old\r\n");
   killed_while([&] {
