@@ -21,8 +21,18 @@ os2::run_lock& the_lock() {
 }
 
 // The paths of the lock file and the record while the lock is held.
+// A file the run holds, by its DOS path, and the length of its name there.
+struct held_file {
+  std::string path;
+  std::size_t name_size = 0;
+};
+
+held_file held_file_at(const std::string& dos_path) {
+  return {dos_path, file_name_of(dos_path).size()};
+}
+
 struct held_paths {
-  std::string lock, record;
+  held_file lock, record;
 };
 held_paths& the_paths() {
   static held_paths paths;
@@ -86,7 +96,7 @@ void lock_run() {
   // lock; opening it puts right what a killed run left.
   const bool locked = the_lock().acquire(dos_path);
   if (locked && os2::open_temp_record(dos_record)) {
-    the_paths() = {dos_path, dos_record};
+    the_paths() = {held_file_at(dos_path), held_file_at(dos_record)};
     return;
   }
   const std::string cannot = "Zarno: Can't get lockfile (" + (locked ? record : path) + ").\n";
@@ -111,30 +121,24 @@ void unlock_run() {
 namespace {
 // Only a name that is the lock's or the record's but for letter case can be
 // either of them: no other name costs a look at the disk.
-bool is_held_file(const std::string& dos_dir, const std::string& name, const std::string& held) {
-  // Asked of every file of every area: the length first, without looking
-  // for the name in the path; then the letters in place, without a copy of
-  // either name.
-  if (name.empty() || name.size() > held.size()) return false;
-  if (name.size() < held.size()) {
-    const char before = held[held.size() - name.size() - 1];
-    if (!is_path_separator(before) && before != ':') return false;
-  }
-  const std::string_view held_name = file_name_of(held);
-  if (name.size() != held_name.size()) return false;
+bool is_held_file(const std::string& dos_dir, const std::string& name, const held_file& held) {
+  // Asked of every file of every area: the length first, then the letters
+  // in place, without a copy of either name.
+  if (name.empty() || name.size() != held.name_size) return false;
+  const std::string_view held_name = std::string_view(held.path).substr(held.path.size() - held.name_size);
   const auto upper = [](char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   };
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (upper(name[i]) != upper(held_name[i])) return false;
   }
-  return os2::same_file(dos_dir + name, held);
+  return os2::same_file(dos_dir + name, held.path);
 }
 }  // namespace
 
 bool is_run_own_file(const std::string& dos_dir, const std::string& name) {
   const held_paths& own = the_paths();
-  if (own.lock.empty()) return false;
+  if (own.lock.path.empty()) return false;
   return is_held_file(dos_dir, name, own.lock) || is_held_file(dos_dir, name, own.record) ||
          os2::is_temp_in_flight(dos_dir, name);
 }
