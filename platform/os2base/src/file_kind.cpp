@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "local_stat.h"
+#include "local_at.h"
 
 namespace os2 {
 

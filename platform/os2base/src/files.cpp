@@ -11,7 +11,7 @@
 #include "directory_listing.h"
 #include "file_io.h"
 #include "link_trust.h"
-#include "local_stat.h"
+#include "local_at.h"
 #include "name_cache.h"
 #include "os2base/dos_names.h"
 #include "os2base/drives.h"

@@ -15,7 +15,7 @@
 #include "os2base/dos_names.h"
 #include "held_registry.h"
 #include "os2base/drives.h"
-#include "local_stat.h"
+#include "local_at.h"
 
 namespace os2::detail {
 

@@ -14,7 +14,7 @@
 #include "file_io.h"
 #include "files_bbs_lease.h"
 #include "link_trust.h"
-#include "local_stat.h"
+#include "local_at.h"
 #include "name_cache.h"
 #include "open_watch.h"
 #include "os2base/drives.h"

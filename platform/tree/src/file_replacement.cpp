@@ -13,7 +13,7 @@
 #include "change_guard.h"
 #include "file_io.h"
 #include "in_place_copy.h"
-#include "local_stat.h"
+#include "local_at.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "path_resolution.h"

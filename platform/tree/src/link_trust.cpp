@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "local_stat.h"
+#include "local_at.h"
 
 namespace os2::detail {
 
@@ -21,7 +21,7 @@ enum class link_kind { none, followed, refused };
 
 // What the rule says of `name` in `dir_fd`: no link (or gone), a link it
 // follows, or one it refuses. A path of this process's own calls is looked
-// at relative to the held directory it goes through (local_stat.h).
+// at relative to the held directory it goes through (local_at.h).
 link_kind judge(int dir_fd, const char* name) {
   const auto status = [&](struct stat* st, int flags) {
     return dir_fd == AT_FDCWD ? local_stat(name, st, flags) : fstatat(dir_fd, name, st, flags);
