@@ -10,6 +10,7 @@
 
 #include "dos_name_listing.h"
 #include "link_trust.h"
+#include "local_at.h"
 #include "sys_errors.h"
 
 namespace os2::detail {
@@ -47,7 +48,7 @@ dir_entry entry_named(int dfd, const char* name) {
 }  // namespace
 
 listed_entries read_listing(const std::string& dir) {
-  DIR* d = opendir(dir.c_str());
+  DIR* d = local_opendir(dir);
   if (d == nullptr) {
     set_file_error_from_errno();
     return nullptr;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "link_trust.h"
+#include "local_at.h"
 #include "name_cache.h"
 #include "open_watch.h"
 #include "sys_errors.h"
@@ -18,8 +19,7 @@ namespace os2::detail {
 
 int open_regular(const std::string& linux_path, int flags) {
   drain_open_watches();
-  int fd = ::open(linux_path.c_str(),
-                  flags | follow_flag(linux_path) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int fd = local_open(linux_path, flags | follow_flag(linux_path) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   drain_open_watches();
   if (fd < 0) {
     refused_link_as_denied();

@@ -75,7 +75,7 @@ bool set_file_time(std::string_view dos_path, std::int64_t mtime) {
   times[0].tv_nsec = UTIME_OMIT;
   times[1].tv_sec = static_cast<time_t>(mtime);
   times[1].tv_nsec = 0;
-  if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) {
+  if (detail::local_utimens(path, times, 0) != 0) {
     set_file_error_from_errno();
     return false;
   }
@@ -162,7 +162,7 @@ bool move_file(std::string_view from, std::string_view to) {
     if (spelled.empty() || spelled == name) return true;
     target = detail::join_linux_path(dir, spelled);
   }
-  if (rename(source.c_str(), target.c_str()) != 0) {
+  if (detail::local_rename(source, target) != 0) {
     set_file_error_from_errno();
     return false;
   }
@@ -174,7 +174,7 @@ bool move_file(std::string_view from, std::string_view to) {
 bool delete_file(std::string_view dos_path) {
   std::string path = mapped(dos_path);
   if (path.empty()) return false;
-  if (unlink(path.c_str()) != 0) {
+  if (detail::local_unlink(path) != 0) {
     set_file_error_from_errno();
     return false;
   }
@@ -185,7 +185,7 @@ bool delete_file(std::string_view dos_path) {
 bool make_dir(std::string_view dos_path) {
   std::string path = mapped(dos_path);
   if (path.empty()) return false;
-  if (mkdir(path.c_str(), 0777) != 0) {
+  if (detail::local_mkdir(path, 0777) != 0) {
     set_file_error_from_errno();
     return false;
   }
@@ -197,7 +197,7 @@ bool remove_dir(std::string_view dos_path) {
   std::string path = mapped(dos_path);
   if (path.empty()) return false;
   while (path.size() > 1 && path.back() == '/') path.pop_back();
-  if (rmdir(path.c_str()) != 0) {
+  if (detail::local_rmdir(path) != 0) {
     set_file_error_from_errno();
     return false;
   }
@@ -241,8 +241,8 @@ bool write_file(std::string_view dos_path, std::string_view bytes, share mode) {
   std::string target = mapped(dos_path);
   if (target.empty()) return false;
   // The sharing lock guards the old file until it is replaced.
-  fd_guard old(open(target.c_str(),
-                    O_RDONLY | detail::follow_flag(target) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  fd_guard old(detail::local_open(
+      target, O_RDONLY | detail::follow_flag(target) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (old.get() >= 0 && !detail::lock_for_sharing(old.get(), mode)) {
     set_file_error_from_errno();
     return false;

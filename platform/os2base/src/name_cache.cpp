@@ -250,7 +250,7 @@ listing* kept_listing(const std::string& dir) {
 // The names in `dir`, for lookups only (no status), kept.
 listing* load_listing(const std::string& dir) {
   if (listing* kept = kept_listing(dir)) return kept;
-  DIR* d = opendir(dir.c_str());
+  DIR* d = local_opendir(dir);
   if (d == nullptr) return nullptr;
   std::vector<dir_entry> names;
   while (const dirent* e = readdir(d)) {
@@ -310,7 +310,7 @@ found_entry find_listed_entry(const std::string& dir, std::string_view name,
     if (local_stat(join_linux_path(dir, name), &st, AT_SYMLINK_NOFOLLOW) == 0) {
       found.spelled = std::string(name);
       found.seen_not_link = !S_ISLNK(st.st_mode);
-    } else if (DIR* d = opendir(dir.c_str())) {
+    } else if (DIR* d = local_opendir(dir)) {
       found.spelled = first_spelling(d, name);
       if (!found.spelled && !is_ascii(name)) {
         rewinddir(d);

@@ -82,8 +82,8 @@ bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
     // The sharing lock guards the old file until it is replaced, and the
     // new one from the moment it takes the old one's place.
     detail::drain_open_watches();
-    int old = ::open(p_->path.c_str(),
-                     O_RDONLY | detail::follow_flag(p_->path) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int old = detail::local_open(
+        p_->path, O_RDONLY | detail::follow_flag(p_->path) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     detail::drain_open_watches();
     if (old >= 0) {
       p_->target_lock_fd = old;
@@ -105,7 +105,7 @@ bool text_writer::open(std::string_view dos_path, mode how, share sharing) {
                 detail::follow_flag(p_->path) | (how == mode::append ? O_APPEND : 0);
     struct stat before;
     bool existed = detail::local_stat(p_->path, &before, 0) == 0;
-    p_->fd = ::open(p_->path.c_str(), flags, 0666);
+    p_->fd = detail::local_open(p_->path, flags, 0666);
     if (p_->fd < 0) {
       detail::refused_link_as_denied();
       set_file_error_from_errno();
