@@ -9,6 +9,7 @@
 
 #include "files_bbs_lease.h"
 #include "late_writers.h"
+#include "local_at.h"
 #include "open_watch.h"
 
 namespace os2::detail {
@@ -41,7 +42,7 @@ change_guard::~change_guard() {
 bool change_guard::before(const std::string& target) {
   if (old_fd_ >= 0) ::close(old_fd_);
   drain_open_watches();
-  old_fd_ = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  old_fd_ = local_open(target, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   drain_open_watches();
   // One that waits to write would write into what is replaced: it is let
   // in, and the file read again.
@@ -61,8 +62,8 @@ void change_guard::let_go_of_reads() {
 bool change_guard::displaced_is_checked(const std::string& displaced) const {
   struct stat put_aside, checked;
   return old_fd_ >= 0 && fstat(old_fd_, &checked) == 0 &&
-         lstat(displaced.c_str(), &put_aside) == 0 && put_aside.st_dev == checked.st_dev &&
-         put_aside.st_ino == checked.st_ino;
+         local_stat(displaced, &put_aside, AT_SYMLINK_NOFOLLOW) == 0 &&
+         put_aside.st_dev == checked.st_dev && put_aside.st_ino == checked.st_ino;
 }
 
 void change_guard::watch_instead(int fd, const file_identity& written) {

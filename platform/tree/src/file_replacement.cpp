@@ -49,7 +49,7 @@ bool may_replace(const std::string& path) {
   // Root may write anything; a file without any write bit is read-only all
   // the same, as the read-only attribute was.
   if ((st.st_mode & 0222) == 0) return refuse(EACCES);
-  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ETXTBSY) {
+  if (local_access(path, W_OK, AT_EACCESS) != 0 && errno != ETXTBSY) {
     return refuse(errno);
   }
   return true;
@@ -58,7 +58,7 @@ bool may_replace(const std::string& path) {
 bool sync_directory_of(const std::string& path) {
   std::string dir, name;
   split_linux_path(path, dir, name);
-  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int fd = local_open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = fsync(fd) == 0;
   close(fd);
@@ -98,7 +98,7 @@ bool follow_links(const std::string& path, std::string& final_path) {
     if (!may_follow(current)) return refuse(EACCES);
     std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
     ssize_t n;
-    while ((n = readlink(current.c_str(), buf.data(), buf.size())) >= 0 &&
+    while ((n = local_readlink(current, buf.data(), buf.size())) >= 0 &&
            static_cast<std::size_t>(n) == buf.size()) {
       buf.resize(buf.size() * 2);
     }
@@ -224,7 +224,7 @@ bool temp_beside::rename_into_place() {
 }
 
 bool temp_beside::plain_rename() {
-  if (rename(temp_.c_str(), target_.c_str()) == 0) return true;
+  if (local_rename(temp_, target_) == 0) return true;
   set_file_error_from_errno();
   return false;
 }
@@ -242,7 +242,7 @@ bool temp_beside::put_in_place(const file_identity& written) {
   // moment between the check and the rename open.
   const auto unsupported = [] { return errno == EINVAL || errno == ENOSYS; };
   if (!guard_->expects_file()) {
-    if (renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0) {
+    if (local_rename(temp_, target_, RENAME_NOREPLACE) == 0) {
       return true;
     }
     if (errno == EEXIST) return changed_in_between();
@@ -258,7 +258,7 @@ bool temp_beside::put_in_place(const file_identity& written) {
   // under our temporary's name: the record says so, never to be adopted.
   const file_identity checked = guard_->checked();
   record_exchange(temp_, checked.device, checked.inode);
-  if (renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) != 0) {
+  if (local_rename(temp_, target_, RENAME_EXCHANGE) != 0) {
     if (errno == ENOENT) return changed_in_between();  // removed after the check
     if (!unsupported()) {
       set_file_error_from_errno();
@@ -269,18 +269,18 @@ bool temp_beside::put_in_place(const file_identity& written) {
   if (after_exchange_hook) after_exchange_hook(temp_);
   if (guard_->displaced_is_checked(temp_)) {
     // The old file; the guard holds it open for after().
-    unlink(temp_.c_str());
+    local_unlink(temp_);
     return true;
   }
   // The other program's file goes back in place. Ours stood there for a
   // moment: what was appended to it then is kept as the old file's late
   // lines are, and drop() removes it.
-  if (renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) != 0) {
+  if (local_rename(temp_, target_, RENAME_EXCHANGE) != 0) {
     // Never removed: under our temporary's name lies the other's file.
     temp_.clear();
     return changed_in_between();
   }
-  guard_->watch_instead(open(temp_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), written);
+  guard_->watch_instead(local_open(temp_, O_RDONLY | O_CLOEXEC | O_NONBLOCK), written);
   guard_->after();
   return changed_in_between();
 }
@@ -322,7 +322,7 @@ void temp_beside::drop() {
     fd_ = -1;
   }
   if (!temp_.empty()) {
-    unlink(temp_.c_str());
+    local_unlink(temp_);
     note_removed(temp_);
     record_gone(temp_);
     temp_.clear();
@@ -343,7 +343,7 @@ bool replace_file(std::string_view finished, std::string_view target) {
   detail::temp_beside out;
   if (out.adopt(from, to) && out.finish()) return true;
   const APIRET error = last_file_error();
-  if (unlink(from.c_str()) == 0) detail::note_removed(from);
+  if (detail::local_unlink(from) == 0) detail::note_removed(from);
   detail::set_file_error(error);
   return false;
 }

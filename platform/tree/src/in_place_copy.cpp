@@ -14,6 +14,7 @@
 #include "change_guard.h"
 #include "files_bbs_lease.h"
 #include "late_writers.h"
+#include "local_at.h"
 #include "open_watch.h"
 #include "watched_cut.h"
 #include "sys_errors.h"
@@ -68,7 +69,7 @@ bool holds_only_new_or_nothing(int target, int content, std::uint64_t from, std:
 int open_alone(const std::string& target) {
   const auto until = std::chrono::steady_clock::now() + in_use_wait;
   for (;;) {
-    const int out = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const int out = local_open(target, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (out < 0 && errno != EWOULDBLOCK) {
       set_file_error_from_errno();
       return -1;
@@ -115,7 +116,7 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
   writer_fence* const fence = guard ? guard->fence() : nullptr;
   const bool leased = fence && fence->leased();
   drain_open_watches();
-  int look = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  int look = local_open(target, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   drain_open_watches();
   if (look < 0) {
     set_file_error_from_errno();
@@ -179,7 +180,7 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
     }
   } else {
     drain_open_watches();
-    out = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    out = local_open(target, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     drain_open_watches();
     if (out < 0) {
       set_file_error_from_errno();

@@ -27,6 +27,7 @@
 #include "file_io.h"
 #include "file_replacement.h"
 #include "held_registry.h"
+#include "local_at.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "path_resolution.h"
@@ -203,9 +204,9 @@ int make_recorded_twin(const std::string& target, bool directory, std::string& m
     t.kind = directory ? twin_kind::directory : twin_kind::file;
     t.name = name_of(path);
     note('P', path, t);
-    const int fd = directory ? (mkdir(path.c_str(), 0700) == 0 ? 0 : -1)
-                             : open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                    0600);
+    const int fd = directory ? (local_mkdir(path, 0700) == 0 ? 0 : -1)
+                             : local_open(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                          0600);
     if (fd < 0) {
       const int err = errno;
       record_gone(path);
@@ -214,7 +215,7 @@ int make_recorded_twin(const std::string& target, bool directory, std::string& m
       return fail_fd();
     }
     struct stat st;
-    if ((directory ? lstat(path.c_str(), &st) : fstat(fd, &st)) == 0) {
+    if ((directory ? local_stat(path, &st, AT_SYMLINK_NOFOLLOW) : fstat(fd, &st)) == 0) {
       t.made = true;
       t.device = st.st_dev;
       t.inode = st.st_ino;
@@ -241,7 +242,7 @@ bool record_complete(const std::string& path, int fd, const std::string& target,
   record& r = the_record();
   if (r.fd < 0) return true;
   struct stat own, dest;
-  if (fstat(fd, &own) != 0 || stat(target.c_str(), &dest) != 0) return fail();
+  if (fstat(fd, &own) != 0 || local_stat(target, &dest, 0) != 0) return fail();
   twin t;
   t.kind = twin_kind::complete;
   t.made = true;
@@ -355,7 +356,10 @@ bool is_temp_in_flight(std::string_view dos_dir, std::string_view name) {
     if (t.name != name) continue;
     const std::string dir = detail::local_path(dos_dir);
     struct stat st;
-    if (dir.empty() || lstat(detail::join_linux_path(dir, name).c_str(), &st) != 0) return false;
+    if (dir.empty() ||
+        detail::local_stat(detail::join_linux_path(dir, name), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      return false;
+    }
     if (t.made) return st.st_dev == t.device && st.st_ino == t.inode;
     struct stat recorded;
     return lstat(path.c_str(), &recorded) == 0 && recorded.st_dev == st.st_dev &&
