@@ -1,15 +1,16 @@
 #include "tree/private_temp.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <vector>
+#include <cerrno>
 
 #include "file_io.h"
+#include "local_at.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "path_resolution.h"
+#include "random_letters.h"
 #include "sys_errors.h"
 
 namespace os2 {
@@ -22,23 +23,28 @@ bool write_private_temp(std::string_view dos_dir, std::string_view stem, std::st
     detail::set_file_error(ERROR_PATH_NOT_FOUND);
     return false;
   }
-  std::string pattern = dir + (dir.back() == '/' ? "" : "/");
-  pattern.append(stem).append("XXXXXX").append(suffix);
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  // O_EXCL: a name that exists, a link included, is never opened.
-  const int fd = ::mkostemps(name.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+  const std::string head = dir + (dir.back() == '/' ? "" : "/") + std::string(stem);
+  // Named as mkostemps names it, but made relative to a held directory the
+  // path goes through. O_EXCL: a name that exists, a link included, is
+  // never opened.
+  std::string path, letters;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    if (!detail::random_letters(6, letters)) break;
+    path = head + letters + std::string(suffix);
+    fd = detail::local_open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     detail::set_file_error_from_errno();
     return false;
   }
-  const std::string path = name.data();
   detail::note_created(path);
   const bool written = detail::write_all(fd, bytes.data(), bytes.size());
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     detail::set_file_error_from_errno();
-    ::unlink(path.c_str());
+    detail::local_unlink(path);
     detail::note_removed(path);
     return false;
   }

@@ -16,7 +16,6 @@
 #include "tree/temp_record.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +30,7 @@
 #include "name_cache.h"
 #include "os2base/drives.h"
 #include "path_resolution.h"
+#include "random_letters.h"
 #include "sys_errors.h"
 #include "temp_record.h"
 #include "temp_record_cleanup.h"
@@ -192,13 +192,9 @@ int fail_fd() {
 }  // namespace
 
 int make_recorded_twin(const std::string& target, bool directory, std::string& made) {
-  static constexpr char letters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    unsigned char random[6];
-    if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return fail_fd();
     std::string suffix;
-    for (unsigned char byte : random) suffix += letters[byte % (sizeof letters - 1)];
+    if (!random_letters(6, suffix)) return fail_fd();
     const std::string path = twin_path(target, suffix);
     twin t;
     t.kind = directory ? twin_kind::directory : twin_kind::file;

@@ -18,6 +18,8 @@
 #include "os2base/files.h"
 #include "os2base/text_files.h"
 #include "test_support.h"
+#include "tree/private_temp.h"
+#include "tree/temp_twins.h"
 
 namespace {
 
@@ -128,6 +130,60 @@ const operation operations[] = {
               out.write("bak\n") && out.commit();
      },
      [](const std::string& h) { EXPECT_EQ(read_raw(h + "/FILES.BAK"), "bak\r\n"); }},
+    {"text_writer appending",
+     [] {
+       os2::text_writer out;
+       return out.open("D:\\bbs\\Area\\files.bbs", os2::text_writer::mode::append,
+                       os2::share::deny_write) &&
+              out.write("more\n") && out.commit();
+     },
+     [](const std::string& h) { EXPECT_EQ(read_raw(h + "/files.bbs"), "held\r\nmore\r\n"); }},
+    {"remove_dir",
+     [] { return os2::make_dir("D:\\bbs\\Area\\SUB") && os2::remove_dir("D:\\bbs\\Area\\SUB\\"); },
+     [](const std::string& h) { EXPECT_FALSE(exists_raw(h + "/SUB")); }},
+    {"set_file_time", [] { return os2::set_file_time("D:\\bbs\\Area\\UPLOAD.ZIP", 1000000000); },
+     [](const std::string& h) {
+       struct stat st {};
+       ASSERT_EQ(stat((h + "/upload.zip").c_str(), &st), 0);
+       EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
+     }},
+    {"replace_file",
+     [] {
+       return os2::write_file("D:\\bbs\\Area\\NEW.TMP", "replaced\r\n") &&
+              os2::replace_file("D:\\bbs\\Area\\NEW.TMP", "D:\\bbs\\Area\\files.bbs");
+     },
+     [](const std::string& h) {
+       EXPECT_EQ(read_raw(h + "/files.bbs"), "replaced\r\n");
+       EXPECT_FALSE(exists_raw(h + "/NEW.TMP"));
+     }},
+    {"make_twin_dir", [] { return !os2::make_twin_dir("D:\\bbs\\Area\\FILES.BBS").empty(); },
+     [](const std::string& h) {
+       int twins = 0;
+       for (const auto& e : fs::directory_iterator(h)) {
+         twins += e.is_directory() && e.path().filename().string().rfind(".files.bbs.", 0) == 0;
+       }
+       EXPECT_EQ(twins, 1);
+     }},
+    {"write_private_temp",
+     [] {
+       std::string made;
+       if (!os2::write_private_temp("D:\\bbs\\Area\\", "zncom", ".jpg", "picture", made)) return false;
+       // Its DOS path reaches it.
+       std::string bytes;
+       return os2::read_file(made, bytes) && bytes == "picture";
+     },
+     [](const std::string& h) {
+       int temps = 0;
+       for (const auto& e : fs::directory_iterator(h)) {
+         const std::string name = e.path().filename().string();
+         if (name.size() != 15 || name.rfind("zncom", 0) != 0 || !name.ends_with(".jpg")) continue;
+         ++temps;
+         EXPECT_EQ(read_raw(e.path().string()), "picture");
+         EXPECT_EQ(fs::status(e.path()).permissions() & fs::perms::all,
+                   fs::perms::owner_read | fs::perms::owner_write);
+       }
+       EXPECT_EQ(temps, 1);
+     }},
 };
 
 TEST_F(held_directory, every_call_reaches_what_was_held_after_a_swap) {
@@ -148,8 +204,10 @@ TEST_F(held_directory, every_call_reaches_what_was_held_after_a_swap) {
                                                                               : "other/Area");
       EXPECT_EQ(read_raw(other + "/files.bbs"), "other\r\n");
       EXPECT_EQ(read_raw(other + "/upload.zip"), "67890");
-      EXPECT_FALSE(exists_raw(other + "/COPY.ZIP") || exists_raw(other + "/MOVED.ZIP") ||
-                   exists_raw(other + "/SUB") || exists_raw(other + "/FILES.BAK"));
+      EXPECT_EQ(os2_test::names_in(other), (std::set<std::string>{"files.bbs", "upload.zip"}));
+      struct stat st {};
+      ASSERT_EQ(stat((other + "/upload.zip").c_str(), &st), 0);
+      EXPECT_NE(st.st_mtim.tv_sec, 1000000000);
     }
   }
 }
