@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "file_io.h"
+#include "held_registry.h"
 #include "local_at.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
@@ -48,7 +49,8 @@ bool write_private_temp(std::string_view dos_dir, std::string_view stem, std::st
     detail::note_removed(path);
     return false;
   }
-  made = to_dos(path);
+  // By name: the descriptor path is gone once the directory is let go.
+  made = to_dos(detail::by_name(path));
   return true;
 }
 

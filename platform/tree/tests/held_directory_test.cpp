@@ -168,9 +168,10 @@ const operation operations[] = {
      [] {
        std::string made;
        if (!os2::write_private_temp("D:\\bbs\\Area\\", "zncom", ".jpg", "picture", made)) return false;
-       // Its DOS path reaches it.
+       // Its DOS path is the one it was asked by and reaches it.
        std::string bytes;
-       return os2::read_file(made, bytes) && bytes == "picture";
+       return made.rfind("D:\\bbs\\Area\\zncom", 0) == 0 && os2::read_file(made, bytes) &&
+              bytes == "picture";
      },
      [](const std::string& h) {
        int temps = 0;
