@@ -19,7 +19,9 @@ struct located {
   // this process's calls or leaves the process (tools, records, messages).
   std::string by_name;
   // The path for path-based calls of this process: through the held
-  // directory's descriptor ("/proc/self/fd/N/rest"), else by_name.
+  // directory's descriptor ("/proc/self/fd/N/rest"), else by_name. The
+  // layer's own calls take it through local_at.h, which asks the kernel
+  // relative to the descriptor.
   std::string local;
 
   bool found() const { return !local.empty(); }
