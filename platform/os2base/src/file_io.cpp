@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -88,6 +89,18 @@ bool copy_all(int in, int out, off_t offset) {
     if (n == 0) return true;
     if (!write_all(out, buf.get(), static_cast<std::size_t>(n))) return false;
     if (offset >= 0) offset += n;
+  }
+}
+
+void read_range(int fd, off_t from, off_t to, const std::function<void(const char*, std::size_t)>& take) {
+  const auto buf = chunk();
+  while (from < to) {
+    const std::size_t want = static_cast<std::size_t>(std::min<off_t>(to - from, static_cast<off_t>(chunk_size)));
+    const ssize_t n = ::pread(fd, buf.get(), want, from);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    take(buf.get(), static_cast<std::size_t>(n));
+    from += n;
   }
 }
 

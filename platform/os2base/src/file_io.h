@@ -4,6 +4,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ bool write_all(int fd, const char* data, std::size_t length);
 // or from `offset` on (by pread, leaving `in`'s offset) when not negative.
 // false, with errno set, when a read or a write fails.
 bool copy_all(int in, int out, off_t offset = -1);
+
+// Hands the bytes of the open file `fd` in [from, to) to `take`, a chunk at
+// a time, by pread (the offset stays). Stops early at the file's end or at
+// a failed read.
+void read_range(int fd, off_t from, off_t to, const std::function<void(const char*, std::size_t)>& take);
 
 // Reads the rest of the descriptor into `bytes`.
 bool read_all(int fd, std::string& bytes);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "change_guard.h"
+#include "file_io.h"
 #include "files_bbs_lease.h"
 #include "late_writers.h"
 #include "local_at.h"
@@ -28,18 +29,12 @@ constexpr std::size_t chunk = 1 << 16;
 // FNV-1a over the bytes [from, to) of the open file `fd`.
 std::uint64_t hash_of(int fd, std::uint64_t from, std::uint64_t to) {
   std::uint64_t hash = 14695981039346656037ull;
-  std::vector<char> buf(chunk);
-  while (from < to) {
-    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(), to - from));
-    const ssize_t n = pread(fd, buf.data(), want, static_cast<off_t>(from));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    for (ssize_t i = 0; i < n; ++i) {
-      hash ^= static_cast<unsigned char>(buf[static_cast<std::size_t>(i)]);
+  read_range(fd, static_cast<off_t>(from), static_cast<off_t>(to), [&hash](const char* data, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      hash ^= static_cast<unsigned char>(data[i]);
       hash *= 1099511628211ull;
     }
-    from += static_cast<std::uint64_t>(n);
-  }
+  });
   return hash;
 }
 

@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <vector>
+#include <iterator>
 
+#include "file_io.h"
 #include "open_watch.h"
 
 namespace os2::detail {
@@ -18,15 +18,9 @@ namespace {
 // the NULs of the gaps a write behind the end leaves (a line of the BBS
 // holds none).
 void take_written(int fd, off_t from, off_t to, std::string& out) {
-  std::vector<char> buf(1 << 16);
-  while (from < to) {
-    const std::size_t want = static_cast<std::size_t>(std::min<off_t>(to - from, static_cast<off_t>(buf.size())));
-    const ssize_t n = pread(fd, buf.data(), want, from);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    std::copy_if(buf.begin(), buf.begin() + n, std::back_inserter(out), [](char c) { return c != '\0'; });
-    from += n;
-  }
+  read_range(fd, from, to, [&out](const char* data, std::size_t n) {
+    std::copy_if(data, data + n, std::back_inserter(out), [](char c) { return c != '\0'; });
+  });
 }
 
 }  // namespace
