@@ -23,22 +23,24 @@ inode_key key_of(const struct stat& st) { return {st.st_dev, st.st_ino}; }
 // the areas of a BBS share the directories above them.
 bool climbs_to(int start, const struct stat& outer, std::set<inode_key>& outside) {
   std::set<inode_key> passed;
-  int at = ::dup(start);
-  bool held = false;
   struct stat here {};
-  while (at >= 0 && ::fstat(at, &here) == 0) {
+  if (::fstat(start, &here) != 0) return false;
+  int at = -1;  // the directory above `start` the climb stands in, once it left it
+  bool held = false;
+  for (;;) {
     if (key_of(here) == key_of(outer)) {
       held = true;
       break;
     }
     if (outside.count(key_of(here)) != 0) break;
     passed.insert(key_of(here));
-    const int up = ::openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int up = ::openat(at >= 0 ? at : start, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
     struct stat above {};
     const bool at_root = up < 0 || ::fstat(up, &above) != 0 || key_of(above) == key_of(here);
-    ::close(at);
+    if (at >= 0) ::close(at);
     at = up;
     if (at_root) break;
+    here = above;
   }
   if (at >= 0) ::close(at);
   if (!held) outside.insert(passed.begin(), passed.end());
