@@ -25,7 +25,6 @@ namespace os2::detail {
 namespace {
 
 constexpr int max_link_hops = 40;  // as the kernel allows
-constexpr std::size_t suffix_length = 6;
 
 }  // namespace
 
@@ -75,7 +74,7 @@ std::string twin_path(const std::string& target, std::string_view suffix) {
 
 bool has_twin_name(std::string_view name, std::string_view target_name) {
   const std::size_t length = target_name.size();
-  if (length == 0 || name.size() != length + 2 + suffix_length || name[0] != '.' ||
+  if (length == 0 || name.size() != length + 2 + twin_suffix_length || name[0] != '.' ||
       name[length + 1] != '.') {
     return false;
   }

@@ -105,6 +105,9 @@ extern std::function<void(const std::string&)> before_replacement_hook;
 // names were exchanged, while the put-aside file lies under it.
 extern std::function<void(const std::string&)> after_exchange_hook;
 
+// The length of the random suffix of a temporary's name.
+constexpr std::size_t twin_suffix_length = 6;
+
 // "." + name + "." + suffix beside the Linux path `target`: the name of
 // every temporary made for the replacement of `target`.
 std::string twin_path(const std::string& target, std::string_view suffix);

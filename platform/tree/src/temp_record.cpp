@@ -194,7 +194,7 @@ int fail_fd() {
 int make_recorded_twin(const std::string& target, bool directory, std::string& made) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string suffix;
-    if (!random_letters(6, suffix)) return fail_fd();
+    if (!random_letters(twin_suffix_length, suffix)) return fail_fd();
     const std::string path = twin_path(target, suffix);
     twin t;
     t.kind = directory ? twin_kind::directory : twin_kind::file;
