@@ -32,9 +32,7 @@ int spin_position() { return spin_pos; }
 
 void upcase_copy(std::string_view source, std::string& target) {
   target.assign(source);
-  for (char& c : target) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : target) c = upcase_char(c);
 }
 
 void trim_left(std::string_view source, std::string& target) {

@@ -14,8 +14,11 @@ void spin_erase();
 // Index (0 to 4) of the character the next spin_step shows.
 int spin_position();
 
-// target = source with a..z made A..Z; every other byte unchanged
-// (code page 850 letters above 0x7F stay as they are).
+// c with a..z made A..Z; every other byte unchanged (code page 850
+// letters above 0x7F stay as they are).
+inline char upcase_char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// target = source with each byte as upcase_char makes it.
 void upcase_copy(std::string_view source, std::string& target);
 
 // target = source without its leading blanks and tabs; trailing ones stay.

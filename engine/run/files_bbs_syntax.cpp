@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "console_util.h"
 #include "decimal_text.h"
 
 namespace {
@@ -96,10 +97,7 @@ file_line parse_file_line(std::string_view line, char bracket_left, char bracket
   file_line result;
   std::size_t at = 0;
   while (at < line.size() && !is_blank(line[at])) ++at;
-  result.name.assign(line.substr(0, at));
-  for (char& c : result.name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  upcase_copy(line.substr(0, at), result.name);
   at = skip_blanks(line, at);
   if (at >= line.size()) return result;
 

@@ -126,11 +126,8 @@ bool is_held_file(const std::string& dos_dir, const std::string& name, const hel
   // in place, without a copy of either name.
   if (name.empty() || name.size() != held.name_size) return false;
   const std::string_view held_name = std::string_view(held.path).substr(held.path.size() - held.name_size);
-  const auto upper = [](char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  };
   for (std::size_t i = 0; i < name.size(); ++i) {
-    if (upper(name[i]) != upper(held_name[i])) return false;
+    if (upcase_char(name[i]) != upcase_char(held_name[i])) return false;
   }
   return os2::same_file(dos_dir + name, held.path);
 }
