@@ -32,11 +32,12 @@ bool same_file(const std::string& one, const std::string& other) {
   return os2::to_linux(one) == os2::to_linux(other);
 }
 
-// The reader ends every comment it shows with a line end of its own; the
-// field hands it back as CR LF, and it is no part of the comment.
-std::string without_shown_line_end(const std::string& field) {
-  if (!zncom().stored_comment || !field.ends_with("\r\n")) return field;
-  return field.substr(0, field.size() - 2);
+// The reader ends every comment it read with a line end of its own, which
+// is no part of the comment: shown, it would put text typed at the end of
+// the last line on a line of its own.
+std::string without_reader_line_end(std::string comment) {
+  if (comment.ends_with('\n')) comment.pop_back();
+  return comment;
 }
 
 bool can_open(const std::string& path) {
@@ -79,7 +80,7 @@ void load_comment(HWND, ULONG, MPARAM, MPARAM) {
     return;
   }
   show_file(z.current_file);
-  z.comment = std::move(comment);
+  z.comment = stored ? without_reader_line_end(std::move(comment)) : std::move(comment);
   z.stored_comment = std::move(stored);
   WinSetDlgItemText(z.main_dialog, field_comment, z.comment.c_str());
   z.shown_comment = query_field(field_comment, comment_buffer - 1);
@@ -97,7 +98,7 @@ void save_comment(HWND, ULONG, MPARAM, MPARAM, const std::string& target) {
     pm_program().changed = 0;
     return;
   }
-  z.comment = edited ? with_creator_line(without_shown_line_end(field)) : z.stored_comment.value_or("");
+  z.comment = edited ? with_creator_line(field) : z.stored_comment.value_or("");
 
   // The work copy gets a name of its own in TMP, which other users may
   // write too: nothing they put there beforehand is ever written through.

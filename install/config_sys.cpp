@@ -1,18 +1,12 @@
 #include "config_sys.h"
 
-#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
 #include "install_values.h"
+#include "os2base/drives.h"
 #include "os2base/files.h"
 
-int boot_drive() {
-  const char* setting = std::getenv("ZARNO_BOOT_DRIVE");
-  if (setting && std::isalpha(static_cast<unsigned char>(setting[0])))
-    return std::toupper(static_cast<unsigned char>(setting[0])) - 'A' + 1;
-  return 3;
-}
+int boot_drive() { return os2::boot_drive() - 'A' + 1; }
 
 config_sys_names config_sys_paths(int drive) {
   const char letter = static_cast<char>('a' + drive - 1);

@@ -1,6 +1,5 @@
-// The SET TMP= line of CONFIG.SYS. There is no CONFIG.SYS on Linux: the
-// boot drive is ZARNO_BOOT_DRIVE (a letter, default C) and CONFIG.SYS is
-// the file config.sys at that drive's root through the drive mapping.
+// The SET TMP= line of CONFIG.SYS, the file config.sys at the root of the
+// platform's boot drive (os2base/drives.h: boot_drive).
 #pragma once
 #include <string>
 

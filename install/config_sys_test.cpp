@@ -52,11 +52,14 @@ TEST(config_sys, BootDriveNamesTheThreeFiles) {
   EXPECT_EQ(n.system, "c:\\config.sys");
   EXPECT_EQ(n.new_copy, "c:\\config.znd");
   EXPECT_EQ(n.backup, "c:\\config.old");
+  // Mapped drives, so that nothing is made for the boot drive.
+  setenv("ZARNO_DRIVE_B", "/tmp", 1);
+  setenv("ZARNO_DRIVE_E", "/tmp", 1);
   unsetenv("ZARNO_BOOT_DRIVE");
-  EXPECT_EQ(boot_drive(), 3);
+  EXPECT_EQ(boot_drive(), 2);
   setenv("ZARNO_BOOT_DRIVE", "e", 1);
   EXPECT_EQ(boot_drive(), 5);
-  unsetenv("ZARNO_BOOT_DRIVE");
+  for (const char* name : {"ZARNO_BOOT_DRIVE", "ZARNO_DRIVE_B", "ZARNO_DRIVE_E"}) unsetenv(name);
 }
 
 }  // namespace

@@ -174,11 +174,22 @@ std::vector<zt::area_record> sample_areas() {
   return areas;
 }
 
+constexpr const char* usage =
+    "usage: make_sample_bbs <directory>\n"
+    "Builds a sample BBS in <directory>, which is drive D: for the programs\n"
+    "(ZARNO_DRIVE_D=<directory>).\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_sample_bbs <directory>\n");
+  const std::string argument = argc == 2 ? argv[1] : "";
+  if (argument == "--help" || argument == "-h") {
+    std::fputs(usage, stdout);
+    return 0;
+  }
+  // An option it does not know is no directory to build in.
+  if (argc != 2 || argument.empty() || argument[0] == '-') {
+    std::fputs(usage, stderr);
     return 2;
   }
   sample s;

@@ -53,7 +53,7 @@ TEST_F(zncom_edit_test, LoadEditSaveReplacesOnlyTheCommentWithTheCreatorLineFirs
   });
   EXPECT_EQ(run({pic}), 1);
 
-  EXPECT_EQ(shown_comment, "A black cat\r\n");
+  EXPECT_EQ(shown_comment, "A black cat");
   EXPECT_EQ(shown_file, dos(pic));
   EXPECT_EQ(changed_after_load, 0);
   EXPECT_EQ(changed_after_edit, 1);
@@ -111,7 +111,7 @@ TEST_F(zncom_edit_test, SavingTwiceKeepsOneCommentWithOneCreatorLine) {
     zpm::test::choose_menu(main_dialog(), cmd_quit);
   });
   EXPECT_EQ(run({pic}), 1);
-  EXPECT_EQ(reloaded, "CREATOR: ZNCom 3.50\r\nNight owl\r\n");
+  EXPECT_EQ(reloaded, "CREATOR: ZNCom 3.50\r\nNight owl");
   EXPECT_EQ(zt::read_bytes(pic), stored("CREATOR: ZNCom 3.50\nNight owl"));
 }
 
@@ -125,11 +125,11 @@ TEST_F(zncom_edit_test, UnchangedCommentIsShownAndStoredBackAsItWas) {
     std::string comment;  // in the picture
     std::string shown;    // in the field
   } rows[] = {
-      {"path.jpg", "CREATOR: ZNCom 3.50\nC:\\PICS\\CAT", "CREATOR: ZNCom 3.50\r\nC:\\PICS\\CAT\r\n"},
-      {"umlaut.jpg", "CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut", "CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut\r\n"},
+      {"path.jpg", "CREATOR: ZNCom 3.50\nC:\\PICS\\CAT", "CREATOR: ZNCom 3.50\r\nC:\\PICS\\CAT"},
+      {"umlaut.jpg", "CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut", "CREATOR: ZNCom 3.50\r\nZeile mit \x81mlaut"},
       {"lines.jpg", "CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile\r\n",
-       "CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile\r\n\r\n"},
-      {"plain.jpg", "no creator\rCR alone\x01", "no creator\r\nCR alone\r\n"},
+       "CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile\r\n"},
+      {"plain.jpg", "no creator\rCR alone\x01", "no creator\r\nCR alone"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.file);
@@ -163,8 +163,9 @@ TEST_F(zncom_edit_test, UnchangedCommentIsShownAndStoredBackAsItWas) {
   }
 }
 
-// An edit changes the comment where the sysop changed it: the line end the
-// field shows after the last line is no part of it.
+// An edit changes the comment where the sysop changed it: the field shows
+// the comment as it is stored, so a line end after the last line is one
+// the comment has or the sysop typed.
 TEST_F(zncom_edit_test, EditedCommentKeepsItsOtherLinesAsTheyWere) {
   const struct row {
     const char* comment;  // in the picture
@@ -172,9 +173,9 @@ TEST_F(zncom_edit_test, EditedCommentKeepsItsOtherLinesAsTheyWere) {
     const char* stored;
   } rows[] = {
       {"CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile\r\n",
-       "CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile neu\r\n\r\n",
+       "CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile neu\r\n",
        "CREATOR: ZNCom 3.50\r\nerste Zeile\r\nzweite Zeile neu\r\n"},
-      {"CREATOR: ZNCom 3.50\r\nalt", "CREATOR: ZNCom 3.50\r\nneu\r\n", "CREATOR: ZNCom 3.50\r\nneu"},
+      {"CREATOR: ZNCom 3.50\r\nalt", "CREATOR: ZNCom 3.50\r\nneu\r\n", "CREATOR: ZNCom 3.50\r\nneu\r\n"},
       {"CREATOR: ZNCom 3.50\r\nalt", "CREATOR: ZNCom 3.50\r\nneu", "CREATOR: ZNCom 3.50\r\nneu"},
   };
   for (const auto& r : rows) {
@@ -183,6 +184,31 @@ TEST_F(zncom_edit_test, EditedCommentKeepsItsOtherLinesAsTheyWere) {
     const std::string pic = picture_path("edit.jpg", picture(r.comment));
     then([&] {
       zpm::test::type_text(comment_control(), r.typed);
+      zpm::test::choose_menu(main_dialog(), cmd_save);
+      zpm::test::answer_message_boxes({MBID_YES});
+      zpm::test::choose_menu(main_dialog(), cmd_quit);
+    });
+    EXPECT_EQ(run({pic}), 1);
+    EXPECT_EQ(zt::read_bytes(pic), stored(r.stored));
+  }
+}
+
+// Text typed at the end of the comment shown goes on its last line.
+TEST_F(zncom_edit_test, TextTypedAtTheEndContinuesTheLastLine) {
+  const struct row {
+    const char* comment;  // in the picture
+    const char* stored;   // after " on the roof" was typed at the end
+  } rows[] = {
+      {"A black cat", "CREATOR: ZNCom 3.50\nA black cat on the roof"},
+      {"CREATOR: ZNCom 3.50\r\nA black cat", "CREATOR: ZNCom 3.50\r\nA black cat on the roof"},
+      {"CREATOR: ZNCom 3.50\r\nA black cat\r\n", "CREATOR: ZNCom 3.50\r\nA black cat\r\n on the roof"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.comment);
+    zpm::test::clear_logs();
+    const std::string pic = picture_path("roof.jpg", picture(r.comment));
+    then([&] {
+      zpm::test::type_text(comment_control(), comment_field() + " on the roof");
       zpm::test::choose_menu(main_dialog(), cmd_save);
       zpm::test::answer_message_boxes({MBID_YES});
       zpm::test::choose_menu(main_dialog(), cmd_quit);

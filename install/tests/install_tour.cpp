@@ -1,7 +1,10 @@
 // The installer's windows on a real display, in the language the tour
 // chooses: the language choice, the settings, the progress window, the
 // notice and the done box of a whole installation into a temporary tree,
-// each photographed and checked (see gui_tour.h).
+// each photographed and checked (see gui_tour.h). The machine is a fresh
+// one: no boot drive set up, no CONFIG.SYS anywhere; the installation
+// completes all the same, with the SET TMP= line in the sysop's own
+// directory and nothing at the root of the file system.
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,6 +15,7 @@
 #include "os2base/drives.h"
 #include "package_copy.h"
 #include "pm/testhooks.h"
+#include "settings_profile.h"
 #include "temp_dir.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +23,7 @@ int main(int argc, char** argv) {
   tour::report report("zninst", argc, argv);
   namespace fs = std::filesystem;
   zt::temp_dir dir;
-  for (const char* d : {"medium", "boot", "dest"}) zt::make_dirs(dir / d);
+  for (const char* d : {"medium", "dest"}) zt::make_dirs(dir / d);
   for (const package_file& f : package_files())
     for (const char* name : {f.english, f.german})
       if (fs::exists(fs::path(ZARNO_BIN_DIR) / name))
@@ -29,10 +33,10 @@ int main(int argc, char** argv) {
   for (const char* notice : {"notice.eng", "notice.ger"})
     zt::write_bytes(dir / ("medium/" + std::string(notice)),
                     zt::read_bytes(std::string(ZARNO_BIN_DIR) + "/" + notice));
-  zt::write_bytes(dir / "boot/CONFIG.SYS", "LIBPATH=.\r\n");
-  setenv("ZARNO_DRIVE_E", (dir / "boot").c_str(), 1);
   setenv("ZARNO_DRIVE_F", (dir / "dest").c_str(), 1);
-  setenv("ZARNO_BOOT_DRIVE", "E", 1);
+  unsetenv("ZARNO_BOOT_DRIVE");
+  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  const bool root_had_config = fs::exists("/config.znd") || fs::exists("/CONFIG.ZND");
   setenv("USER_INI", (dir / "user.ini").c_str(), 1);
   setenv("ZARNO_WPS_REGISTRY", (dir / "desktop.ini").c_str(), 1);
   setenv("ZARNO_WPS_DESKTOP_DIR", (dir / "applications").c_str(), 1);
@@ -62,5 +66,12 @@ int main(int argc, char** argv) {
   });
   const int code = installer_main();
   if (!fs::exists(dir / "dest/zarno/zarno")) report.fault("the package was not installed");
+  if (zt::read_bytes(dir / "config/zarno/boot/config.znd") != "SET TMP=F:\\TEMP\r\n")
+    report.fault("no SET TMP= line in the boot directory's config.znd");
+  if (!root_had_config && (fs::exists("/config.znd") || fs::exists("/CONFIG.ZND")))
+    report.fault("config.znd written at the root of the file system");
+  std::string instdir;
+  if (!zt::read_profile_key(dir / "user.ini", "INSTDIR", instdir) || instdir.find("F:\\zarno") != 0)
+    report.fault("INSTDIR not recorded");
   return report.finish(code, 1);
 }

@@ -1,13 +1,16 @@
 // The installer from the language choice to INSTDIR, headless, into a
 // temporary tree: the medium (the package's built files), the destination
-// drive F:, the boot drive E: with its CONFIG.SYS, the user profile and the
-// desktop registry.
+// drive F:, the boot drive E: with its CONFIG.SYS (or none: the platform's
+// own), the user profile and the desktop registry.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "desktop_objects.h"
 #include "install_dialogs.h"
@@ -57,7 +60,7 @@ class installer_test : public ::testing::Test {
   void TearDown() override {
     if (chdir(saved_cwd_.c_str()) != 0) std::abort();
     for (const char* name : {"ZARNO_DRIVE_E", "ZARNO_DRIVE_F", "ZARNO_BOOT_DRIVE", "USER_INI",
-                             "ZARNO_WPS_REGISTRY", "ZARNO_WPS_DESKTOP_DIR", "TMP"})
+                             "ZARNO_WPS_REGISTRY", "ZARNO_WPS_DESKTOP_DIR", "TMP", "XDG_CONFIG_HOME"})
       unsetenv(name);
     os2::forget_cached_listings();
     zpm::test::clear_logs();
@@ -165,6 +168,61 @@ TEST_F(installer_test, WithoutSwapTheNewCopyWaitsBesideConfigSys) {
   EXPECT_EQ(dest("libznd_ad.so"), medium("libznd_eng.so"));
   EXPECT_EQ(instdir(), "F:\\zarno");
   EXPECT_EQ(zpm::test::message_boxes()[0].text, "Installation done !!\nPlease run ZNSetup to configure !!");
+}
+
+// The names at the root of the Linux file system that CONFIG.SYS and its
+// copies would have there, in any letter case.
+std::set<std::string> config_files_at_the_root() {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator("/")) {
+    std::string name = e.path().filename().string();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "config.sys" || name == "config.znd" || name == "config.old") names.insert(e.path().filename());
+  }
+  return names;
+}
+
+// A fresh machine has no boot drive set up and no CONFIG.SYS: the
+// platform's boot drive, a directory of the sysop's configuration, takes
+// CONFIG.ZND (and, with the box ticked, CONFIG.SYS and CONFIG.OLD),
+// nothing lands at the root of the file system, and the installation
+// completes up to INSTDIR.
+TEST_F(installer_test, AFreshMachineWithoutConfigSysInstallsCompletely) {
+  struct row {
+    USHORT language;
+    bool swap;
+    std::map<std::string, std::string> boot;  // the boot directory afterwards
+    std::string done;
+  };
+  const row rows[] = {
+      {ZI_LANG_ENGLISH, false, {{"config.sys", ""}, {"config.znd", "SET TMP=F:\\TEMP\r\n"}},
+       "Installation done !!\nPlease run ZNSetup to configure !!"},
+      {ZI_LANG_GERMAN, true, {{"config.old", ""}, {"config.sys", "SET TMP=F:\\TEMP\r\n"}},
+       "Installation beendet !!\nBitte starten Sie jetzt ZNSetup zum Konfigurieren !!"},
+  };
+  unsetenv("ZARNO_BOOT_DRIVE");
+  setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+  const std::set<std::string> at_the_root = config_files_at_the_root();
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.swap ? "swapped" : "beside");
+    std::filesystem::remove_all(dir_ / "config");
+    std::filesystem::remove_all(dir_ / "dest/zarno");
+    std::filesystem::remove(dir_ / "user.ini");
+    os2::forget_cached_listings();
+    zpm::test::clear_logs();
+    script(r.language, "F:\\zarno", r.swap);
+    zpm::test::answer_message_boxes({MBID_OK});
+    EXPECT_EQ(installer_main(), 1);
+    std::map<std::string, std::string> boot;
+    if (std::filesystem::is_directory(dir_ / "config/zarno/boot"))
+      for (const auto& e : std::filesystem::directory_iterator(dir_ / "config/zarno/boot"))
+        boot[e.path().filename()] = zt::read_bytes(e.path());
+    EXPECT_EQ(boot, r.boot);
+    EXPECT_EQ(config_files_at_the_root(), at_the_root);
+    EXPECT_EQ(instdir(), "F:\\zarno");
+    ASSERT_EQ(box_titles(), std::vector<std::string>{"Done"});
+    EXPECT_EQ(zpm::test::message_boxes()[0].text, r.done);
+  }
 }
 
 TEST_F(installer_test, SecondRunOffersAnUpdateThatKeepsTheProfileAndReplacesTheObjects) {

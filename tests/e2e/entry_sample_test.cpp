@@ -1,7 +1,9 @@
 // The sample BBS: it builds, and the demo's command runs on it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bbs_tree.h"
 
@@ -34,6 +36,38 @@ TEST(SampleBbs, DemoCommandRunsOnIt) {
             std::string::npos)
       << virus_log;
   EXPECT_EQ(virus_log.find("SNAKE.ZIP"), std::string::npos) << virus_log;
+}
+
+// Asked for help, or given an option it does not know, the builder answers
+// with its usage and builds nothing.
+TEST(SampleBbs, OptionsGetTheUsageAndNoTree) {
+  const std::string builder = zt::built_program_dir() + "/make_sample_bbs";
+  struct row {
+    std::vector<std::string> args;
+    int exit_code;
+    bool usage_on_stdout;
+  };
+  const row rows[] = {
+      {{"--help"}, 0, true},
+      {{"-h"}, 0, true},
+      {{"--verbose"}, 2, false},
+      {{"-x"}, 2, false},
+      {{}, 2, false},
+      {{"one", "two"}, 2, false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.args.empty() ? "no argument" : r.args[0]);
+    zt::temp_dir dir;
+    zt::run_setup s;
+    s.work_dir = dir.path();
+    std::vector<std::string> argv = {builder};
+    argv.insert(argv.end(), r.args.begin(), r.args.end());
+    auto made = zt::run_program(argv, s);
+    EXPECT_EQ(made.exit_code, r.exit_code);
+    const std::string& usage = r.usage_on_stdout ? made.out : made.err;
+    EXPECT_EQ(usage.rfind("usage: make_sample_bbs <directory>\n", 0), 0u) << made.out << made.err;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "a tree was built";
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dos_parts.h"
+#include "own_drive.h"
 #include "path_resolution.h"
 
 namespace os2 {
@@ -23,6 +24,9 @@ char current_letter = 'C';
 // Current directories of drives other than C:, whose current directory is
 // the process's own so that child processes inherit it.
 std::map<char, std::string> drive_dirs;
+// The one drive this process maps itself (see own_drive.h).
+char own_letter = 0;
+std::string own_root;
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -107,8 +111,20 @@ std::string drive_root(char letter) {
   if (value != nullptr && *value != '\0') {
     return strip_trailing_slashes(value);
   }
-  return letter == 'C' ? "/" : "";
+  if (letter == 'C') return "/";
+  std::lock_guard<std::mutex> hold(drive_mutex);
+  return letter == own_letter ? own_root : "";
 }
+
+namespace detail {
+
+void map_own_drive(char letter, std::string linux_root) {
+  std::lock_guard<std::mutex> hold(drive_mutex);
+  own_letter = upper(letter);
+  own_root = strip_trailing_slashes(std::move(linux_root));
+}
+
+}  // namespace detail
 
 namespace detail {
 

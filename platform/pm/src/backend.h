@@ -1,6 +1,7 @@
 // What shows the model: nothing (headless) or real windows (FLTK).
 #pragma once
 #include <string>
+#include <vector>
 #include "model.h"
 
 namespace zpm {
@@ -31,6 +32,14 @@ class backend {
   // A left mouse click in the middle of the control's widget, through the
   // display's own event dispatch; false when the control has no widget.
   virtual bool press(HWND) { return false; }
+  // A key typed on the keyboard, through the display's own dispatch to the
+  // widget with the keyboard focus; the keys given for the popup it opens
+  // (a dropped list) are typed there once it holds the keyboard. false
+  // without a display.
+  virtual bool type_key(USHORT, USHORT, std::vector<USHORT>) { return false; }
+  // The control whose widget has the keyboard focus on the display; 0
+  // without a display.
+  virtual HWND keyboard_focus() { return 0; }
   // Why the control's widget cannot show its whole text (its label, its
   // value, a spin's widest value); "" when it can, or without a widget.
   virtual std::string cut_text(HWND) { return {}; }

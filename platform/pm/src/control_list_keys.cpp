@@ -44,15 +44,37 @@ LONG target_line(const window& w, USHORT vk) {
   return std::clamp<LONG>(to, 0, last);
 }
 
-// The focus mark on a line, scrolled into view; a single selection follows.
-void move_cursor(window& w, LONG to) {
+// The focus mark on a line, scrolled into view.
+void put_cursor(window& w, LONG to) {
   w.cursor = static_cast<SHORT>(to);
   const LONG shown = lines_shown(w);
   if (to < w.top_index) w.top_index = static_cast<SHORT>(to);
   if (to >= w.top_index + shown) w.top_index = static_cast<SHORT>(to - shown + 1);
   mark_dirty();
+}
+
+// The focus mark moved by a key; a single selection follows.
+void move_cursor(window& w, LONG to) {
+  put_cursor(w, to);
   if (!picks_by_space(w) && !w.items[static_cast<size_t>(to)].selected) select_line(w, to, true);
 }
+
+}  // namespace
+
+// The program shows a value in the field of a combination box by its text,
+// which selects no line; the list stands on that value all the same, so
+// that it drops with the value marked and the keys step on from there.
+void start_at_field_value(window& w) {
+  if (w.k != kind::combo_box) return;
+  const LONG at = line_of_text(w, w.text);
+  if (at == LIT_NONE || (w.cursor == at && w.items[static_cast<size_t>(at)].selected)) return;
+  // Marked without a notification: the field shows this value already.
+  for (auto& i : w.items) i.selected = false;
+  w.items[static_cast<size_t>(at)].selected = true;
+  put_cursor(w, at);
+}
+
+namespace {
 
 // The keys of a combination box beyond those of its list.
 enum class combo_answer { list_key, used, owner };
@@ -80,6 +102,7 @@ bool list_key(window& w, USHORT flags, USHORT vk) {
   if (w.k == kind::combo_box) {
     combo_answer a = combo_key(w, flags, vk);
     if (a != combo_answer::list_key) return a == combo_answer::used;
+    start_at_field_value(w);
   }
   // Ctrl and Alt with these keys are the dialog's (Ctrl+PgDn turns a page).
   if (flags & (KC_CTRL | KC_ALT)) return false;

@@ -42,6 +42,8 @@ void keep_cursor(window& w, LONG changed_at, int by) {
 
 }  // namespace
 
+LONG line_of_text(const window& w, const std::string& text) { return search(w, 0, LIT_FIRST, text); }
+
 // Selecting a line of a combination box puts its text into the field.
 void select_line(window& w, LONG index, bool on) {
   if (index == LIT_NONE) {
@@ -69,7 +71,9 @@ void show_list(window& w, bool show) {
   if (w.k != kind::combo_box || w.list_showing == show) return;
   w.list_showing = show;
   mark_dirty();
-  if (show) notify(w, CBN_SHOWLIST);
+  if (!show) return;
+  start_at_field_value(w);
+  notify(w, CBN_SHOWLIST);
 }
 
 void user_select(window& w, SHORT index, bool selected) {

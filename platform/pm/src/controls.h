@@ -15,8 +15,15 @@ bool list_key(window& w, USHORT flags, USHORT vk);
 // Selects or unselects a line (LIT_NONE: every line) and notifies the
 // owner; the focus mark moves to a line selected.
 void select_line(window& w, LONG index, bool on);
-// Opens or closes the list of a combination box (CBN_SHOWLIST on opening).
+// Opens or closes the list of a combination box (CBN_SHOWLIST on opening);
+// it opens on the value its field shows.
 void show_list(window& w, bool show);
+// Puts a combination box's focus mark and selection on the line its field
+// shows, without a notification; nothing when no line holds that text.
+void start_at_field_value(window& w);
+// The first line whose whole text is `text`, regardless of case; LIT_NONE
+// when there is none.
+LONG line_of_text(const window& w, const std::string& text);
 bool spin_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
 bool notebook_message(window& w, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& r);
 

@@ -68,6 +68,12 @@ class fltk_backend final : public backend {
     return true;
   }
   bool press(HWND control) override;
+  bool type_key(USHORT vk, USHORT flags, std::vector<USHORT> popup_keys) override {
+    sync();
+    fltk::type_in_next_popup(std::move(popup_keys));
+    return fltk::type_key(vk, flags);
+  }
+  HWND keyboard_focus() override { return fltk::keyboard_focus(); }
   std::string cut_text(HWND control) override { return fltk::cut_text(control); }
 
  private:

@@ -33,6 +33,16 @@ void focus_to_model() {
   agreed = h;
 }
 
+bool focus_back_inside(HWND notebook) {
+  const HWND h = focus_window();
+  window* w = find(h);
+  if (!w || h == notebook) return false;
+  bool inside = false;
+  for (window* at = find(w->parent); at && !inside; at = find(at->parent)) inside = at->hwnd == notebook;
+  mirror* m = inside ? peer_of(*w) : nullptr;
+  return m && m->widget && m->widget->visible_r() && m->widget->take_focus();
+}
+
 void focus_to_widgets() {
   HWND h = focus_window();
   if (h == agreed) return;

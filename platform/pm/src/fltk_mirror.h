@@ -72,9 +72,21 @@ void focus_to_model();
 // A focus the program set in the model moves the display's focus there
 // (once the widget's window is shown).
 void focus_to_widgets();
+// The keyboard given back to a notebook as a whole goes to the control
+// inside it that the model's focus is on; false when the focus is on none
+// (or on the notebook itself), or that control's widget cannot take it.
+bool focus_back_inside(HWND notebook);
 // A key for the list box or combination box with the keyboard goes to the
 // model as WM_CHAR before FLTK's widget sees it; true when it went.
 bool list_key_from_focus(int event);
+// A key typed through FLTK's dispatch to the window with the keyboard
+// focus; false for a key without an FLTK name or with no window shown.
+bool type_key(USHORT vk, USHORT flags);
+// Keys typed into the popup the next typed key opens, once it holds the
+// keyboard.
+void type_in_next_popup(std::vector<USHORT> keys);
+// The model window whose widget has the keyboard focus; 0 for none.
+HWND keyboard_focus();
 // Code page 850 <-> UTF-8 at the widget boundary.
 std::string to_widget(const std::string& cp850);
 std::string from_widget(const char* utf8);

@@ -246,15 +246,22 @@ int notebook_view::handle_key() {
   const bool arrow = key == FL_Left || key == FL_Right || key == FL_Up || key == FL_Down;
   if (((on_tabs && arrow && !ctrl) || (ctrl && (key == FL_Page_Up || key == FL_Page_Down))) && on_page_key) {
     if (!on_page_key(key, Fl::event_state())) return 0;
-    if (!on_tabs) take_focus();  // the page the focus was on is gone
+    if (!on_tabs) take_tabs_focus();  // the page the focus was on is gone
     return 1;
   }
   if (key != FL_Tab || ctrl || Fl::event_state(FL_ALT)) return 0;
   const bool back = Fl::event_state(FL_SHIFT) != 0;
   if (on_tabs) return !back && selected_ && selected_->take_focus() ? 1 : 0;
   // Out of the page's first control backwards: onto the tabs.
-  if (back) return take_focus();
+  if (back) return take_tabs_focus();
   return 0;
+}
+
+int notebook_view::take_tabs_focus() {
+  taking_tabs_focus_ = true;
+  const int taken = take_focus();
+  taking_tabs_focus_ = false;
+  return taken;
 }
 
 bool turn_page_from_focus(int event) {
@@ -269,6 +276,9 @@ bool turn_page_from_focus(int event) {
 int notebook_view::handle(int event) {
   switch (event) {
     case FL_FOCUS:
+      if (!taking_tabs_focus_ && on_focus_back && on_focus_back()) return 1;
+      redraw();
+      return 1;
     case FL_UNFOCUS: redraw(); return 1;
     case FL_KEYBOARD: return handle_key();
     default: break;
@@ -287,7 +297,7 @@ int notebook_view::handle(int event) {
     bool scrolled;
     for (auto& s : tab_slots(scrolled)) {
       if (ex < s.x || ex >= s.x + s.w || ey < s.y || ey >= s.y + s.h) continue;
-      take_focus();
+      take_tabs_focus();
       if (s.page != selected_) {
         value(s.page);
         set_changed();

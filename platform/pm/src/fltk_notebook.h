@@ -33,6 +33,11 @@ class notebook_view : public Fl_Group {
   // Ctrl+PgUp / Ctrl+PgDn from anywhere inside) to the model's notebook;
   // true when it turned a page or could have.
   std::function<bool(int key, int state)> on_page_key;
+  // The window gave the keyboard back to the notebook as a whole (after a
+  // dropped list, a message box, another program's window): the control
+  // inside the notebook that had it takes it again; false when there is
+  // none, and the tabs take it.
+  std::function<bool()> on_focus_back;
 
  private:
   struct slot {
@@ -49,11 +54,15 @@ class notebook_view : public Fl_Group {
   void draw_arrows() const;
   void keep_selected_in_sight();
   int handle_key();
+  // The tabs take the keyboard: a click on them, a key that leaves the
+  // page for them.
+  int take_tabs_focus();
 
   bool right_ = false;
   int tab_cx_ = 0, tab_cy_ = 0, row_h_ = 24;
   int first_ = 0;  // index of the first tab in sight
   Fl_Group* selected_ = nullptr;
+  bool taking_tabs_focus_ = false;
 };
 
 // Ctrl+PgUp / Ctrl+PgDn typed with the focus anywhere inside a notebook

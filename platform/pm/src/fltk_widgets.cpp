@@ -312,6 +312,9 @@ Fl_Widget* make_widget(window& w) {
     case kind::push_button:
       widget = w.is_default ? new Fl_Return_Button(0, 0, 10, 10) : new Fl_Button(0, 0, 10, 10);
       if (w.style & BS_NOBORDER) widget->box(FL_NO_BOX);
+      // A push button without a tab stop (a logo to click) is passed by
+      // the Tab key, as in the model.
+      if (!(w.style & WS_TABSTOP)) widget->visible_focus(0);
       widget->callback(on_click, data);
       return widget;
     case kind::check_box:
@@ -373,6 +376,7 @@ Fl_Widget* make_widget(window& w) {
       t->end();
       t->callback(on_tab, data);
       t->on_page_key = [hwnd = w.hwnd](int key, int state) { return page_key(hwnd, key, state); };
+      t->on_focus_back = [hwnd = w.hwnd] { return focus_back_inside(hwnd); };
       return t;
     }
     default: return nullptr;

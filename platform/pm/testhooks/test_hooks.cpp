@@ -126,6 +126,20 @@ void key(HWND hwnd, USHORT vk, USHORT flags) {
   WinSendMsg(hwnd, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY | flags, 1, 0), MPFROM2SHORT(0, vk));
 }
 
+void type_key(USHORT vk, USHORT flags, std::vector<USHORT> in_list) {
+  if (current_backend().type_key(vk, flags, in_list)) return;
+  const HWND focus = WinQueryFocus(HWND_DESKTOP);
+  key(focus, vk, flags);
+  window* w = find(focus);
+  if (!w || w->k != kind::combo_box || !w->list_showing) return;
+  for (USHORT in : in_list) key(focus, in);
+}
+
+HWND keyboard_focus() {
+  const HWND shown = current_backend().keyboard_focus();
+  return shown ? shown : WinQueryFocus(HWND_DESKTOP);
+}
+
 void select_item(HWND list, SHORT index, bool selected) {
   if (window* w = find(list)) user_select(*w, index, selected);
 }

@@ -143,6 +143,43 @@ TEST_F(list_keys_test, ADropDownListOpensAndClosesByKey) {
   }
 }
 
+// A program shows a drop-down list's value by the text of its field, which
+// selects no line: the list drops with that value marked, the keys step on
+// from it, and the focus stays on the box when the list closes.
+TEST_F(list_keys_test, ADropDownListStartsAtTheValueItsFieldShows) {
+  struct row {
+    const char* what;
+    std::vector<press> keys;
+    const char* shown;  // in the field afterwards
+    bool showing;
+  };
+  const row rows[] = {
+      {"F4 drops the list with the value marked", {{VK_F4}}, "PRIVIL", true},
+      {"F4, Down, Enter takes the level after it", {{VK_F4}, {VK_DOWN}, {VK_ENTER}}, "SYSOP", false},
+      {"F4, Up, Enter takes the level before it", {{VK_F4}, {VK_UP}, {VK_ENTER}}, "NORMAL", false},
+      {"Alt+Down, Down, Enter likewise", {{VK_DOWN, KC_ALT}, {VK_DOWN}, {VK_ENTER}}, "SYSOP", false},
+      {"F4, Escape keeps the value", {{VK_F4}, {VK_ESC}}, "PRIVIL", false},
+      {"Down in the closed box takes the level after it", {{VK_DOWN}}, "SYSOP", false},
+      {"Up in the closed box takes the level before it", {{VK_UP}}, "NORMAL", false},
+      {"F4, Enter keeps the value", {{VK_F4}, {VK_ENTER}}, "PRIVIL", false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    reopen();
+    const HWND level = item(dlg_, fixture::id_level);
+    WinSetDlgItemText(dlg_, fixture::id_level, "PRIVIL");
+    type(fixture::id_level, r.keys);
+    zpm::test::pump();
+    EXPECT_EQ(text(item(dlg_, fixture::id_level)), r.shown);
+    EXPECT_EQ(showing(fixture::id_level), r.showing);
+    const SHORT line = static_cast<SHORT>(SHORT1FROMMR(WinSendDlgItemMsg(
+        dlg_, fixture::id_level, LM_SEARCHSTRING, MPFROM2SHORT(0, LIT_FIRST), MPFROMP(r.shown))));
+    EXPECT_EQ(selected(fixture::id_level), std::vector<SHORT>{line});
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), level) << "the focus left the box";
+    EXPECT_TRUE(WinIsWindowVisible(dlg_)) << "a key went on to the dialog";
+  }
+}
+
 // Enter on a line is the list's (LN_ENTER, as a double click); with no
 // line selected, and in a combination box, it presses the default button.
 TEST_F(list_keys_test, EnterOnALineIsTheListsElseTheDefaultButtons) {

@@ -30,8 +30,9 @@ const zpm_control_template main_window_controls[] = {
     {ZPM_WC_BUTTON, STP_MAIN_CONFIGURE, LANG("Configuration", "Einstellungen"), 6, 3, 66, 14, push},
     {ZPM_WC_BUTTON, STP_MAIN_SAVE, LANG("Save", "Speichern"), 76, 3, 56, 14, push},
     // The icon is 32 pixels square: 21 x 16 dialog units in the German build.
+    // A logo to click, no stop of the Tab key.
     {ZPM_WC_BUTTON, STP_MAIN_ICON_BUTTON, "#200", LANG(190, 195), 2, LANG(30, 21),
-     LANG(17, 16), BS_PUSHBUTTON | BS_NOBORDER | tab_stop},
+     LANG(17, 16), BS_PUSHBUTTON | BS_NOBORDER | visible},
     {ZPM_WC_BUTTON, STP_ID_HELP, help_text, 291, 3, 56, 14, push},
     {ZPM_WC_BUTTON, STP_MAIN_QUIT, LANG("Quit", "Beenden"), 351, 3, 56, 14, push},
 };

@@ -128,6 +128,8 @@ const zpm_control_template misc2_controls[] = {
     group(STP_P7_IGNORE_GROUP, LANG("Boards To Ignore", "Zu ignorierende Bretter"), 88, 46, WS_GROUP),
     label(STP_P7_FLAGS_LABEL, "Flag:", 10, 114, 30),
     {ZPM_WC_ENTRYFIELD, STP_P7_FLAGS, "", 44, 114, 104, 8, entry_read_only},
+    // Beside the flags it chooses, so next in the Tab order.
+    {ZPM_WC_BUTTON, STP_ID_CHOOSE, LANG("Choose", "Wählen"), 158, 111, 50, 14, push},
     label(STP_P7_LEVEL_LABEL, "Level:", 10, 96, 30),
     {ZPM_WC_COMBOBOX, STP_P7_LEVEL, "", 44, 44, 104, 62, CBS_DROPDOWNLIST | tab_stop},
     group(STP_P7_MULTILINE_GROUP, LANG("Multiline Descriptions", "mehrzeilige Beschreibungen"), 42, 42),
@@ -140,7 +142,6 @@ const zpm_control_template misc2_controls[] = {
           LANG("Temporary directory for unpacking files:", "Temporäres Verzeichnis zum Entpacken:"), 8,
           30, 204),
     field(STP_P7_TMPDIR, 10, 19, 200),
-    {ZPM_WC_BUTTON, STP_ID_CHOOSE, LANG("Choose", "Wählen"), 158, 111, 50, 14, push},
     help_button(8, 1),
 };
 

@@ -30,7 +30,8 @@ TEST_P(stp_templates, main_window) {
                          WS_TABSTOP | WS_VISIBLE),
                  push(STP_MAIN_CONFIGURE, "Configuration", "Einstellungen"),
                  push(STP_MAIN_SAVE, "Save", "Speichern"),
-                 row(STP_MAIN_ICON_BUTTON, ZPM_WC_BUTTON, BS_PUSHBUTTON | BS_NOBORDER | WS_VISIBLE, "#200"),
+                 without(WS_TABSTOP,
+                         row(STP_MAIN_ICON_BUTTON, ZPM_WC_BUTTON, BS_PUSHBUTTON | BS_NOBORDER | WS_VISIBLE, "#200")),
                  help(), push(STP_MAIN_QUIT, "Quit", "Beenden")});
   // The icon button shows icon 200, sized to it in the German build.
   HWND dlg = load(STP_DLG_MAIN);
@@ -175,6 +176,7 @@ TEST_P(stp_templates, page_misc2) {
                 {group(STP_P7_IGNORE_GROUP, "Boards To Ignore", "Zu ignorierende Bretter", WS_GROUP),
                  text(STP_P7_FLAGS_LABEL, "Flag:"),
                  row(STP_P7_FLAGS, ZPM_WC_ENTRYFIELD, ES_READONLY | WS_VISIBLE, ""),
+                 push(STP_ID_CHOOSE, "Choose", "Wählen"),
                  text(STP_P7_LEVEL_LABEL, "Level:"),
                  row(STP_P7_LEVEL, ZPM_WC_COMBOBOX, CBS_DROPDOWNLIST | WS_TABSTOP | WS_VISIBLE),
                  group(STP_P7_MULTILINE_GROUP, "Multiline Descriptions", "mehrzeilige Beschreibungen"),
@@ -183,7 +185,7 @@ TEST_P(stp_templates, page_misc2) {
                  text(STP_P7_START_LABEL, "Startcharacter:", "Startzeichen:"), entry(STP_P7_START),
                  text(STP_P7_TMPDIR_LABEL, "Temporary directory for unpacking files:",
                       "Temporäres Verzeichnis zum Entpacken:"),
-                 entry(STP_P7_TMPDIR), push(STP_ID_CHOOSE, "Choose", "Wählen"), help()});
+                 entry(STP_P7_TMPDIR), help()});
 }
 
 TEST_P(stp_templates, page_misc3) {

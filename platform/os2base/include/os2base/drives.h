@@ -55,6 +55,15 @@ std::string tmp_linux_dir();
 // holds it. "" when TMP is unset or empty, or when no drive holds it.
 std::string tmp_dos_dir();
 
+// The drive the system booted from, whose root holds CONFIG.SYS
+// (QSV_BOOT_DRIVE), as an upper-case letter: the one ZARNO_BOOT_DRIVE
+// names, else B. Unless ZARNO_DRIVE_X maps it (or it is C:, the Linux
+// root), that drive is the directory $XDG_CONFIG_HOME/zarno/boot (else
+// ~/.config/zarno/boot) in this process, made with an empty config.sys
+// when it has none, as every boot drive had one; without either variable
+// it stays unmapped.
+char boot_drive();
+
 // Upper-case letter of the current drive ('C' at start).
 char current_drive();
 

@@ -78,6 +78,15 @@ void press(HWND control);
 void type_text(HWND control, std::string_view cp850);  // replaces the field's text
 // WM_CHAR to the window; flags adds KC_CTRL, KC_SHIFT or KC_ALT.
 void key(HWND window, USHORT virtual_key, USHORT flags = 0);
+// A key typed on the keyboard, to whatever has the keyboard focus: on the
+// display through its own event dispatch (a list's keys, a notebook's,
+// the dialog's Tab, Enter and Escape alike), headless WM_CHAR to the focus
+// window. When the key drops a list, `in_list` is typed into that list:
+// on the display once it holds the keyboard, headless right after.
+void type_key(USHORT virtual_key, USHORT flags = 0, std::vector<USHORT> in_list = {});
+// The control with the keyboard focus: on the display the one whose
+// widget has it, headless the focus window.
+HWND keyboard_focus();
 void select_item(HWND list, SHORT index, bool selected = true);
 // A double click on a list box's line: it is selected, then LN_ENTER.
 void enter_item(HWND list, SHORT index);
