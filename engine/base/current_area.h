@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include "file_entry.h"
 #include "os2base/directory_snapshot.h"
@@ -52,6 +53,10 @@ struct current_area {
   // Names (as on disk) the scan left out because a files.bbs line cannot
   // hold them, told once the area is stored.
   std::vector<std::string> unheld_names;
+  // Files (as on disk) the scan left out because the entry of their name
+  // but for letter case stands for another file of the directory: that
+  // file's name and theirs, told once the area is stored.
+  std::vector<std::pair<std::string, std::string>> case_twins;
   // Names already checked in this area; working it again does not check
   // them again (first_time).
   std::set<std::string> virus_checked, tested_when_adopted, tested_when_completed;

@@ -53,21 +53,28 @@ std::string packer_command(const std::string& packer, const std::string& archive
   return os2::fill_command(os2::literal_template(packer) + " %s %s", {archive_name, text_name});
 }
 
-pack_result pack_list(const std::string& packer, const std::string& archive_path,
-                      const std::string& private_text) {
-  const bool had_archive = is_file(archive_path);
-  const pack_result failed = had_archive ? pack_result::previous_kept : pack_result::no_archive;
+pack_outcome pack_list(const std::string& packer, const std::string& archive_path,
+                       const std::string& private_text) {
   const std::string dir(directory_part(private_text));
   const std::string private_dir = dir.size() > 1 && dir.back() == '\\' ? dir.substr(0, dir.size() - 1) : dir;
   // Under the archive's own name, so that a packer that goes by the name
   // (its extension) makes the same archive as in place.
   const std::string archive_name(file_name_of(archive_path));
   const std::string fresh = private_dir + "\\" + archive_name;
-  // The finished archive takes the old one's place as every replaced file
-  // does, keeping its owner, mode and links; copied, since TMP may lie on
-  // another file system than the list directory.
-  const bool packed =
-      run_packer(packer, private_dir, archive_name, std::string(file_name_of(private_text))) &&
-      is_file(fresh) && os2::copy_file(fresh, archive_path);
-  return packed ? pack_result::packed : failed;
+  pack_outcome outcome;
+  if (run_packer(packer, private_dir, archive_name, std::string(file_name_of(private_text))) &&
+      is_file(fresh)) {
+    // The finished archive takes the old one's place as every replaced
+    // file does, keeping its owner, mode and links; copied, since TMP may
+    // lie on another file system than the list directory. A copy cut short
+    // leaves the old archive as it was.
+    if (os2::copy_file(fresh, archive_path)) {
+      outcome.result = pack_result::packed;
+      return outcome;
+    }
+    outcome.result = pack_result::not_stored;
+    outcome.why = os2::last_file_error();
+  }
+  outcome.previous_kept = is_file(archive_path);
+  return outcome;
 }

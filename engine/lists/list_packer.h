@@ -2,6 +2,7 @@
 // configured packer.
 #pragma once
 #include <string>
+#include "os2base/os2def.h"
 
 // Copies the archive left by the previous run to the backup path (keeping
 // its time). Nothing happens when there is no archive or it is not whole
@@ -21,8 +22,17 @@ std::string packer_command(const std::string& packer, const std::string& archive
 
 enum class pack_result {
   packed,         // the new archive stands at archive_path
-  previous_kept,  // packing failed; the archive of an earlier run stays
-  no_archive,     // packing failed and there is no archive at all
+  packer_failed,  // the packer ended with an error or made no archive
+  not_stored,     // the packer made the archive, but it could not take the
+                  // old one's place (a full disk, a missing directory)
+};
+
+struct pack_outcome {
+  pack_result result = pack_result::packer_failed;
+  // When not packed: whether an archive of an earlier run stays in place.
+  bool previous_kept = false;
+  // not_stored: why, as the platform's error code (last_file_error).
+  APIRET why = NO_ERROR;
 };
 
 // Packs the finished text list `private_text`, which lies in a private
@@ -32,5 +42,5 @@ enum class pack_result {
 // archive takes the old one's place, by the rules of every replaced file,
 // only when it ended with success and the archive is there. So archive_path
 // always holds a complete archive or none.
-pack_result pack_list(const std::string& packer, const std::string& archive_path,
-                      const std::string& private_text);
+pack_outcome pack_list(const std::string& packer, const std::string& archive_path,
+                       const std::string& private_text);

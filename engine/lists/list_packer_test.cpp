@@ -64,7 +64,7 @@ TEST_F(list_packer_test, zip_makes_a_new_archive_in_place_of_the_previous_one) {
   ASSERT_TRUE(os2::run_command("cd '" + root_ + "' && zip -q FULL.ZIP OTHER.TXT").ok());
   fs::permissions(linux_path("FULL.ZIP"), fs::perms(0640));
   write("private/FULL.LST", "list\r\n");
-  EXPECT_EQ(pack_list("zip -j -q", dos_path("full.zip"), dos_path("private/FULL.LST")),
+  EXPECT_EQ(pack_list("zip -j -q", dos_path("full.zip"), dos_path("private/FULL.LST")).result,
             pack_result::packed);
   // Made anew, not added to: the old archive's member is gone.
   const os2::run_result listed =
@@ -97,9 +97,10 @@ TEST_F(list_packer_test, a_failing_packer_keeps_the_previous_archive_and_leaves_
     fs::create_directories(root_);
     if (c.had_archive) write("FULL.ZIP", "previous archive");
     write("private/FULL.LST", "list\r\n");
-    EXPECT_EQ(pack_list(c.packer, dos_path("FULL.ZIP"), dos_path("private/FULL.LST")),
-              c.had_archive ? pack_result::previous_kept : pack_result::no_archive)
-        << c.what;
+    const pack_outcome packing =
+        pack_list(c.packer, dos_path("FULL.ZIP"), dos_path("private/FULL.LST"));
+    EXPECT_EQ(packing.result, pack_result::packer_failed) << c.what;
+    EXPECT_EQ(packing.previous_kept, c.had_archive) << c.what;
     if (c.had_archive) {
       EXPECT_EQ(read("FULL.ZIP"), "previous archive") << c.what;
       EXPECT_EQ(names(), (std::set<std::string>{"FULL.ZIP", "private"})) << c.what;
@@ -110,13 +111,25 @@ TEST_F(list_packer_test, a_failing_packer_keeps_the_previous_archive_and_leaves_
   }
 }
 
+// The packer did its work; the archive could not take its place. That is
+// no failed packing, and the reason is kept for the message.
+TEST_F(list_packer_test, an_archive_that_cannot_take_its_place_is_told_apart_from_a_failed_packer) {
+  write("private/FULL.LST", "list\r\n");
+  const pack_outcome packing =
+      pack_list("zip -j -q", dos_path("missing/FULL.ZIP"), dos_path("private/FULL.LST"));
+  EXPECT_EQ(packing.result, pack_result::not_stored);
+  EXPECT_FALSE(packing.previous_kept);
+  EXPECT_EQ(packing.why, ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(names(), (std::set<std::string>{"private"}));
+}
+
 TEST_F(list_packer_test, the_archive_is_replaced_only_once_the_packer_is_done) {
   // The packer looks for the archive under its final name while it works.
   write("FULL.ZIP", "previous archive");
   write("private/FULL.LST", "list\r\n");
   const std::string packer = "sh -c 'cat \"" + linux_path("FULL.ZIP") +
                              "\" > \"$0\"; echo \" new\" >> \"$0\"'";
-  EXPECT_EQ(pack_list(packer, dos_path("FULL.ZIP"), dos_path("private/FULL.LST")),
+  EXPECT_EQ(pack_list(packer, dos_path("FULL.ZIP"), dos_path("private/FULL.LST")).result,
             pack_result::packed);
   EXPECT_EQ(read("FULL.ZIP"), "previous archive new\n");
 }

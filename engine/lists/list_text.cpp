@@ -145,3 +145,13 @@ std::string list_fatal_text(list_kind kind, const std::string& text_path) {
   return std::string(with_colon ? "\nZarno: FATAL ERROR:\n" : "\nZarno: FATAL ERROR\n") +
          "Unable to generate '" + text_path + "'\n";
 }
+
+std::string list_not_stored_text(const std::string& text_path, const std::string& archive_path,
+                                 bool archive_made, bool previous_kept, bool left_as_text) {
+  const std::string failed =
+      archive_made ? "Can't store the packed list '" + archive_path + "':\n"
+                   : "Packing '" + text_path + "' into '" + archive_path + "' failed:\n";
+  return "\nZarno: " + failed +
+         (previous_kept ? "the previous archive stays" : "there is no archive") +
+         (left_as_text ? ", the list is left as text\n" : ", the list could not be left as text\n");
+}

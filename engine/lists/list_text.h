@@ -35,3 +35,9 @@ std::string list_footer_text(list_kind kind, std::int32_t areas, std::int32_t fi
 std::string new_board_footer_text(std::int32_t files, std::uint64_t bytes);
 // The two lines that announce a list that cannot be created or stored.
 std::string list_fatal_text(list_kind kind, const std::string& text_path);
+// What is told of a packed list that did not reach its place whole, when
+// the message library's packing message would not be true: the packer made
+// the archive but it could not be stored (`archive_made`), or the list
+// could not be left as text either. The reason follows it.
+std::string list_not_stored_text(const std::string& text_path, const std::string& archive_path,
+                                 bool archive_made, bool previous_kept, bool left_as_text);

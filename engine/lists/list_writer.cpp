@@ -58,8 +58,8 @@ void pack(const list_state& list, engine_state& state) {
   const engine_settings& settings = state.settings;
   if (settings.VERBOSE) say(packing_note(list.kind));
   const std::string private_text = private_text_of(list);
-  const pack_result result = pack_list(settings.LISTPACKER, list.archive_path, private_text);
-  if (result == pack_result::packed) {
+  const pack_outcome packing = pack_list(settings.LISTPACKER, list.archive_path, private_text);
+  if (packing.result == pack_result::packed) {
     os2::purge_tree(os2::to_linux(list.private_dir));
     // A packed list exists only as its archive: a text left in its place
     // by an earlier run whose packing failed goes.
@@ -70,11 +70,21 @@ void pack(const list_state& list, engine_state& state) {
   // The list stays as text, so the sysop still has it, put in place from
   // the engine's own copy; the run finishes its other work and then tells
   // by its exit code that a list is missing.
-  os2::copy_file(private_text, list.text_path);
+  const bool left_as_text = os2::copy_file(private_text, list.text_path);
+  const APIRET text_why = os2::last_file_error();
   os2::purge_tree(os2::to_linux(list.private_dir));
   if (settings.VERBOSE) say("failed\n");
-  pack_err(list.text_path.c_str(), list.archive_path.c_str(),
-           result == pack_result::previous_kept ? 1 : 0);
+  if (packing.result == pack_result::packer_failed && left_as_text) {
+    pack_err(list.text_path.c_str(), list.archive_path.c_str(), packing.previous_kept ? 1 : 0);
+  } else {
+    // Only what happened is told: the archive made but not stored, or a
+    // list that could not be left as text either (a full disk), with the
+    // system's reason for the first of them.
+    os2::console_write(HF_STDERR, list_not_stored_text(list.text_path, list.archive_path,
+                                                      packing.result == pack_result::not_stored,
+                                                      packing.previous_kept, left_as_text));
+    reason_msg(packing.result == pack_result::not_stored ? packing.why : text_why);
+  }
   state.list_not_published = true;
 }
 

@@ -65,6 +65,7 @@ void publish_area(const board_entry& board, area_class kind) {
 
   for (const std::string& name : area.examined_names) file_log_line(name);
   tell_unheld_names(area, settings);
+  tell_case_twins(area);
   for (const read_counter& read : area.read_counters) {
     top_collect(read.name, read.downloads, read.description, board);
   }

@@ -49,7 +49,9 @@ void adopt_new_files(const std::string& given) {
       continue;
     }
     if (settings.VERBOSE) spin_step();
-    if (known.contains(upper)) continue;
+    const table_match match = known.match(found, upper);
+    if (match == table_match::twin) note_case_twin(area, known.twin_of(), found.name);
+    if (match != table_match::new_file) continue;
     if (settings.ARCTEST && first_time(area.tested_when_adopted, upper)) {
       // Left for the next run when it could not be tested.
       const std::string not_tested = test_archive(upper).not_tested;
@@ -107,6 +109,7 @@ void work_path(const std::string& given) {
       break;
   }
   tell_unheld_names(area, state.settings);
+  tell_case_twins(area);
   totals.path_files += static_cast<std::int32_t>(area.file_count);
   totals.path_bytes += area.area_bytes;
   spin_erase();

@@ -44,6 +44,7 @@ update_result work_readings(const files_bbs_steps& steps) {
     area.file_count = 1;
     area.examined_names.clear();
     area.unheld_names.clear();
+    area.case_twins.clear();
     // Listed with AUTOADOPT too, when it can be: name lookups in the
     // directory list it all the same. When it fails the reader asks by
     // path and the scan reports it. The first reading uses the listing the

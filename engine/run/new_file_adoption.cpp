@@ -8,6 +8,7 @@
 #include "engine_state.h"
 #include "file_log.h"
 #include "files_bbs_syntax.h"
+#include "os2base/console.h"
 #include "os2base/files.h"
 #include "run_lock_file.h"
 #include "run_log.h"
@@ -56,6 +57,21 @@ void tell_unheld_names(const current_area& area, const engine_settings& settings
   if (!settings.VERBOSE) return;
   for (const std::string& name : area.unheld_names) {
     unheld_msg(shown_name(name).c_str(), area.area_path.c_str());
+  }
+}
+
+void note_case_twin(current_area& area, const std::string& listed, const std::string& name) {
+  area.case_twins.push_back({listed, name});
+}
+
+void tell_case_twins(const current_area& area) {
+  for (const auto& [listed, twin] : area.case_twins) {
+    // No line of files.bbs can stand for it: the sysop renames or removes
+    // one of them.
+    os2::console_write(HF_STDERR, "\nZarno: " + shown_name(area.area_path + listed) + " and " +
+                                      shown_name(area.area_path + twin) +
+                                      " differ only in letter case, " + shown_name(twin) +
+                                      " is not listed\n");
   }
 }
 
@@ -129,7 +145,9 @@ void scan_new_files() {
     if (kind != directory_name::candidate) continue;
     if (file_log_on()) area.examined_names.push_back(upper);
     if (settings.VERBOSE) spin_step();
-    if (known.contains(upper)) continue;
+    const table_match match = known.match(found, upper);
+    if (match == table_match::twin) note_case_twin(area, known.twin_of(), found.name);
+    if (match != table_match::new_file) continue;
     if (settings.VIRCHK && first_time(area.virus_checked, upper)) {
       const std::string not_checked = scan_archive(upper, 1);
       if (!not_checked.empty()) {

@@ -33,6 +33,15 @@ void note_unheld_name(current_area& area, const std::string& name);
 // With VERBOSE: tells each name of unheld_names, once the area is stored.
 void tell_unheld_names(const current_area& area, const engine_settings& settings);
 
+// Notes the file `name` (as on disk) that the scan left out because the
+// table's entry of its name but for letter case stands for the file
+// `listed` of the same directory, to be told by tell_case_twins.
+void note_case_twin(current_area& area, const std::string& listed, const std::string& name);
+
+// Tells each of the area's case twins on the error output, once the area
+// is stored, as files.bbs twins are told.
+void tell_case_twins(const current_area& area);
+
 // The description of a newly adopted file: one found in it with ADOPTID,
 // MODDESC for a module (".MOD" after the first '.') with ADOPTID, else NODESC.
 std::string new_file_description(const std::string& name, const engine_settings& settings);

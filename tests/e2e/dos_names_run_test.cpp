@@ -4,7 +4,9 @@
 // any other name is listed by its bytes and keeps working.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bbs_tree.h"
@@ -112,6 +114,119 @@ TEST_F(DosNamesRun, NamesOnDiskInUtf8AreListedInCodePage850AndKeepTheirDescripti
   }
   for (const std::string& name : {uebung_utf8, groesse_utf8, aerger_utf8, cafe_latin1, euro_utf8})
     EXPECT_TRUE(zt::file_exists(up + "/" + name)) << name;
+}
+
+// OS/2 found a name in any case of its letters, accented ones included: an
+// entry as OS/2's BBS wrote it (upper case) stays the one entry of its
+// file, with its description and counter, whatever case the copy gave the
+// name on disk, and one that an earlier run wrote with small accented
+// letters stays the entry of a file renamed to capitals.
+TEST_F(DosNamesRun, EntriesFindTheirFilesWhateverTheCaseOfAccentedLetters) {
+  tree.settings.number("AUTOKILL", 1);
+  tree.settings.number("KILLDUPES", 1);
+  const struct {
+    std::string on_disk;  // UTF-8
+    std::string entry;    // code page 850, as files.bbs has it
+    const char* counter;
+    const char* text;
+    std::string bytes;
+  } rows[] = {
+      {"\xC3\xA4rger.txt", "\x8E" "RGER.TXT", "007", "Old description", "1"},            // ärger.txt, Ä
+      {"Caf\xC3\xA9.zip", "CAF\x90.ZIP", "012", "Kaffeehaus", "22"},                      // Café.zip, É
+      {"\xC3\x96lgem\xC3\xA4lde.jpg", "\x99LGEM\x8E" "LDE.JPG", "003", "Ein Bild", "333"},  // Ölgemälde.jpg
+      {"gr\xC3\xB6\xC3\x9F" "e.zip", "GR\x99\xE1" "E.ZIP", "004", "Gross", "4444"},         // größe.zip, Ö
+      {"\xC3\xBC" "bung.zip", "\x9A" "BUNG.ZIP", "005", "Uebungen", "55555"},              // übung.zip, Ü
+      {"se\xC3\xB1or.txt", "SE\xA5OR.TXT", "006", "El caballero", "666666"},              // señor.txt, Ñ
+      {"CR\xC3\x88ME.ZIP", "CR\x8A" "ME.ZIP", "008", "Renamed to capitals", "7777777"},  // CRÈME.ZIP, è
+  };
+  std::string old_files_bbs;
+  std::map<std::string, std::pair<std::string, std::string>> by_entry;  // lines in name order
+  int bytes = 0;
+  for (const auto& row : rows) {
+    add(row.on_disk, row.bytes);
+    old_files_bbs += row.entry + " [" + row.counter + "] " + row.text + "\r\n";
+    const int size = static_cast<int>(row.bytes.size());
+    by_entry[row.entry] = {row.entry + " [" + row.counter + "] " + row.text + "\r\n",
+                           list_line(row.entry, size, row.counter, row.text)};
+    bytes += size;
+  }
+  ASSERT_TRUE(zt::write_bytes(up + "/files.bbs", old_files_bbs));
+  std::string files_bbs_lines, list_lines;
+  for (const auto& [entry, lines] : by_entry) {
+    files_bbs_lines += lines.first;
+    list_lines += lines.second;
+  }
+  const std::string expected_files_bbs =
+      zt::expected_area_header("Uploads", 1, 7, bytes) + files_bbs_lines;
+  const std::string expected_full = full_list(list_lines, 7, bytes);
+  for (int night = 1; night <= 2; ++night) {
+    SCOPED_TRACE("night " + std::to_string(night));
+    const zt::run_output r = run({"-f"});
+    EXPECT_EQ(files_bbs(), expected_files_bbs);
+    EXPECT_EQ(full(), expected_full);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+// Two files whose names differ only in letter case: every line of that
+// name reaches the same one of them (the exact spelling, else the first in
+// listing order), so the other can have no entry of its own. It is not
+// adopted under the first one's name; the sysop is told, at every run.
+TEST_F(DosNamesRun, OfTwoFilesNamedAlikeButForCaseOneIsListedAndTheOtherTold) {
+  const struct {
+    const char* what;
+    std::string files_bbs;  // before the first night
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string line;    // the one line files.bbs then holds
+    std::string listed;  // the file it stands for, as on disk
+    std::string twin;    // the one told
+    bool extra_dir = false;  // a directory given with -P instead of an area
+  } rows[] = {
+      {"two uploads", "", {{"Neu.zip", "first"}, {"NEU.ZIP", "second"}},
+       "NEU.ZIP [000] No description\r\n", "NEU.ZIP", "Neu.zip"},
+      {"an entry and two files", "NEU.ZIP [005] Beschreibung\r\n",
+       {{"neu.zip", "first"}, {"Neu.zip", "second!"}}, "NEU.ZIP [005] Beschreibung\r\n",
+       "Neu.zip", "neu.zip"},
+      {"two accented uploads", "", {{"\xC3\xA4rger.txt", "first"}, {"\xC3\x84rger.txt", "second"}},
+       "\x8E" "RGER.TXT [000] No description\r\n", "\xC3\x84rger.txt", "\xC3\xA4rger.txt"},
+      {"an entry with a small umlaut and two files", "\x84RGER.TXT [007] Alt\r\n",
+       {{"\xC3\x84rger.txt", "first"}, {"\xC3\xA4rger.txt", "second!"}},
+       "\x84RGER.TXT [007] Alt\r\n", "\xC3\xA4rger.txt", "\xC3\x84rger.txt"},
+      {"an extra directory", "", {{"\xC3\xBC" "bung.zip", "first"}, {"\xC3\x9C" "BUNG.ZIP", "second"}},
+       "\x9A" "BUNG.ZIP [000] No description\r\n", "\xC3\x9C" "BUNG.ZIP", "\xC3\xBC" "bung.zip", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    zt::bbs_tree tree;
+    const std::string area = tree.add_area("Uploads", 1, "UP");
+    const std::string dir = row.extra_dir ? tree / "files/EXTRA" : area;
+    ASSERT_TRUE(zt::make_dirs(dir));
+    const std::string shown_dir = row.extra_dir ? "D:\\FILES\\EXTRA\\" : "D:\\FILES\\UP\\";
+    const std::vector<std::string> args =
+        row.extra_dir ? std::vector<std::string>{"-P", "D:\\FILES\\EXTRA"} : std::vector<std::string>{};
+    if (!row.files_bbs.empty()) {
+      ASSERT_TRUE(zt::write_bytes(dir + "/files.bbs", row.files_bbs));
+    }
+    std::string listed_bytes;
+    for (const auto& [name, bytes] : row.files) {
+      ASSERT_TRUE(tree.add_file(dir, name, bytes, start - day));
+      if (name == row.listed) listed_bytes = bytes;
+    }
+    ASSERT_TRUE(tree.write());
+    const int size = static_cast<int>(listed_bytes.size());
+    const std::string told = "\nZarno: " + shown_dir + row.listed + " and " + shown_dir + row.twin +
+                             " differ only in letter case, " + row.twin + " is not listed\n";
+    const std::string header = row.extra_dir ? zt::expected_path_header("D:\\FILES\\EXTRA", 1, size)
+                                             : zt::expected_area_header("Uploads", 1, 1, size);
+    for (int night = 1; night <= 2; ++night) {
+      SCOPED_TRACE("night " + std::to_string(night));
+      const zt::run_output r = tree.run_zarno(args, tree.setup_at(start));
+      EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+      EXPECT_EQ(r.err, told);
+      EXPECT_EQ(zt::read_bytes(dir + "/files.bbs"), header + row.line);
+    }
+    for (const auto& [name, bytes] : row.files) EXPECT_EQ(zt::read_bytes(dir + "/" + name), bytes);
+  }
 }
 
 // Both Übung.zip in UTF-8 and a name in code page 850 that was never moved

@@ -39,11 +39,22 @@ const std::vector<dir_entry>& directory_snapshot::entries() const {
   return entries_ ? *entries_ : none;
 }
 
+namespace {
+
+bool is_single_name(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         std::none_of(name.begin(), name.end(), [](char c) { return c == '\\' || c == '/'; });
+}
+
+}  // namespace
+
+std::optional<std::string> directory_snapshot::name_on_disk(std::string_view name) const {
+  if (!listed() || !is_single_name(name)) return std::nullopt;
+  return detail::find_listed_entry(linux_dir_, name, entries_.get()).spelled;
+}
+
 file_status directory_snapshot::status_of(std::string_view name) const {
-  const bool single = !name.empty() && name != "." && name != ".." &&
-                      std::none_of(name.begin(), name.end(),
-                                   [](char c) { return c == '\\' || c == '/'; });
-  if (listed() && single) {
+  if (listed() && is_single_name(name)) {
     // The spelling a path lookup would reach, found as it would find it.
     const detail::found_entry found = detail::find_listed_entry(linux_dir_, name, entries_.get());
     if (!found.spelled) return file_status{};

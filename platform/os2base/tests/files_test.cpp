@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "os2base/directory_snapshot.h"
 #include "os2base/text_files.h"
@@ -118,6 +120,16 @@ TEST_F(files, snapshot_answers_as_a_query_by_path_would) {
     EXPECT_EQ(listed.mtime, queried.mtime);
   }
   EXPECT_EQ(snapshot.status_of("PLAIN.TXT").mtime, 1000000000);
+  // The file a name reaches, by its name on disk: the exact spelling, else
+  // the first in listing order.
+  for (const auto& [name, on_disk] : {std::pair{"Plain.TXT", "Plain.TXT"}, {"plain.txt", "plain.txt"},
+                                      {"PLAIN.TXT", "Plain.TXT"}, {"sub", "Sub"},
+                                      {"COPY.TXT", "Copy.TXT"}}) {
+    EXPECT_EQ(snapshot.name_on_disk(name), std::optional<std::string>(on_disk)) << name;
+  }
+  for (const char* name : {"Gone.txt", "missing", "sub/x", "."}) {
+    EXPECT_EQ(snapshot.name_on_disk(name), std::nullopt) << name;
+  }
 
   os2::directory_snapshot none;
   EXPECT_FALSE(none.take(path("missing\\")));

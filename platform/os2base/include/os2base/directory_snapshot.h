@@ -1,6 +1,7 @@
 // A directory listed once, with each entry's status, for many lookups by name.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ class directory_snapshot {
   const std::vector<dir_entry>& entries() const;
   // query_file_info(dir() + name) for a name without separators.
   file_status status_of(std::string_view name) const;
+  // The entry's name on disk that a lookup of `name` (no separators)
+  // reaches, as status_of finds it: the one file a files.bbs line of that
+  // name stands for. Nothing when no entry is reached or nothing is listed.
+  std::optional<std::string> name_on_disk(std::string_view name) const;
 
  private:
   held_directory held_;
