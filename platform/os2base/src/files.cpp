@@ -67,6 +67,19 @@ file_status query_file_info(std::string_view dos_path) {
   return status;
 }
 
+bool still_as_read(std::string_view dos_path, const file_identity& read) {
+  const std::string path = detail::local_path(dos_path);
+  struct stat entry, st;
+  if (path.empty() || detail::local_stat(path, &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+    // A path that leads nowhere now: through a link not followed, or to
+    // nothing at all.
+    return !read.exists && !path.empty() && errno == ENOENT;
+  }
+  if (!read.exists || (S_ISLNK(entry.st_mode) && !detail::may_follow(path))) return false;
+  if (detail::local_stat(path, &st, 0) != 0 || !S_ISREG(st.st_mode)) return false;
+  return st.st_dev == read.device && st.st_ino == read.inode;
+}
+
 bool set_file_time(std::string_view dos_path, std::int64_t mtime) {
   std::string path = mapped(dos_path);
   if (path.empty()) return false;
@@ -107,7 +120,16 @@ bool same_file(std::string_view dos_a, std::string_view dos_b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-bool copy_file(std::string_view from, std::string_view to, durability how) {
+namespace {
+
+// Whose `existing` (the entry itself) is, for a backup of a file owned by
+// `owner`: another user's when neither that owner nor root owns it.
+bool owned_by_another(const struct stat& existing, uid_t owner) {
+  return existing.st_uid != owner && existing.st_uid != 0;
+}
+
+// copy_file, or with `backup` copy_to_backup.
+bool copy_into(std::string_view from, std::string_view to, durability how, bool backup) {
   std::string source = mapped(from);
   if (source.empty()) return false;
   fd_guard in(detail::open_regular(source, O_RDONLY));
@@ -132,8 +154,13 @@ bool copy_file(std::string_view from, std::string_view to, durability how) {
     detail::set_file_error(ERROR_SHARING_VIOLATION);
     return false;
   }
+  struct stat entry;
+  const bool afresh = backup && detail::local_stat(target, &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      owned_by_another(entry, st.st_uid);
   detail::temp_beside out;
-  if (!out.create(target, how, st.st_mode & 07777)) return false;
+  if (afresh ? !out.create_afresh(target, how, st) : !out.create(target, how, st.st_mode & 07777)) {
+    return false;
+  }
   if (!detail::copy_all(in.get(), out.fd())) {
     set_file_error_from_errno();
     return false;
@@ -144,6 +171,16 @@ bool copy_file(std::string_view from, std::string_view to, durability how) {
     return false;
   }
   return out.finish();
+}
+
+}  // namespace
+
+bool copy_file(std::string_view from, std::string_view to, durability how) {
+  return copy_into(from, to, how, false);
+}
+
+bool copy_to_backup(std::string_view from, std::string_view to, durability how) {
+  return copy_into(from, to, how, true);
 }
 
 bool move_file(std::string_view from, std::string_view to) {
