@@ -17,6 +17,7 @@
 #include "os2base/drives.h"
 #include "path_resolution.h"
 #include "sys_errors.h"
+#include "tree/fs_identity.h"
 
 namespace os2 {
 
@@ -122,10 +123,17 @@ bool same_file(std::string_view dos_a, std::string_view dos_b) {
 
 namespace {
 
-// Whose `existing` (the entry itself) is, for a backup of a file owned by
-// `owner`: another user's when neither that owner nor root owns it.
-bool owned_by_another(const struct stat& existing, uid_t owner) {
-  return existing.st_uid != owner && existing.st_uid != 0;
+// Whether writing a backup of the file `source` (owned by `owner`) into
+// `existing` (the entry itself) would hand its content to a user who may
+// not read it: `existing` is another user's than that owner's and root's,
+// and the kernel refuses that user the reading of `source`. Only a process
+// run as root can ask so; it is the one that may write others' files.
+bool would_reach_another(const struct stat& existing, uid_t owner, const std::string& source) {
+  if (geteuid() != 0 || existing.st_uid == owner || existing.st_uid == 0) return false;
+  user_set user;
+  user.add(existing.st_uid);
+  const acting_as as(identity_for(user));
+  return !as.ok() || detail::local_access(source, R_OK, AT_EACCESS) != 0;
 }
 
 // copy_file, or with `backup` copy_to_backup.
@@ -156,7 +164,7 @@ bool copy_into(std::string_view from, std::string_view to, durability how, bool 
   }
   struct stat entry;
   const bool afresh = backup && detail::local_stat(target, &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
-                      owned_by_another(entry, st.st_uid);
+                      would_reach_another(entry, st.st_uid, source);
   detail::temp_beside out;
   if (afresh ? !out.create_afresh(target, how, st) : !out.create(target, how, st.st_mode & 07777)) {
     return false;

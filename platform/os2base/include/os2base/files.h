@@ -103,9 +103,10 @@ bool copy_file(std::string_view from, std::string_view to,
 
 // copy_file for a backup: a `to` that a user other than `from`'s owner and
 // root owns (a file, a file with other names, a link: whatever they could
-// read afterwards) is neither written into nor followed. Its name gets a
-// new file with `from`'s owner, group and mode instead, so that what
-// `from` holds reaches nobody who could not read it before.
+// read afterwards), who may not read `from` itself, is neither written
+// into nor followed when this process runs as root. Its name gets a new
+// file with `from`'s owner, group and mode instead, so that what `from`
+// holds reaches nobody who could not read it before.
 bool copy_to_backup(std::string_view from, std::string_view to,
                     durability how = durability::synced);
 
