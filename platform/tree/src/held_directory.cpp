@@ -124,7 +124,7 @@ bool held_directory::hold(std::string_view dos_dir) {
     fd = fcntl(above->fd, F_DUPFD_CLOEXEC, 0);
     linux_path = above->linux_path;
     from = above->depth;
-    steerers = above->steerers;
+    if (judging) steerers = detail::steerers_of_held(above->id);
   } else {
     // The drive's root is the sysop's setting, not the tree's owner's.
     fd = open(path.root.c_str(), dir_flags);

@@ -63,7 +63,7 @@ std::optional<held_prefix> longest_held_prefix(const dos_parts& path) {
     if (best == nullptr || e.path.parts.size() >= best->path.parts.size()) best = &e;
   }
   if (best == nullptr) return std::nullopt;
-  return held_prefix{best->fd, best->linux_path, best->local, best->path.parts.size(), best->steerers};
+  return held_prefix{best->fd, best->linux_path, best->local, best->path.parts.size(), best->id};
 }
 
 std::uint64_t register_held(const dos_parts& path, int fd, const std::string& linux_path,

@@ -17,7 +17,7 @@ struct held_prefix {
   std::string linux_path;  // its Linux path by name when it was held
   std::string local;       // "/proc/self/fd/N": the directory itself
   std::size_t depth = 0;   // components of the path it stands for
-  user_set steerers;       // who may change where its path leads
+  std::uint64_t id = 0;    // to let it go by, and to ask steerers_of_held
 };
 
 // The held directory whose DOS path is the longest prefix of `path`
