@@ -43,15 +43,16 @@ dir_state state_of(const std::string& dir) {
   return state;
 }
 
-// A directory of root's with `mode` (only root may enter it by default),
-// holding a broken archive of root's and root's list (or none).
-void make_roots_place(const std::string& dir, mode_t mode = 0700, bool with_list = true) {
+// A directory of root's holding a broken archive of root's: by default
+// only root may enter it, and it holds root's list; `readable` lets every
+// user read it and its archive, and it holds no list.
+void make_roots_place(const std::string& dir, bool readable = false) {
   ASSERT_TRUE(zt::make_dirs(dir));
   ASSERT_EQ(chown(dir.c_str(), 0, 0), 0);
-  ASSERT_EQ(chmod(dir.c_str(), mode), 0);
+  ASSERT_EQ(chmod(dir.c_str(), readable ? 0755 : 0700), 0);
   ASSERT_TRUE(zt::write_bytes(dir + "/" + secret, "root's own, no archive"));
-  ASSERT_EQ(chmod((dir + "/" + secret).c_str(), 0600), 0);
-  if (!with_list) return;
+  ASSERT_EQ(chmod((dir + "/" + secret).c_str(), readable ? 0644 : 0600), 0);
+  if (readable) return;
   ASSERT_TRUE(zt::write_bytes(dir + "/files.bbs", "ROOT.TXT [0] Root's own list\r\n"));
   ASSERT_EQ(chmod((dir + "/files.bbs").c_str(), 0600), 0);
 }
@@ -170,9 +171,9 @@ TEST_P(NamedPlaceRun, RootsPlaceIsLeftAsItIs) {
   t.give_to(who);
   if (c.where == place::installation) {
     // The sysop's installation: root's, which every user may read, with
-    // no files.bbs: the run would make one.
+    // no files.bbs: the run would make one, and move the archive.
     ASSERT_EQ(chown(t.tree.ini_path().c_str(), 0, 0), 0);
-    make_roots_place(dir, 0755, false);
+    make_roots_place(dir, true);
   } else {
     make_roots_place(dir);
   }
