@@ -133,9 +133,11 @@ void take_back(const fs_identity* before) {
   errno = err;
 }
 
+// Never destroyed: directories held by objects destroyed at exit are let
+// go after every function-local object is gone.
 std::vector<int>& own_directories() {
-  static std::vector<int> fds;
-  return fds;
+  static std::vector<int>* const fds = new std::vector<int>();
+  return *fds;
 }
 
 }  // namespace
