@@ -65,7 +65,13 @@ archive_test test_archive(const std::string& name) {
   if (!not_tested.empty()) return {false, not_tested};
   // A broken archive of the same name already there is replaced: only the
   // latest upload of a name is kept for the sysop to look at.
-  if (!os2::copy_file(source, s.BAD_DEST + "\\" + name)) return {};
-  os2::delete_file(source);
+  const std::string moved = s.BAD_DEST + "\\" + name;
+  if (!os2::copy_file(source, moved)) return {};
+  // Where the upload may not be deleted (a place the run works with the
+  // rights of users who may not write it), it is not moved either.
+  if (!os2::delete_file(source)) {
+    os2::delete_file(moved);
+    return {};
+  }
   return {true, ""};
 }

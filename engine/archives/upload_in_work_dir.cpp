@@ -30,6 +30,8 @@ std::string place_upload(const std::string& source, const std::string& name) {
       // Renamed over the upload after it was listed: never waited on, and
       // left for the next run to look at again.
       case os2::upload_copy::taken::not_regular: return "it is no regular file now";
+      // Another user's upload the users the area is worked as may not read.
+      case os2::upload_copy::taken::refused: return "it may not be read";
       case os2::upload_copy::taken::failed: return cannot_copy();
     }
     r.source = source;

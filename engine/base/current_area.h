@@ -12,6 +12,7 @@
 #include "os2base/directory_snapshot.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
+#include "tree/steering_users.h"
 
 // An entry as read from files.bbs, for the top-download statistic.
 struct read_counter {
@@ -44,6 +45,17 @@ struct current_area {
   // The entries (as on disk) of files.bbs's directory whose names are its
   // name but for letter case, when there is more than one.
   std::vector<std::string> list_twins;
+
+  // Who may change what names the area (SYSFILE.DAT and the settings
+  // that lead to it; for an extra directory, the -P list). A run as root
+  // works the area with no more rights than they and those who may change
+  // the way to its directories have (place_identity).
+  os2::user_set steered_by;
+  // What those rights were refused: the area's directory, or files.bbs,
+  // whether writing it, and whose rights they were.
+  std::string refused_path;
+  bool refused_writing = false;
+  std::string refused_by;
 
   // What one reading of files.bbs gives for the statistic and the -L log,
   // handed on only once the new files.bbs is stored, so that an area worked

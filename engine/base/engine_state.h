@@ -19,6 +19,10 @@ struct engine_state {
   current_area area;
   std::vector<board_entry> boards;        // board_table, at most 1000
   std::vector<std::string> extra_dirs;    // directories given with -P
+  // Who may change what names the areas (SYSFILE.DAT, ZARNO.INI, the user
+  // profile) and the extra directories (a -P list file): see
+  // current_area::steered_by.
+  os2::user_set area_steerers, extra_dir_steerers;
   // The directories the run writes in outside the areas, held from the
   // checks at its start to its end (see hold_run_directories).
   std::vector<std::shared_ptr<os2::held_directory>> held_dirs;

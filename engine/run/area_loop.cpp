@@ -14,6 +14,7 @@
 #include "new_file_adoption.h"
 #include "os2base/console.h"
 #include "path_names.h"
+#include "place_identity.h"
 #include "znd_ad.h"
 
 namespace {
@@ -104,6 +105,7 @@ void work_area(const board_entry& board) {
   if (settings.VERBOSE) show_area(board, settings, state.options);
 
   set_area_names(board, area);
+  area.steered_by = state.area_steerers;
   // The lists and the statistic get the area only once its files.bbs is
   // stored, from the reading that was stored.
   const files_bbs_steps steps{
@@ -126,6 +128,9 @@ void work_area(const board_entry& board) {
       return;
     case update_result::in_use:
       bbs_inuse_msg(area.files_bbs_path.c_str());
+      return;
+    case update_result::refused:
+      os2::console_write(2, refusal_text(area, "area"));
       return;
     case update_result::kept_busy:
       bbs_busy_msg(area.files_bbs_path.c_str());

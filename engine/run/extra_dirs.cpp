@@ -10,6 +10,7 @@
 #include "files_bbs_update.h"
 #include "files_bbs_writer.h"
 #include "new_file_adoption.h"
+#include "place_identity.h"
 #include "os2base/console.h"
 #include "os2base/files.h"
 #include "os2base/text_files.h"
@@ -80,6 +81,7 @@ void work_path(const std::string& given) {
   area.list_name = "FILES.BBS";
   area.backup_name = "FILES.BAK";
   area.area_path = directory;
+  area.steered_by = state.extra_dir_steerers;
   const files_bbs_steps steps{
       [] { return read_path_files_bbs(); },
       [&] { adopt_new_files(given); },
@@ -101,6 +103,11 @@ void work_path(const std::string& given) {
       return;
     case update_result::in_use:
       bbs_inuse_msg(area.files_bbs_path.c_str());
+      spin_erase();
+      say("\n");
+      return;
+    case update_result::refused:
+      os2::console_write(2, refusal_text(area, "directory"));
       spin_erase();
       say("\n");
       return;
@@ -130,6 +137,8 @@ void read_path_file(const std::string& file) {
     pathfile_error(file.c_str());
     terminate_run(5);
   }
+  // Whoever may change the list steers the run into what it names.
+  engine().extra_dir_steerers.add(list_file_steerers(file));
   std::string line;
   while (input.next(line)) {
     // Longer lines are taken in pieces, each piece a line of its own.

@@ -188,8 +188,8 @@ read_result read_list(const board_entry* board) {
   // atomically, so the old one stays whole until it is replaced.
   // The backup is made anew by every run, so it need not reach the disk
   // before the run goes on.
-  os2::copy_file(area.files_bbs_path, backup_path_for(area.files_bbs_path),
-                 os2::durability::unsynced);
+  os2::copy_to_backup(area.files_bbs_path, backup_path_for(area.files_bbs_path),
+                      os2::durability::unsynced);
 
   std::string line;
   while (input.next(line, kept_line_length)) take(line);

@@ -5,8 +5,11 @@
 #include "file_sort.h"
 #include "files_bbs_writer.h"
 #include "new_file_adoption.h"
+#include "os2base/files.h"
 #include "os2base/text_files.h"
 #include "path_names.h"
+#include "place_identity.h"
+#include "tree/fs_identity.h"
 #include "tree/held_directory.h"
 
 namespace {
@@ -62,7 +65,8 @@ update_result work_readings(const files_bbs_steps& steps) {
     steps.adopt();
     order_table(area, state.settings);
     steps.write_header();
-    for (std::size_t slot = 1; slot <= area.file_count; ++slot) {
+    // Nothing is completed for a files.bbs that cannot be written.
+    for (std::size_t slot = 1; files_bbs_opened() && slot <= area.file_count; ++slot) {
       file_entry& entry = area.file_table[slot];
       complete_entry(entry, area.area_path);
       if (entry.is_new) area.adopted[entry.name] = entry.description;
@@ -71,6 +75,7 @@ update_result work_readings(const files_bbs_steps& steps) {
     const store_result stored = files_bbs_close();
     if (stored == store_result::stored) return update_result::stored;
     if (stored == store_result::in_use) return update_result::in_use;
+    if (stored == store_result::refused) return update_result::refused;
     if (reading == files_bbs_readings) return update_result::kept_busy;
   }
 }
@@ -98,10 +103,19 @@ update_result update_files_bbs(const files_bbs_steps& steps) {
   os2::held_directory list_dir;
   const std::string list_dir_path(directory_part(area.files_bbs_path));
   if (!list_dir_path.empty() && list_dir_path != area.area_path) list_dir.hold(list_dir_path);
-  area.listing.take(area.area_path);
-  start_area_checks(area);
-  const update_result result = work_readings(steps);
-  append_late_lines(area);
+  // Judged on the directories as held now; the run's own work inside is
+  // still done as the run itself.
+  const os2::acting_as steerers(place_identity(area, area_dir, list_dir));
+  const bool listed = steerers.ok() && area.listing.take(area.area_path);
+  update_result result = update_result::refused;
+  if (!steerers.ok() || (!listed && refused_to_steerers(os2::last_file_error()))) {
+    // Neither read nor listed: nothing of it reaches the lists.
+    note_refusal(area, area.area_path, false);
+  } else {
+    start_area_checks(area);
+    result = work_readings(steps);
+    append_late_lines(area);
+  }
   // Memory stays the same however many areas a run works.
   area.listing.forget();
   return result;

@@ -25,6 +25,9 @@ enum class update_result {
                // as the other program wrote it
   in_use,      // another program held files.bbs open for writing: it is
                // left as it is
+  refused,     // a run as root may not read the area's directory or write
+               // files.bbs with the rights of the users who steer it
+               // there (area.refused_path): it is left as it is
 };
 
 // How often an area is read when files.bbs changes each time.

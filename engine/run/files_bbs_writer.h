@@ -19,10 +19,18 @@ enum class store_result {
                       // the area must be worked again from what is there now
   in_use,             // another program held files.bbs open for writing:
                       // it is left as it is
+  refused,            // a run as root may not write it with the rights of
+                      // the users who steer it there (area.refused_path)
 };
 // Puts the new file in place, when files.bbs was read only while it is
 // still as it was read; lets go of the old one. Lines another program
 // appended to the old one in the moment it was replaced go to
-// area.late_lines for the next reading. Ends the run with 5 when it cannot
-// be stored.
+// area.late_lines for the next reading. A files.bbs that is no longer the
+// file read (another file, a link or a FIFO put in its place) when it
+// cannot be created or stored is changed_meanwhile. Otherwise ends the
+// run with 5 when it cannot be created or stored.
 store_result files_bbs_close();
+
+// Whether the header call created the new files.bbs; when not, the line
+// calls write nothing and files_bbs_close tells why.
+bool files_bbs_opened();

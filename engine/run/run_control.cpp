@@ -17,6 +17,7 @@
 #include "lists.h"
 #include "minimum_delay.h"
 #include "option_parser.h"
+#include "place_identity.h"
 #include "os2base/anchor.h"
 #include "os2base/clock.h"
 #include "os2base/console.h"
@@ -136,6 +137,7 @@ void run_phases(engine_state& state) {
 
   say("\n");
   read_boards();
+  state.area_steerers = area_file_steerers(state);
   if (!state.extra_dirs.empty()) work_paths();
   work_areas();
   const special_sums& special = loop_special_sums();

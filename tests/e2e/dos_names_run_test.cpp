@@ -28,10 +28,6 @@ const std::string euro_utf8 = "Euro\xE2\x82\xAC.zip";             // no code pag
 const std::string cafe_latin1 = "caf\xE9.zip";                    // no UTF-8
 const std::string uebung_cp850 = "\x9A" "bung.zip";               // Übung.zip, not moved
 
-std::string unzip_member(const std::string& archive, const std::string& member) {
-  return zt::run_program({"/usr/bin/unzip", "-p", archive, member}).out;
-}
-
 // One line of the full list, for a file of the day before the run.
 std::string list_line(std::string name, int size, const std::string& counter,
                       const std::string& text) {
@@ -67,7 +63,7 @@ class DosNamesRun : public testing::Test {
     return r;
   }
   std::string files_bbs() const { return zt::read_bytes(up + "/files.bbs"); }
-  std::string full() const { return unzip_member(tree / "lists/FULL.ZIP", "FULL.LST"); }
+  std::string full() const { return zt::unzip_member(tree / "lists/FULL.ZIP", "FULL.LST"); }
 
   zt::bbs_tree tree;
   std::string up;

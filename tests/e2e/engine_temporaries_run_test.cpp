@@ -27,10 +27,6 @@ std::set<std::string> names_in(const std::string& dir) {
   return names;
 }
 
-std::string unzip_member(const std::string& archive, const std::string& member) {
-  return zt::run_program({"/usr/bin/unzip", "-p", archive, member}).out;
-}
-
 // A whole zip archive holding one list.
 std::string zip_of(const zt::bbs_tree& tree, const std::string& member, const std::string& text) {
   const std::string dir = tree / "scratch";
@@ -85,7 +81,7 @@ TEST(EngineTemporariesRun, AnUploadNamedLikeAnArchiveMovedAsideIsNeverRestored) 
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
   EXPECT_EQ(zt::read_bytes(tree / "lists/back/FULL.ZIP"), previous);
   EXPECT_EQ(zt::read_bytes(tree / "lists/FULL.ZIP~"), "an upload");
-  EXPECT_NE(unzip_member(tree / "lists/FULL.ZIP", "FULL.LST").find("Complete Filelist"),
+  EXPECT_NE(zt::unzip_member(tree / "lists/FULL.ZIP", "FULL.LST").find("Complete Filelist"),
             std::string::npos);
 }
 
@@ -120,7 +116,7 @@ TEST(EngineTemporariesRun, TheRunsOwnTemporariesAreNeverAdoptedButLookalikeUploa
     std::set<std::string> expected = adopted;
     expected.insert(archives.begin(), archives.end());
     EXPECT_EQ(zt::listed_names(t.lists + "/files.bbs"), expected);
-    const std::string full = unzip_member(t.lists + "/FULL.ZIP", "FULL.LST");
+    const std::string full = zt::unzip_member(t.lists + "/FULL.ZIP", "FULL.LST");
     EXPECT_EQ(full.find("Momentan offline"), std::string::npos) << full;
     for (const std::string& name : lookalikes) {
       EXPECT_EQ(zt::read_bytes(t.lists + "/" + name), "up") << name;
@@ -160,7 +156,7 @@ TEST(EngineTemporariesRun, ABrokenArchiveNeverReplacesTheBackup) {
     const zt::run_output result = tree.run_zarno({"-f"}, tree.setup_at(start));
     ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
     EXPECT_EQ(zt::read_bytes(tree / "lists/back/FULL.ZIP"), r.whole ? last : good_backup);
-    EXPECT_NE(unzip_member(tree / "lists/FULL.ZIP", "FULL.LST").find("Complete Filelist"),
+    EXPECT_NE(zt::unzip_member(tree / "lists/FULL.ZIP", "FULL.LST").find("Complete Filelist"),
               std::string::npos);
   }
 }
@@ -214,7 +210,7 @@ TEST(EngineTemporariesRun, WhatAKilledRunLeftIsPutRightAndNeverAdopted) {
         EXPECT_NE(name[0], '.') << dir << " holds " << name;
       }
     }
-    EXPECT_NE(unzip_member(t.lists + "/FULL.ZIP", "FULL.LST").find("Complete Filelist"),
+    EXPECT_NE(zt::unzip_member(t.lists + "/FULL.ZIP", "FULL.LST").find("Complete Filelist"),
               std::string::npos);
   }
 }

@@ -230,15 +230,16 @@ TEST(SysopsLinksRun, TheSysopsLinksAndLinksToWhatTheirOwnerOwnsAreWrittenThrough
   for (const row& r : rows) {
     SCOPED_TRACE(r.who_made_it);
     owned_tree t;
+    // Outside the tree, where the BBS's user, whose rights the run works
+    // the area with, may reach its own file.
     zt::temp_dir shared_dir;
+    ASSERT_EQ(chmod(shared_dir.path().c_str(), 0755), 0);
     const std::string shared = shared_dir / "games.bbs";
     const std::string old_list = "GOOD.ZIP [0] A good game\r\n";
     ASSERT_TRUE(zt::write_bytes(shared, old_list));
     ASSERT_TRUE(t.tree.write());
     give_tree_but_work_dir_to(t.tree.root(), who.nobody, who.nogroup);
-    if (!r.by_root) {
-      ASSERT_EQ(chown(shared.c_str(), who.nobody, who.nogroup), 0);
-    }
+    ASSERT_EQ(chown(shared.c_str(), who.nobody, who.nogroup), 0);
     const std::string files_bbs = t.area + "/files.bbs";
     fs::remove(files_bbs);
     ASSERT_EQ(symlink(shared.c_str(), files_bbs.c_str()), 0);

@@ -149,4 +149,8 @@ run_output running_program::finish() {
   return result;
 }
 
+std::string unzip_member(const std::string& archive, const std::string& member) {
+  return run_program({"/usr/bin/unzip", "-p", archive, member}).out;
+}
+
 }  // namespace zt

@@ -27,6 +27,10 @@ struct run_setup {
 // argv[0] is the program's path. Waits for the end.
 run_output run_program(const std::vector<std::string>& argv, const run_setup& setup = {});
 
+// The bytes of `member` of the zip archive `archive` (unzip -p); "" when
+// it cannot be read.
+std::string unzip_member(const std::string& archive, const std::string& member);
+
 // A program left running while the test does something else; its standard
 // input is a pipe that stays open until finish() (setup.input is sent first).
 class running_program {

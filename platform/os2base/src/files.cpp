@@ -17,6 +17,7 @@
 #include "os2base/drives.h"
 #include "path_resolution.h"
 #include "sys_errors.h"
+#include "tree/fs_identity.h"
 
 namespace os2 {
 
@@ -67,6 +68,19 @@ file_status query_file_info(std::string_view dos_path) {
   return status;
 }
 
+bool still_as_read(std::string_view dos_path, const file_identity& read) {
+  const std::string path = detail::local_path(dos_path);
+  struct stat entry, st;
+  if (path.empty() || detail::local_stat(path, &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+    // A path that leads nowhere now: through a link not followed, or to
+    // nothing at all.
+    return !read.exists && !path.empty() && errno == ENOENT;
+  }
+  if (!read.exists || (S_ISLNK(entry.st_mode) && !detail::may_follow(path))) return false;
+  if (detail::local_stat(path, &st, 0) != 0 || !S_ISREG(st.st_mode)) return false;
+  return st.st_dev == read.device && st.st_ino == read.inode;
+}
+
 bool set_file_time(std::string_view dos_path, std::int64_t mtime) {
   std::string path = mapped(dos_path);
   if (path.empty()) return false;
@@ -107,7 +121,23 @@ bool same_file(std::string_view dos_a, std::string_view dos_b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-bool copy_file(std::string_view from, std::string_view to, durability how) {
+namespace {
+
+// Whether writing a backup of the file `source` (owned by `owner`) into
+// `existing` (the entry itself) would hand its content to a user who may
+// not read it: `existing` is another user's than that owner's and root's,
+// and the kernel refuses that user the reading of `source`. Only a process
+// run as root can ask so; it is the one that may write others' files.
+bool would_reach_another(const struct stat& existing, uid_t owner, const std::string& source) {
+  if (geteuid() != 0 || existing.st_uid == owner || existing.st_uid == 0) return false;
+  user_set user;
+  user.add(existing.st_uid);
+  const acting_as as(identity_for(user));
+  return !as.ok() || detail::local_access(source, R_OK, AT_EACCESS) != 0;
+}
+
+// copy_file, or with `backup` copy_to_backup.
+bool copy_into(std::string_view from, std::string_view to, durability how, bool backup) {
   std::string source = mapped(from);
   if (source.empty()) return false;
   fd_guard in(detail::open_regular(source, O_RDONLY));
@@ -132,8 +162,13 @@ bool copy_file(std::string_view from, std::string_view to, durability how) {
     detail::set_file_error(ERROR_SHARING_VIOLATION);
     return false;
   }
+  struct stat entry;
+  const bool afresh = backup && detail::local_stat(target, &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      would_reach_another(entry, st.st_uid, source);
   detail::temp_beside out;
-  if (!out.create(target, how, st.st_mode & 07777)) return false;
+  if (afresh ? !out.create_afresh(target, how, st) : !out.create(target, how, st.st_mode & 07777)) {
+    return false;
+  }
   if (!detail::copy_all(in.get(), out.fd())) {
     set_file_error_from_errno();
     return false;
@@ -144,6 +179,16 @@ bool copy_file(std::string_view from, std::string_view to, durability how) {
     return false;
   }
   return out.finish();
+}
+
+}  // namespace
+
+bool copy_file(std::string_view from, std::string_view to, durability how) {
+  return copy_into(from, to, how, false);
+}
+
+bool copy_to_backup(std::string_view from, std::string_view to, durability how) {
+  return copy_into(from, to, how, true);
 }
 
 bool move_file(std::string_view from, std::string_view to) {

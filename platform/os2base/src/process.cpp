@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "tree/fs_identity.h"
 #include "wait_status.h"
 
 namespace os2 {
@@ -127,6 +128,9 @@ bool watch_and_wait(pid_t pid, const std::function<bool()>& keep_running, int& s
 }
 
 run_result run_and_wait(const launch& l) {
+  // The tools work on the run's own copies, as the run itself, whoever's
+  // place it works meanwhile.
+  const as_the_run_itself run_side;
   run_result result;
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return result;
@@ -241,6 +245,7 @@ run_result run_program(const std::vector<std::string>& argv, const run_options& 
 bool start_command(const std::string& command_line, const run_options& options) {
   launch l({command_processor(), "-c", command_line}, options);
   l.new_session = true;
+  const as_the_run_itself run_side;
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return false;
   // Started through a short-lived middle process, so that the command is

@@ -1,13 +1,12 @@
 #include "tree/dir_writers.h"
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <vector>
+#include <algorithm>
+
+#include "tree/steering_users.h"
 
 namespace os2 {
 
@@ -20,38 +19,9 @@ bool is_another_user(uid_t uid) { return uid != geteuid() && uid != 0; }
 // (the group or one of its listed names is unknown, or the user database
 // cannot be read).
 bool group_has_another_user(gid_t gid) {
-  std::vector<char> buf(16384);
-  group gr{};
-  group* found = nullptr;
-  while (getgrgid_r(gid, &gr, buf.data(), buf.size(), &found) == ERANGE) buf.resize(buf.size() * 2);
-  if (found == nullptr) return true;
-  for (char** name = gr.gr_mem; *name != nullptr; ++name) {
-    std::vector<char> pw_buf(16384);
-    passwd pw{};
-    passwd* member = nullptr;
-    while (getpwnam_r(*name, &pw, pw_buf.data(), pw_buf.size(), &member) == ERANGE) {
-      pw_buf.resize(pw_buf.size() * 2);
-    }
-    if (member == nullptr || is_another_user(member->pw_uid)) return true;
-  }
-  // Users whose primary group it is are members without being listed.
-  std::vector<char> pw_buf(16384);
-  passwd pw{};
-  passwd* user = nullptr;
-  bool another = false;
-  int error = 0;
-  setpwent();
-  while (!another) {
-    error = getpwent_r(&pw, pw_buf.data(), pw_buf.size(), &user);
-    if (error == ERANGE) {
-      pw_buf.resize(pw_buf.size() * 2);
-      continue;
-    }
-    if (error != 0 || user == nullptr) break;
-    another = user->pw_gid == gid && is_another_user(user->pw_uid);
-  }
-  endpwent();
-  return another || (error != 0 && error != ENOENT);
+  const user_set& members = group_members(gid);
+  if (members.every_user()) return true;
+  return std::any_of(members.users().begin(), members.users().end(), is_another_user);
 }
 
 // An access list beyond the mode bits may name users or groups that may

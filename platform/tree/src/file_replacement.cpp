@@ -19,6 +19,7 @@
 #include "path_resolution.h"
 #include "sys_errors.h"
 #include "temp_record.h"
+#include "tree/fs_identity.h"
 
 namespace os2::detail {
 
@@ -48,6 +49,10 @@ bool may_replace(const std::string& path) {
   // Root may write anything; a file without any write bit is read-only all
   // the same, as the read-only attribute was.
   if ((st.st_mode & 0222) == 0) return refuse(EACCES);
+  // Worked as the users who steer the place, replacing the name is theirs
+  // to do when they may write the directory: the kernel judges that when
+  // the temporary is made and renamed (or the file written in place).
+  if (acting_for_others()) return true;
   if (local_access(path, W_OK, AT_EACCESS) != 0 && errno != ETXTBSY) {
     return refuse(errno);
   }
@@ -122,6 +127,7 @@ bool temp_beside::create(const std::string& target, durability how, mode_t mode_
   changed_ = false;
   in_use_ = false;
   in_place_only_ = false;
+  afresh_ = false;
   mode_if_new_ = mode_if_new;
   if (!follow_links(target, target_) || !may_replace(target_)) return false;
   fd_ = make_recorded_twin(target_, false, temp_);
@@ -135,8 +141,27 @@ bool temp_beside::create(const std::string& target, durability how, mode_t mode_
   }
   std::string dir, name;
   split_linux_path(target_, dir, name);
-  fd_ = make_recorded_twin(join_linux_path(record_dir, name), false, temp_);
+  {
+    // Beside the record is the run's own place, whoever's file it writes.
+    const as_the_run_itself run_side;
+    fd_ = make_recorded_twin(join_linux_path(record_dir, name), false, temp_);
+  }
   in_place_only_ = fd_ >= 0;
+  return fd_ >= 0;
+}
+
+bool temp_beside::create_afresh(const std::string& target, durability how, const struct stat& like) {
+  drop();
+  how_ = how;
+  changed_ = false;
+  in_use_ = false;
+  in_place_only_ = false;
+  afresh_ = true;
+  like_uid_ = like.st_uid;
+  like_gid_ = like.st_gid;
+  mode_if_new_ = like.st_mode & 07777;
+  target_ = target;
+  fd_ = make_recorded_twin(target_, false, temp_);
   return fd_ >= 0;
 }
 
@@ -147,6 +172,7 @@ bool temp_beside::adopt(const std::string& finished, const std::string& target,
   changed_ = false;
   in_use_ = false;
   in_place_only_ = false;
+  afresh_ = false;
   if (!follow_links(target, target_) || !may_replace(target_)) return false;
   fd_ = open_regular(finished, O_RDWR);
   if (fd_ < 0) return false;
@@ -161,6 +187,7 @@ bool temp_beside::finish() {
     set_file_error(ERROR_INVALID_HANDLE);
     return false;
   }
+  if (afresh_) return finish_afresh();
   struct stat old;
   const bool exists = local_stat(target_, &old, 0) == 0;
   if (exists && !S_ISREG(old.st_mode)) {
@@ -175,13 +202,35 @@ bool temp_beside::finish() {
   // replaced in place.
   struct stat mine;
   bool ok = fstat(fd_, &mine) == 0;
-  if (ok && exists && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) &&
-      fchown(fd_, old.st_uid, old.st_gid) != 0) {
-    return copy_into_place();
-  }
-  // After fchown, which clears the set-id bits.
   const mode_t mode = exists ? (old.st_mode & 07777) : (mode_if_new_ ? mode_if_new_ : new_file_mode());
-  ok = ok && fchmod(fd_, mode) == 0;
+  bool given = true;
+  {
+    // Giving the file away is the run's own doing, whoever's place it
+    // works: the descriptor names no path.
+    const as_the_run_itself run_side;
+    if (ok && exists && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid)) {
+      given = fchown(fd_, old.st_uid, old.st_gid) == 0;
+    }
+    // After fchown, which clears the set-id bits.
+    ok = ok && given && fchmod(fd_, mode) == 0;
+  }
+  if (!given) return copy_into_place();
+  if (!ok) {
+    set_file_error_from_errno();
+    drop();
+    return false;
+  }
+  return rename_into_place();
+}
+
+bool temp_beside::finish_afresh() {
+  bool ok = true;
+  {
+    const as_the_run_itself run_side;
+    // Without the right to give files away, the new file stays our own.
+    if (fchown(fd_, like_uid_, like_gid_) != 0 && errno != EPERM) ok = false;
+    ok = ok && fchmod(fd_, mode_if_new_) == 0;
+  }
   if (!ok) {
     set_file_error_from_errno();
     drop();

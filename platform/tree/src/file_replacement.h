@@ -29,6 +29,7 @@
 //   complete new content beside it, which the next process that opens the
 //   record copies in, followed by what the BBS appended since.
 #pragma once
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -52,6 +53,12 @@ class temp_beside {
   // when the target may not be replaced or the temporary cannot be made.
   bool create(const std::string& target, durability how = durability::synced,
               mode_t mode_if_new = 0);
+  // Starts a replacement that writes nothing into what stands at `target`:
+  // no link there is followed and no file written in place; the finished
+  // temporary is renamed over the name itself with the owner, group and
+  // mode of `like` (where this process may not give it that owner, it
+  // stays its own).
+  bool create_afresh(const std::string& target, durability how, const struct stat& like);
   // Starts the replacement of `target` with a file another program finished
   // (on the same file system), which becomes the temporary: a new target
   // gets its mode.
@@ -79,6 +86,7 @@ class temp_beside {
 
  private:
   bool rename_into_place();
+  bool finish_afresh();
   // The rename itself; with a guard, one that finds a file another program
   // put in place after the guard's check, and then undoes itself.
   bool put_in_place(const file_identity& written);
@@ -95,6 +103,9 @@ class temp_beside {
   bool changed_ = false;
   bool in_use_ = false;
   bool in_place_only_ = false;  // the temporary lies beside the record
+  bool afresh_ = false;         // create_afresh: owner and mode of like_
+  uid_t like_uid_ = 0;
+  gid_t like_gid_ = 0;
 };
 
 // For tests: when set, called with the target right before a finished

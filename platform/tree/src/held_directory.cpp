@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "link_trust.h"
 #include "name_cache.h"
 #include "sys_errors.h"
+#include "tree/steering_users.h"
 
 namespace os2 {
 
@@ -42,11 +44,12 @@ std::optional<std::string> spelling_in(int dir_fd, const std::string& name) {
 
 // Opens the directory `name` in `dir_fd`: not through a link unless the
 // link rule allows it, and then only the very directory the rule looked
-// at. -1 with errno set otherwise.
-int open_component(int dir_fd, const std::string& name) {
+// at. -1 with errno set otherwise. A link followed is told in `link`.
+int open_component(int dir_fd, const std::string& name, struct stat& link, bool& followed_link) {
+  followed_link = false;
   const int fd = openat(dir_fd, name.c_str(), dir_flags | O_NOFOLLOW);
   if (fd >= 0 || (errno != ELOOP && errno != ENOTDIR)) return fd;
-  struct stat link, target;
+  struct stat target;
   if (fstatat(dir_fd, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0) return -1;
   if (!S_ISLNK(link.st_mode)) {
     errno = ENOTDIR;
@@ -61,12 +64,45 @@ int open_component(int dir_fd, const std::string& name) {
   struct stat reached;
   if (followed >= 0 && fstat(followed, &reached) == 0 && reached.st_dev == target.st_dev &&
       reached.st_ino == target.st_ino) {
+    followed_link = true;
     return followed;
   }
   // Swapped between the check and the open.
   if (followed >= 0) close(followed);
   errno = EACCES;
   return -1;
+}
+
+// Who may replace the directories above a drive's root: the sysop's
+// setting, looked at once.
+const user_set& steerers_above_root(const std::string& root) {
+  static std::vector<std::pair<std::string, user_set>> known;
+  for (const auto& [path, steerers] : known) {
+    if (path == root) return steerers;
+  }
+  known.emplace_back(root, steerers_above(root));
+  return known.back().second;
+}
+
+// Who may replace `child`, just opened from the held `parent`, or change
+// where it leads: the directories it is reached by are the ones opened,
+// so what is looked at is what is held. A link followed may be replaced
+// as an entry of `parent`, and its target's directories above it too.
+void add_step_steerers(int parent, int child, const struct stat* link, user_set& steerers) {
+  struct stat dir, entry;
+  if (fstat(parent, &dir) != 0 || fstat(child, &entry) != 0) {
+    steerers.add_every_user();
+    return;
+  }
+  steerers.add(replacers_of(dir, detail::descriptor_path(parent), link != nullptr ? *link : entry));
+  if (link == nullptr) return;
+  char target[PATH_MAX];
+  const ssize_t n = readlink(detail::descriptor_path(child).c_str(), target, sizeof target - 1);
+  if (n <= 0) {
+    steerers.add_every_user();
+    return;
+  }
+  steerers.add(steerers_above(std::string(target, static_cast<std::size_t>(n))));
 }
 
 }  // namespace
@@ -81,13 +117,18 @@ bool held_directory::hold(std::string_view dos_dir) {
   std::size_t from = 0;
   std::string linux_path = path.root;
   int fd = -1;
+  // Only a run as root works places as their steerers (fs_identity.h).
+  static const bool judging = geteuid() == 0;
+  user_set steerers;
   if (const auto above = detail::longest_held_prefix(path)) {
     fd = fcntl(above->fd, F_DUPFD_CLOEXEC, 0);
     linux_path = above->linux_path;
     from = above->depth;
+    if (judging) steerers = detail::steerers_of_held(above->id);
   } else {
     // The drive's root is the sysop's setting, not the tree's owner's.
     fd = open(path.root.c_str(), dir_flags);
+    if (judging) steerers = steerers_above_root(path.root);
   }
   for (std::size_t i = from; fd >= 0 && i < path.parts.size(); ++i) {
     const auto spelled = spelling_in(fd, path.parts[i]);
@@ -97,7 +138,10 @@ bool held_directory::hold(std::string_view dos_dir) {
       fd = -1;
       break;
     }
-    const int next = open_component(fd, *spelled);
+    struct stat link;
+    bool followed_link = false;
+    const int next = open_component(fd, *spelled, link, followed_link);
+    if (judging && next >= 0) add_step_steerers(fd, next, followed_link ? &link : nullptr, steerers);
     close(fd);
     fd = next;
     linux_path = detail::join_linux_path(linux_path, *spelled);
@@ -114,9 +158,13 @@ bool held_directory::hold(std::string_view dos_dir) {
     detail::set_file_error(ERROR_PATH_NOT_FOUND);
     return false;
   }
-  id_ = detail::register_held(path, fd, linux_path);
+  id_ = detail::register_held(path, fd, linux_path, steerers);
   return true;
 }
+
+user_set held_directory::steerers() const { return detail::steerers_of_held(id_); }
+
+void held_directory::work_as_the_run_itself() { detail::mark_held_as_own(id_); }
 
 void held_directory::let_go() {
   if (id_ == 0) return;

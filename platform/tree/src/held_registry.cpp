@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "name_cache.h"
+#include "tree/fs_identity.h"
 
 namespace os2::detail {
 
@@ -19,6 +20,8 @@ struct held_entry {
   int fd;
   std::string linux_path;
   std::string local;
+  user_set steerers;
+  bool own = false;
 };
 
 std::mutex registry_mutex;
@@ -60,13 +63,31 @@ std::optional<held_prefix> longest_held_prefix(const dos_parts& path) {
     if (best == nullptr || e.path.parts.size() >= best->path.parts.size()) best = &e;
   }
   if (best == nullptr) return std::nullopt;
-  return held_prefix{best->fd, best->linux_path, best->local, best->path.parts.size()};
+  return held_prefix{best->fd, best->linux_path, best->local, best->path.parts.size(), best->id};
 }
 
-std::uint64_t register_held(const dos_parts& path, int fd, const std::string& linux_path) {
+std::uint64_t register_held(const dos_parts& path, int fd, const std::string& linux_path,
+                            const user_set& steerers) {
   std::lock_guard<std::mutex> hold(registry_mutex);
-  registry.push_back(held_entry{++last_id, path, fd, linux_path, descriptor_path(fd)});
+  registry.push_back(held_entry{++last_id, path, fd, linux_path, descriptor_path(fd), steerers});
   return last_id;
+}
+
+user_set steerers_of_held(std::uint64_t id) {
+  std::lock_guard<std::mutex> hold(registry_mutex);
+  for (const held_entry& e : registry) {
+    if (e.id == id) return e.steerers;
+  }
+  return {};
+}
+
+void mark_held_as_own(std::uint64_t id) {
+  std::lock_guard<std::mutex> hold(registry_mutex);
+  for (held_entry& e : registry) {
+    if (e.id != id || e.own) continue;
+    e.own = true;
+    mark_own_directory(e.fd);
+  }
 }
 
 void unregister_held(std::uint64_t id) {
@@ -76,6 +97,7 @@ void unregister_held(std::uint64_t id) {
     for (auto it = registry.begin(); it != registry.end(); ++it) {
       if (it->id != id) continue;
       local = it->local;
+      if (it->own) unmark_own_directory(it->fd);
       ::close(it->fd);
       registry.erase(it);
       break;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dos_parts.h"
+#include "tree/steering_users.h"
 
 namespace os2::detail {
 
@@ -16,6 +17,7 @@ struct held_prefix {
   std::string linux_path;  // its Linux path by name when it was held
   std::string local;       // "/proc/self/fd/N": the directory itself
   std::size_t depth = 0;   // components of the path it stands for
+  std::uint64_t id = 0;    // to let it go by, and to ask steerers_of_held
 };
 
 // The held directory whose DOS path is the longest prefix of `path`
@@ -23,9 +25,15 @@ struct held_prefix {
 std::optional<held_prefix> longest_held_prefix(const dos_parts& path);
 
 // Registers `fd`, a directory reached from `path` and found at
-// `linux_path`; the registry owns the descriptor from now on. The id to
-// let it go by.
-std::uint64_t register_held(const dos_parts& path, int fd, const std::string& linux_path);
+// `linux_path`, whose way there `steerers` may change; the registry owns
+// the descriptor from now on. The id to let it go by.
+std::uint64_t register_held(const dos_parts& path, int fd, const std::string& linux_path,
+                            const user_set& steerers);
+// The steerers registered with a held directory; none for an unknown id.
+user_set steerers_of_held(std::uint64_t id);
+// Marks the held directory as one the run works in for itself
+// (fs_identity.h); its mark goes with it.
+void mark_held_as_own(std::uint64_t id);
 // Closes the descriptor and drops the listing kept for it.
 void unregister_held(std::uint64_t id);
 

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tree/fs_identity.h"
+
 namespace os2::detail {
 
 namespace {
@@ -40,6 +42,9 @@ int access_mode(const std::string& fdinfo) {
 
 seen_opens opens_by_others(dev_t device, ino_t inode) {
   seen_opens seen;
+  // Who else writes a file is the run's own question, asked of every
+  // process it may look at, whoever's place it works.
+  const as_the_run_itself run_side;
   DIR* procs = opendir("/proc");
   if (!procs) return seen;
   const std::string self = std::to_string(getpid());

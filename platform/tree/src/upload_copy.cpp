@@ -10,15 +10,19 @@
 #include "file_io.h"
 #include "name_cache.h"
 #include "os2base/drives.h"
+#include "os2base/files.h"
 #include "sys_errors.h"
+#include "tree/fs_identity.h"
 
 namespace os2 {
 
 namespace {
 
 // A file of the work directory without a name: no tool, and no purge of
-// the directory, reaches it.
+// the directory, reaches it. Made as the run itself, whoever's upload is
+// copied into it.
 int unnamed_file_in(int dir_fd) {
+  const as_the_run_itself run_side;
   const int fd = ::openat(dir_fd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd;
   // A file system without unnamed files: a name that lives an instant in a
@@ -53,9 +57,11 @@ upload_copy::taken upload_copy::take(std::string_view from, const held_work_dir&
   if (in < 0) {
     // Told by the entry itself: the open's error may have been overwritten
     // since by the layer's own watches.
+    const bool denied = last_file_error() == ERROR_ACCESS_DENIED;
     struct stat entry {};
     if (::lstat(source.c_str(), &entry) != 0) return errno == ENOENT ? taken::missing : taken::failed;
-    return S_ISREG(entry.st_mode) ? taken::failed : taken::not_regular;
+    if (!S_ISREG(entry.st_mode)) return taken::not_regular;
+    return denied ? taken::refused : taken::failed;
   }
   struct stat st {};
   const int out = dir.is_open() ? unnamed_file_in(dir.handle()) : -1;
@@ -73,6 +79,7 @@ upload_copy::taken upload_copy::take(std::string_view from, const held_work_dir&
 
 bool upload_copy::place(const held_work_dir& dir, const std::string& name) const {
   if (fd_ < 0 || !dir.is_open() || !is_plain_name(name)) return false;
+  const as_the_run_itself run_side;
   const int out = ::openat(dir.handle(), name.c_str(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (out < 0) {

@@ -37,6 +37,13 @@ struct file_identity {
 // Status of a file or directory; exists == false when there is none.
 file_status query_file_info(std::string_view dos_path);
 
+// Whether `dos_path` still leads to the file that was read as `read`
+// (line_reader::identity; exists == false: there was none): the same
+// regular file, whatever was written into it since, reached as the link
+// rule lets this layer reach it. false when another file, a FIFO, or a
+// link the layer does not follow now stands there (also where none stood).
+bool still_as_read(std::string_view dos_path, const file_identity& read);
+
 // DosSetFileInfo for the last-write time. false when the file is missing or
 // the time cannot be set.
 bool set_file_time(std::string_view dos_path, std::int64_t mtime);
@@ -93,6 +100,15 @@ enum class durability { synced, unsynced };
 // (ERROR_SHARING_VIOLATION), or anything fails.
 bool copy_file(std::string_view from, std::string_view to,
                durability how = durability::synced);
+
+// copy_file for a backup: a `to` that a user other than `from`'s owner and
+// root owns (a file, a file with other names, a link: whatever they could
+// read afterwards), who may not read `from` itself, is neither written
+// into nor followed when this process runs as root. Its name gets a new
+// file with `from`'s owner, group and mode instead, so that what `from`
+// holds reaches nobody who could not read it before.
+bool copy_to_backup(std::string_view from, std::string_view to,
+                    durability how = durability::synced);
 
 // DosMove / rename within one file system; replaces an existing target.
 bool move_file(std::string_view from, std::string_view to);

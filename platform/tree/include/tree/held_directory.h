@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tree/steering_users.h"
+
 namespace os2 {
 
 class held_directory {
@@ -43,6 +45,16 @@ class held_directory {
   bool hold(std::string_view dos_dir);
   void let_go();
   bool held() const { return id_ != 0; }
+
+  // Who besides root may change where its path led when it was held: who
+  // may replace a directory on the way, the directory's own entry
+  // included, as the directories opened then were (steering_users.h).
+  // Judged only in a process run as root; nothing when not held.
+  user_set steerers() const;
+  // A directory the run works in for itself (TMP, the work directory):
+  // worked with the run's own identity whoever's place is worked
+  // meanwhile (fs_identity.h), while it is held.
+  void work_as_the_run_itself();
 
  private:
   std::uint64_t id_ = 0;

@@ -18,6 +18,7 @@ class upload_copy {
     copied,       // held now
     missing,      // nothing of that name
     not_regular,  // a FIFO, a device, a directory or a link not followed
+    refused,      // the kernel refused to open it for reading
     failed,       // it could not be read or the work directory not written
   };
 
