@@ -24,9 +24,10 @@ class zncom_viewer_prefs_test : public zncom_session {
     zpm::test::answer_message_boxes({MBID_YES});
     zpm::test::choose_menu(main_dialog(), cmd_quit);
   }
-  // The viewer runs on its own; wait (boundedly) until it has written its file.
+  // The viewer runs on its own; wait until it has written its file (the
+  // bound, a minute, only ends a test whose viewer never came).
   static std::string wait_for_file(const std::string& path) {
-    for (int i = 0; i < 500 && !zt::file_exists(path + ".done"); ++i)
+    for (int i = 0; i < 3000 && !zt::file_exists(path + ".done"); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return zt::read_bytes(path);
   }

@@ -167,8 +167,9 @@ class HeldLock : public EntryRun {
     EntryRun::SetUp();
     zt::run_setup s = tree.setup();
     ASSERT_TRUE(first.start({tree.zarno_path(), "-A"}, s));
-    // The run log's start line comes after the lock is taken.
-    for (int i = 0; i < 1000 && run_log().find("Run started") == std::string::npos; ++i)
+    // The run log's start line comes after the lock is taken (the bound, a
+    // minute, only ends a test whose engine never got there).
+    for (int i = 0; i < 6000 && run_log().find("Run started") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_NE(run_log().find("Run started"), std::string::npos);
   }

@@ -161,8 +161,9 @@ TEST_F(process, start_command_does_not_wait) {
   os2::run_options o;
   o.work_dir = path("work");
   ASSERT_TRUE(os2::start_command("touch started", o));
-  // The command runs on its own; give it a moment to appear.
-  for (int i = 0; i < 500 && !exists_raw(path("work/started")); ++i) {
+  // The command runs on its own: wait for its mark (the bound, a minute,
+  // only ends a test whose command never ran).
+  for (int i = 0; i < 6000 && !exists_raw(path("work/started")); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_TRUE(exists_raw(path("work/started")));

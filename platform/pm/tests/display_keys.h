@@ -33,18 +33,29 @@ inline void press_key(int keysym, int state = 0, const char* text = "") {
 
 // Schedules, for once a popup (a menu, a drop-down list) has opened and
 // grabbed the input, Down and then Enter in it; `opened` tells whether a
-// popup held the input by then.
+// popup held the input by then. It looks again every 50 ms until a popup
+// holds the input, however long a busy machine takes to open it (a minute
+// at most, which only ends a test whose popup never came).
 inline void down_and_enter_in_popup_later(bool* opened) {
-  Fl::add_timeout(0.3, [](void* data) {
-    *static_cast<bool*>(data) = Fl::grab() != nullptr;
-    for (int key : {FL_Down, FL_Enter}) {
-      Fl::e_keysym = Fl::e_original_keysym = key;
-      Fl::e_state = 0;
-      Fl::e_text = const_cast<char*>("");
-      Fl::e_length = 0;
-      if (Fl::grab()) Fl::handle(FL_KEYBOARD, Fl::grab());
+  static int looks_left;
+  struct look {
+    static void again(void* data) {
+      if (!Fl::grab() && --looks_left > 0) {
+        Fl::repeat_timeout(0.05, again, data);
+        return;
+      }
+      *static_cast<bool*>(data) = Fl::grab() != nullptr;
+      for (int key : {FL_Down, FL_Enter}) {
+        Fl::e_keysym = Fl::e_original_keysym = key;
+        Fl::e_state = 0;
+        Fl::e_text = const_cast<char*>("");
+        Fl::e_length = 0;
+        if (Fl::grab()) Fl::handle(FL_KEYBOARD, Fl::grab());
+      }
     }
-  }, opened);
+  };
+  looks_left = 1200;
+  Fl::add_timeout(0.05, look::again, opened);
 }
 
 // The model window whose widget has the display's keyboard focus.

@@ -22,7 +22,9 @@ TEST_F(FirstBox, EnterOnTheKeyboardAnswersABoxShownBeforeAnyWindow) {
   zpm::test::when_dialog(zpm::test::message_box_id, [&](HWND d) {
     Fl_Window* win = zpm::fltk::top_window(d);
     ASSERT_NE(win, nullptr);
-    for (int i = 0; i < 100 && (!Fl_X::i(win) || Fl_X::i(win)->wait_for_expose); ++i) Fl::wait(0.05);
+    // Shown once the display has exposed it, however long a busy machine
+    // takes (the bound, a minute, only ends a wait for a box never shown).
+    for (int i = 0; i < 1200 && (!Fl_X::i(win) || Fl_X::i(win)->wait_for_expose); ++i) Fl::wait(0.05);
     for (int i = 0; i < 5; ++i) Fl::wait(0.05);
     XSync(fl_display, False);
     box_window = fl_xid(win);

@@ -8,10 +8,10 @@
 #include <stdio.h>
 
 #include <chrono>
-#include <thread>
 
 #include "os2base/text_files.h"
 #include "test_support.h"
+#include "wait_gate.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ TEST_F(change_guard, an_append_in_the_moment_of_the_replacement_is_kept_for_the_
   // The new file is left as it was written.
   EXPECT_EQ(read_raw(path("files.bbs")), "new\r\n");
 
-  // A writer that still has the old file open writes a moment after the
-  // replacement: its line is waited for.
+  // A writer that still has the old file open writes after the
+  // replacement, while the guard waits for it: its line is taken.
   const os2::file_identity now = [&] {
     os2::line_reader reader;
     EXPECT_TRUE(reader.open(path("files.bbs")));
@@ -117,17 +117,32 @@ TEST_F(change_guard, an_append_in_the_moment_of_the_replacement_is_kept_for_the_
   }();
   os2::detail::change_guard late(now);
   ASSERT_TRUE(late.before(path("files.bbs")));
-  FILE* slow = fopen(path("files.bbs").c_str(), "ab");
-  ASSERT_NE(slow, nullptr);
-  write_raw(path("new.tmp"), "newer\r\n");
-  ASSERT_EQ(rename(path("new.tmp").c_str(), path("files.bbs").c_str()), 0);
-  std::thread writer([slow] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    fputs("SLOW.ZIP written late\r\n", slow);
-    fclose(slow);
-  });
-  EXPECT_TRUE(late.after());
-  writer.join();
+  int opened[2];
+  ASSERT_EQ(pipe(opened), 0);
+  {
+    tree_test::wait_gate gate;
+    const pid_t slow = fork();
+    ASSERT_GE(slow, 0);
+    if (slow == 0) {
+      FILE* bbs = fopen(path("files.bbs").c_str(), "ab");
+      (void)!write(opened[1], "o", 1);
+      gate.until_waiting();
+      const bool written = bbs && fputs("SLOW.ZIP written late\r\n", bbs) >= 0;
+      _exit(bbs && fclose(bbs) == 0 && written ? 0 : 1);
+    }
+    gate.handed_to_writer();
+    close(opened[1]);
+    char c;
+    ASSERT_EQ(::read(opened[0], &c, 1), 1);
+    close(opened[0]);
+    write_raw(path("new.tmp"), "newer\r\n");
+    ASSERT_EQ(rename(path("new.tmp").c_str(), path("files.bbs").c_str()), 0);
+    EXPECT_TRUE(late.after());
+    gate.let_writer_go();
+    int status = 0;
+    waitpid(slow, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
   EXPECT_EQ(late.late_tail(), "SLOW.ZIP written late\r\n");
 
   // Untouched, the old file tells nothing.

@@ -273,9 +273,10 @@ TEST_F(file_replacement, only_regular_files_are_read_copied_or_replaced) {
   const char* specials[] = {"pipe", "zero", "null"};
   for (const char* name : specials) {
     // Each would wait for a writer or read without end: done in a child, so
-    // that a hang shows as a failure of this test and not of the suite.
+    // that a hang shows as a failure of this test and not of the suite
+    // (after two minutes, which these calls need on no machine however busy).
     const int result = in_child([&] {
-      alarm(20);
+      alarm(120);
       std::string bytes;
       if (os2::read_file(path(name), bytes)) return 1;
       if (os2::last_file_error() != ERROR_ACCESS_DENIED) return 2;

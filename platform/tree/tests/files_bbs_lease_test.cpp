@@ -3,6 +3,8 @@
 // waits until it is done, on the renamed and on the in-place path, and its
 // line is kept whole.
 #include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -14,12 +16,14 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "../src/file_replacement.h"
 #include "../src/in_place_copy.h"
 #include "os2base/text_files.h"
 #include "test_support.h"
+#include "wait_gate.h"
 
 namespace {
 
@@ -43,40 +47,77 @@ class files_bbs_lease : public os2_test::scratch_dir {
   void TearDown() override {
     os2::detail::before_cut_hook = nullptr;
     os2::detail::before_replacement_hook = nullptr;
-    if (writer > 0) waitpid(writer, nullptr, 0);
+    if (writer > 0) {
+      let_writer_go();
+      waitpid(writer, nullptr, 0);
+    }
+    gate.reset();
     scratch_dir::TearDown();
   }
 
-  // Starts a BBS writer that opens files.bbs for writing, seeks to its end,
-  // waits `hold_ms` and writes `line`. Returns once it has opened the file
-  // or waits in its open call.
-  void start_writer(int hold_ms, const std::string& line) {
-    int ready[2];
+  // When a writer of the test goes on after it has opened files.bbs: at
+  // once; while this thread waits (held at the start of its first wait
+  // until the writer is done; for it, when all goes right); or once the
+  // test lets it go (let_writer_go(), which ends any wait).
+  enum class goes_on { at_once, while_waited_for, once_let_go };
+
+  // Starts a BBS writer that opens files.bbs for writing (waiting there,
+  // where a replacement keeps writers out, until it is let in), seeks to
+  // its end and, as `when` says, writes `line` and closes the file; with
+  // `line_first` the line is written at once and only the close waits.
+  // Returns once it has opened the file or waits in its open call.
+  void start_writer(const std::string& line, goes_on when = goes_on::at_once,
+                    bool line_first = false) {
+    if (when == goes_on::while_waited_for) gate = std::make_unique<tree_test::wait_gate>();
+    int ready[2], go[2];
     ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
     writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
       close(ready[0]);
+      close(go[1]);
       signal(SIGPIPE, SIG_IGN);  // told while the test no longer listens
       const int fd = open(file.c_str(), O_WRONLY);
       (void)!write(ready[1], "o", 1);
-      const bool sought = fd >= 0 && lseek(fd, 0, SEEK_END) >= 0;
-      usleep(static_cast<useconds_t>(hold_ms) * 1000);
-      const bool ok = sought && write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+      bool ok = fd >= 0 && lseek(fd, 0, SEEK_END) >= 0;
+      const auto write_line = [&] {
+        return write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+      };
+      if (line_first) ok = ok && write_line();
+      if (gate) gate->until_waiting();
+      if (when == goes_on::once_let_go) {
+        pollfd let_go{go[0], POLLIN, 0};
+        (void)!poll(&let_go, 1, -1);
+      }
+      if (!line_first) ok = ok && write_line();
       close(fd);
       _exit(ok ? 0 : 1);
     }
+    if (gate) gate->handed_to_writer();
     close(ready[1]);
+    close(go[0]);
+    writer_go = go[1];
     fcntl(ready[0], F_SETFL, O_NONBLOCK);
+    // No sleep here: the gate would take it for the wait it is meant for.
     char c;
-    while (read(ready[0], &c, 1) != 1 && !waits_in_open(writer)) usleep(1000);
+    while (read(ready[0], &c, 1) != 1 && !waits_in_open(writer)) sched_yield();
     close(ready[0]);
   }
 
+  void let_writer_go() {
+    if (gate) gate->let_writer_go();
+    if (writer_go < 0) return;
+    close(writer_go);
+    writer_go = -1;
+  }
+
   bool writer_succeeded() {
+    let_writer_go();
     int status = 0;
     waitpid(writer, &status, 0);
     writer = -1;
+    gate.reset();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "writer status %x\n", status);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
@@ -99,6 +140,8 @@ class files_bbs_lease : public os2_test::scratch_dir {
 
   std::string file;
   pid_t writer = -1;
+  int writer_go = -1;
+  std::unique_ptr<tree_test::wait_gate> gate;  // holds this thread for the writer
   bool changed = false;  // what replace_with found
   std::string late;
 };
@@ -110,7 +153,7 @@ TEST_F(files_bbs_lease, a_writer_opening_during_the_copy_in_place_keeps_its_line
   ASSERT_EQ(link(file.c_str(), path("files.lnk").c_str()), 0);
   os2::detail::before_cut_hook = [&](const std::string&) {
     os2::detail::before_cut_hook = nullptr;
-    start_writer(200, "UP.ZIP uploaded\r\n");
+    start_writer("UP.ZIP uploaded\r\n");
   };
   const bool stored = replace_with("KEEP.ZIP kept\n");
   ASSERT_GT(writer, 0);
@@ -128,7 +171,7 @@ TEST_F(files_bbs_lease, a_writer_waiting_during_the_rename_gives_its_line_to_the
   write_raw(file, "OLD.ZIP old\r\n");
   os2::detail::before_replacement_hook = [&](const std::string&) {
     os2::detail::before_replacement_hook = nullptr;
-    start_writer(200, "UP.ZIP uploaded\r\n");
+    start_writer("UP.ZIP uploaded\r\n", goes_on::while_waited_for);
   };
   EXPECT_TRUE(replace_with("OLD.ZIP old\n"));
   ASSERT_TRUE(writer_succeeded());
@@ -147,7 +190,7 @@ TEST_F(files_bbs_lease, a_writer_waiting_before_the_replacement_keeps_it_from_ha
     if (linked) {
       ASSERT_EQ(link(file.c_str(), path("files.lnk").c_str()), 0);
     }
-    EXPECT_FALSE(replace_with("NEW.ZIP new\n", [&] { start_writer(0, "UP.ZIP uploaded\r\n"); }));
+    EXPECT_FALSE(replace_with("NEW.ZIP new\n", [&] { start_writer("UP.ZIP uploaded\r\n"); }));
     EXPECT_TRUE(changed);
     ASSERT_TRUE(writer_succeeded());
     EXPECT_EQ(read_raw(file), "OLD.ZIP old\r\nUP.ZIP uploaded\r\n");
@@ -160,16 +203,16 @@ TEST_F(files_bbs_lease, a_writer_waiting_before_the_replacement_keeps_it_from_ha
 TEST_F(files_bbs_lease, a_file_held_open_for_writing_is_read_only_once_closed) {
   const struct {
     const char* what;
-    int hold_ms;
+    goes_on when;
     bool read;
   } cases[] = {
-      {"a line written in a moment", 100, true},
-      {"held on", 3000, false},
+      {"closed while waited for", goes_on::while_waited_for, true},
+      {"held on", goes_on::once_let_go, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     write_raw(file, "OLD.ZIP old\r\n");
-    start_writer(c.hold_ms, "UP.ZIP uploaded\r\n");
+    start_writer("UP.ZIP uploaded\r\n", c.when, true);
     os2::line_reader reader;
     EXPECT_EQ(reader.open_unwritten(file), c.read);
     std::string all, line;

@@ -28,33 +28,50 @@ class open_watch : public os2_test::scratch_dir {
   }
   void TearDown() override {
     for (int fd : own) close(fd);
-    if (writer > 0) waitpid(writer, nullptr, 0);
+    if (writer > 0) {
+      let_writer_go();
+      waitpid(writer, nullptr, 0);
+    }
     scratch_dir::TearDown();
   }
 
-  static std::chrono::steady_clock::time_point in_ms(int ms) {
-    return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  // Long enough for any machine: a wait that goes right ends as soon as the
+  // writer it was let go closes.
+  static std::chrono::steady_clock::time_point far_off() {
+    return std::chrono::steady_clock::now() + std::chrono::seconds(60);
   }
 
-  // Starts a process that opens the file for writing, tells so, holds it
-  // `hold_ms`, appends a line and closes it. Returns once it has opened.
-  void start_writer(int hold_ms) {
-    int ready[2];
+  // Starts a process that opens the file for writing, tells so and holds it
+  // until let_writer_go(); then it appends a line and closes it. Returns
+  // once it has opened.
+  void start_writer() {
+    int ready[2], go[2];
     ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
     writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
+      close(go[1]);
       const int fd = open(file.c_str(), O_WRONLY | O_APPEND);
       (void)!write(ready[1], "o", 1);
-      usleep(static_cast<useconds_t>(hold_ms) * 1000);
+      char c;
+      (void)!read(go[0], &c, 1);
       const bool ok = fd >= 0 && write(fd, "NEW.ZIP new\r\n", 13) == 13;
       close(fd);
       _exit(ok ? 0 : 1);
     }
     close(ready[1]);
+    close(go[0]);
+    writer_go = go[1];
     char c;
     ASSERT_EQ(read(ready[0], &c, 1), 1);
     close(ready[0]);
+  }
+
+  void let_writer_go() {
+    if (writer_go < 0) return;
+    close(writer_go);
+    writer_go = -1;
   }
 
   int open_own() {
@@ -67,25 +84,27 @@ class open_watch : public os2_test::scratch_dir {
   std::string file;
   std::vector<int> own;
   pid_t writer = -1;
+  int writer_go = -1;
 };
 
 TEST_F(open_watch, waits_for_each_writer_it_may_have_missed) {
   const struct {
     const char* what;
     bool opened_before_watch;
-    int hold_ms;
   } cases[] = {
-      {"opened after the watch began", false, 400},
-      {"opened a moment before the watch began", true, 300},
+      {"opened after the watch began", false},
+      {"opened a moment before the watch began", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     write_raw(file, "OLD.ZIP old\r\n");
-    if (c.opened_before_watch) start_writer(c.hold_ms);
+    if (c.opened_before_watch) start_writer();
     const int fd = open_own();
     os2::detail::open_watch watch(fd);
-    if (!c.opened_before_watch) start_writer(c.hold_ms);
-    EXPECT_TRUE(watch.wait_for_writers(in_ms(2000)));
+    if (!c.opened_before_watch) start_writer();
+    EXPECT_GT(watch.writers(), 0);
+    let_writer_go();
+    EXPECT_TRUE(watch.wait_for_writers(far_off()));
     EXPECT_EQ(read_raw(file), "OLD.ZIP old\r\nNEW.ZIP new\r\n");
     int status = 0;
     waitpid(writer, &status, 0);
@@ -113,7 +132,7 @@ TEST_F(open_watch, a_writer_of_one_file_holds_up_no_other) {
   write_raw(other, "OTHER.ZIP other\r\n");
   const int fd = open_own();
   os2::detail::open_watch watch(fd);
-  start_writer(300);
+  start_writer();
   const int other_fd = open(other.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(other_fd, 0);
   own.push_back(other_fd);
@@ -146,10 +165,10 @@ TEST_F(open_watch, a_close_of_an_open_from_before_the_watch_is_not_a_later_write
   ASSERT_EQ(read(ready[0], &c, 1), 1);
   const int fd = open_own();
   os2::detail::open_watch watch(fd);
-  start_writer(3000);
+  start_writer();
   (void)!write(go[1], "g", 1);
   waitpid(early, nullptr, 0);
-  EXPECT_FALSE(watch.wait_for_writers(in_ms(1500)));
+  EXPECT_FALSE(watch.wait_for_writers(std::chrono::steady_clock::now() + std::chrono::milliseconds(1500)));
 }
 
 }  // namespace
