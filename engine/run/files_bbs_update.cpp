@@ -51,6 +51,12 @@ update_result work_readings(const files_bbs_steps& steps) {
     // lists the directory afresh.
     if (reading > 1 || !listing_is_of_area(area)) area.listing.take(area.area_path);
     const read_result got = steps.read();
+    if (got == read_result::changed) {
+      area.read_lock.reset();
+      area.read_as.reset();
+      if (reading == files_bbs_readings) return update_result::kept_busy;
+      continue;
+    }
     if (got == read_result::unreadable || got == read_result::twins ||
         got == read_result::in_use) {
       area.read_lock.reset();
@@ -98,6 +104,7 @@ update_result update_files_bbs(const files_bbs_steps& steps) {
   const std::string list_dir_path(directory_part(area.files_bbs_path));
   if (!list_dir_path.empty() && list_dir_path != area.area_path) list_dir.hold(list_dir_path);
   area.listing.take(area.area_path);
+  area.writers_waited = {};
   start_area_checks(area);
   const update_result result = work_readings(steps);
   append_late_lines(area);
