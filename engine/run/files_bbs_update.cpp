@@ -54,7 +54,8 @@ update_result work_readings(const files_bbs_steps& steps) {
     if (got == read_result::changed) {
       area.read_lock.reset();
       area.read_as.reset();
-      if (reading == files_bbs_readings) return update_result::kept_busy;
+      // What was read last is no list of the area to publish either.
+      if (reading == files_bbs_readings) return update_result::in_use;
       continue;
     }
     if (got == read_result::unreadable || got == read_result::twins ||
