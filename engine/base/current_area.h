@@ -1,5 +1,6 @@
 // The area (or extra directory) being worked; reset for each one.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,6 +38,9 @@ struct current_area {
   // it is still that file. Empty when it was not read.
   std::optional<os2::file_identity> read_as;
   std::unique_ptr<os2::line_reader> read_lock;
+  // What the waits for the BBS's writers of files.bbs took, over all its
+  // readings up to its replacement: together they take less than a second.
+  std::chrono::steady_clock::duration writers_waited{};
   // Lines another program appended to a files.bbs this area's work
   // replaced, too late to be in what was read: the next reading takes them
   // in after what is in place, until a files.bbs that holds them is.

@@ -180,20 +180,22 @@ read_result read_list(const board_entry* board) {
 
   auto held = std::make_unique<os2::line_reader>();
   os2::line_reader& input = *held;
-  if (!input.open_unwritten(area.files_bbs_path)) {
+  if (!input.open_unwritten(area.files_bbs_path, &area.writers_waited)) {
     return os2::last_file_error() == ERROR_SHARING_VIOLATION ? read_result::in_use
                                                              : read_result::unreadable;
   }
+  std::string line;
+  while (input.next(line, kept_line_length)) take(line);
+  if (input.error()) return read_result::unreadable;
+  // Nothing is adopted, tested or moved for a file read while a program
+  // rewrote it, nor is it kept for the backup.
+  if (!input.read_undisturbed()) return read_result::changed;
   // A failed copy does not stop the area: the new file is written
   // atomically, so the old one stays whole until it is replaced.
   // The backup is made anew by every run, so it need not reach the disk
   // before the run goes on.
   os2::copy_to_backup(area.files_bbs_path, backup_path_for(area.files_bbs_path),
                       os2::durability::unsynced);
-
-  std::string line;
-  while (input.next(line, kept_line_length)) take(line);
-  if (input.error()) return read_result::unreadable;
   take_late_lines();
   area.read_as = input.identity();
   area.read_lock = std::move(held);

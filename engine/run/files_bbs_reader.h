@@ -13,6 +13,8 @@ enum class read_result {
   unreadable,  // it exists but cannot be read: leave the area alone
   in_use,      // another program holds it open for writing: leave the
                // area alone, its lines would go astray
+  changed,     // another program wrote it while it was read: what was
+               // read may be half of what it writes, read it again
   twins,       // its directory holds more than one entry of its name but
                // for letter case (area.list_twins): which is the list
                // cannot be told, so none is read; leave the area alone

@@ -55,6 +55,13 @@ update_result work_readings(const files_bbs_steps& steps) {
     // lists the directory afresh.
     if (reading > 1 || !listing_is_of_area(area)) area.listing.take(area.area_path);
     const read_result got = steps.read();
+    if (got == read_result::changed) {
+      area.read_lock.reset();
+      area.read_as.reset();
+      // What was read last is no list of the area to publish either.
+      if (reading == files_bbs_readings) return update_result::in_use;
+      continue;
+    }
     if (got == read_result::unreadable || got == read_result::twins ||
         got == read_result::in_use) {
       area.read_lock.reset();
@@ -107,6 +114,7 @@ update_result update_files_bbs(const files_bbs_steps& steps) {
   // still done as the run itself.
   const os2::acting_as steerers(place_identity(area, area_dir, list_dir));
   const bool listed = steerers.ok() && area.listing.take(area.area_path);
+  area.writers_waited = {};
   update_result result = update_result::refused;
   if (!steerers.ok() || (!listed && refused_to_steerers(os2::last_file_error()))) {
     // Neither read nor listed: nothing of it reaches the lists.

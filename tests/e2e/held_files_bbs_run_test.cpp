@@ -2,12 +2,11 @@
 // node that keeps one descriptor open for writing across runs, and (run as
 // the BBS's user, files.bbs of another owner) a node that opened it before
 // the run while another opens it in the middle of the area, seeks to its
-// end and writes seconds later. Every line they write stays in files.bbs.
+// end and writes seconds later, also when the first one closed it before
+// and neither is a process the engine may look at. Every line they write
+// stays in files.bbs.
 #include <fcntl.h>
-#include <grp.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,9 +14,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "bbs_node.h"
 #include "bbs_tree.h"
 #include "files_bbs_layouts.h"
+#include "made_archives.h"
 #include "other_user.h"
 #include "tree_owners.h"
 
@@ -26,61 +28,7 @@ namespace {
 using zt::layout;
 using zt::layout_name;
 using zt::write_all;
-
-// A BBS node in a child process, run as the engine's user where the engine
-// runs as the BBS's user (so that it may see the node's descriptors, as it
-// sees its own user's). It reports each step on a pipe and waits for the
-// test's word between steps.
-class node {
- public:
-  ~node() { finish(); }
-  // Runs `steps` in the child; each `tell()` there reports, each `await()`
-  // waits for the test's go().
-  void start(const std::function<bool(node&)>& steps, uid_t uid, gid_t gid) {
-    int up[2], down[2];
-    if (pipe(up) != 0 || pipe(down) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(up[0]);
-      close(down[1]);
-      to_test_ = up[1];
-      from_test_ = down[0];
-      if (uid != 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) _exit(9);
-      prctl(PR_SET_DUMPABLE, 1);  // as a program started by its user is
-      _exit(steps(*this) ? 0 : 1);
-    }
-    close(up[1]);
-    close(down[0]);
-    from_node_ = up[0];
-    to_node_ = down[1];
-  }
-  // In the child.
-  void tell() { (void)!write(to_test_, "s", 1); }
-  void await() {
-    char c;
-    (void)!read(from_test_, &c, 1);
-  }
-  // In the test.
-  bool heard() {
-    char c;
-    return read(from_node_, &c, 1) == 1;
-  }
-  void go() { (void)!write(to_node_, "g", 1); }
-  // The child's exit status (-1 when it did not end normally).
-  int finish() {
-    if (pid_ <= 0) return -1;
-    close(to_node_);
-    close(from_node_);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int to_test_ = -1, from_test_ = -1, from_node_ = -1, to_node_ = -1;
-};
+using node = zt::bbs_node;
 
 class HeldFilesBbs : public ::testing::TestWithParam<layout> {
  protected:
@@ -103,6 +51,7 @@ class HeldFilesBbs : public ::testing::TestWithParam<layout> {
     if (GetParam() == layout::other_owner) {
       node_uid = owners.nobody;
       node_gid = owners.nogroup;
+      owner_uid = owners.daemon;
     }
     return true;
   }
@@ -112,23 +61,33 @@ class HeldFilesBbs : public ::testing::TestWithParam<layout> {
     return tree.run_zarno({});
   }
 
+  // A node runs as the engine's user where the engine runs as the BBS's
+  // user, so that the engine may see its descriptors, as it sees its own
+  // user's.
   void start(node& n, const std::function<bool(node&)>& steps) const {
     n.start(steps, node_uid, node_gid);
   }
+  // A node of files.bbs's owner, which the engine run as the BBS's user
+  // cannot look at.
+  void start_as_owner(node& n, const std::function<bool(node&)>& steps) const {
+    n.start(steps, owner_uid, node_gid);
+  }
 
-  bool wait_for_mark() const {
-    for (int waited_ms = 0; !zt::file_exists(mark); ++waited_ms) {
+  static bool wait_for(const std::string& marker) {
+    for (int waited_ms = 0; !zt::file_exists(marker); ++waited_ms) {
       if (waited_ms > 60000) return false;
       usleep(1000);
     }
     return true;
   }
+  bool wait_for_mark() const { return wait_for(mark); }
 
   zt::bbs_tree tree;
   std::string up, list, mark;
   std::unique_ptr<zt::bbs_user_programs> programs;  // other_owner: runs as nobody
   uid_t node_uid = 0;
   gid_t node_gid = 0;
+  uid_t owner_uid = 0;
 };
 
 // A node keeps files.bbs open for writing across a run and appends its
@@ -200,6 +159,65 @@ TEST_P(HeldFilesBbs, ALineWrittenLongAfterItsNodeSoughtTheEndIsKept) {
   const std::string now = zt::read_bytes(list);
   EXPECT_NE(now.find("\r\nSLOW.ZIP [000] Its node's own description\r\n"), std::string::npos)
       << now;
+  EXPECT_EQ(now.find("No description"), std::string::npos) << now;
+  EXPECT_EQ(now.find('\0'), std::string::npos) << now;
+}
+
+// A node of files.bbs's owner holds it open from before the run and closes
+// it while the run scans an upload; another then opens it, seeks to its
+// end and writes once the run is over. The first one's close is no close
+// of the second one's open.
+TEST_P(HeldFilesBbs, ALineOfANodeThatOpensOnceAnEarlierOneClosedIsKept) {
+  // The virus scanner marks that it runs, and holds the engine there until
+  // the test lets it go.
+  const std::string go = tree / "go";
+  const std::string scanner = tree / "scanner.sh";
+  zt::write_bytes(scanner, "touch '" + mark + "'\ni=0\nwhile [ ! -e '" + go +
+                               "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done\n");
+  tree.settings.number("ARCTEST", 0);
+  tree.settings.number("VIRCHK", 1);
+  tree.settings.text("VIRSCAN", "sh " + scanner);
+  PREPARE_OR_SKIP("OLD.ZIP [3] Old one\r\n");
+  ASSERT_TRUE(zt::write_bytes(up + "/old.zip", "old"));
+  ASSERT_TRUE(zt::write_bytes(up + "/late.zip", zt::zip_of("readme.txt", "late")));
+  node early, late;
+  start_as_owner(early, [&](node& self) {
+    const int fd = open(list.c_str(), O_RDONLY);
+    self.tell();
+    self.await();
+    close(fd);
+    self.tell();
+    return fd >= 0;
+  });
+  ASSERT_TRUE(early.heard());
+  zt::run_output first;
+  std::thread running([&] { first = run(); });
+  const bool scanning = wait_for_mark();
+  early.go();
+  const bool closed = early.heard();
+  start_as_owner(late, [&](node& self) {
+    const int fd = open(list.c_str(), O_WRONLY);
+    const bool sought = fd >= 0 && lseek(fd, 0, SEEK_END) >= 0;
+    self.tell();
+    self.await();
+    const bool ok = sought && write_all(fd, "LATE.ZIP Its node's own description\r\n");
+    close(fd);
+    return ok;
+  });
+  const bool opened = late.heard();
+  zt::write_bytes(go, "");
+  running.join();
+  late.go();
+  ASSERT_TRUE(scanning && closed && opened);
+  ASSERT_EQ(late.finish(), 0);
+  ASSERT_EQ(early.finish(), 0);
+  ASSERT_EQ(first.exit_code, 0) << first.out << first.err;
+  const zt::run_output next = run();
+  ASSERT_EQ(next.exit_code, 0) << next.out << next.err;
+  const std::string now = zt::read_bytes(list);
+  EXPECT_NE(now.find("\r\nLATE.ZIP [000] Its node's own description\r\n"), std::string::npos)
+      << now;
+  EXPECT_NE(now.find("\r\nOLD.ZIP [003] Old one\r\n"), std::string::npos) << now;
   EXPECT_EQ(now.find("No description"), std::string::npos) << now;
   EXPECT_EQ(now.find('\0'), std::string::npos) << now;
 }

@@ -23,7 +23,8 @@ bool write_all(int fd, const std::string& bytes) {
 bool hand_to_bbs_user(const bbs_tree& tree, const std::string& files_bbs,
                       std::unique_ptr<bbs_user_programs>& programs, tree_owners& owners) {
   if (!find_tree_owners(owners).empty() || !why_not_as_bbs_user().empty()) return false;
-  programs = std::make_unique<bbs_user_programs>(std::vector<std::string>{"zarno"},
+  // dirpurge empties the work directory of a run that checks uploads.
+  programs = std::make_unique<bbs_user_programs>(std::vector<std::string>{"zarno", "dirpurge"},
                                                  tree.program_dir());
   if (!programs->ok() || chmod(tree.root().c_str(), 0755) != 0 ||
       !give_tree_to(tree.root(), owners.nobody, owners.nogroup)) {

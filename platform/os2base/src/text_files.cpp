@@ -277,7 +277,8 @@ bool line_reader::open(std::string_view dos_path, share sharing) {
   return true;
 }
 
-bool line_reader::open_unwritten(std::string_view dos_path) {
+bool line_reader::open_unwritten(std::string_view dos_path,
+                                 std::chrono::steady_clock::duration* waited) {
   close();
   p_ = std::make_unique<impl>();
   std::string path = to_linux(dos_path);
@@ -285,7 +286,7 @@ bool line_reader::open_unwritten(std::string_view dos_path) {
     set_file_error(ERROR_PATH_NOT_FOUND);
     return false;
   }
-  auto fence = std::make_unique<detail::writer_fence>();
+  auto fence = std::make_unique<detail::writer_fence>(waited);
   if (!fence->raise(path)) return false;
   // Our own lock only once the BBS's writers are out: one that waits for
   // its flock is never held up by ours while we wait for it.
@@ -302,6 +303,11 @@ bool line_reader::open_unwritten(std::string_view dos_path) {
 bool line_reader::is_open() const { return p_->fd >= 0; }
 
 file_identity line_reader::identity() const { return p_->identity; }
+
+bool line_reader::read_undisturbed() const {
+  if (p_->fd < 0 || (p_->fence && !p_->fence->undisturbed())) return false;
+  return detail::identity_of(p_->fd) == p_->identity;
+}
 
 bool line_reader::next(std::string& line) { return next(line, std::string::npos); }
 

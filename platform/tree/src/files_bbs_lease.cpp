@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -68,6 +69,23 @@ lease_slot* slot_of(int fd) {
   return nullptr;
 }
 
+// Whether the file open as `fd` stands as a program that rewrites it whole
+// leaves it on the way: emptied, or ending inside a line (the BBS's lines
+// and ours all end with their line end), and changed a moment ago.
+bool looks_half_written(int fd) {
+  // Longer than any program that rewrites files.bbs holds it so; an older
+  // empty file is one the sysop left so.
+  constexpr time_t moment_s = 60;
+  struct stat st;
+  timespec now{};
+  if (fstat(fd, &st) != 0 || clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  const time_t age_s = now.tv_sec - st.st_mtim.tv_sec;
+  if (age_s < -1 || age_s > moment_s) return false;
+  if (st.st_size == 0) return true;
+  char last = '\n';
+  return pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n';
+}
+
 void pause_until(clock_type::time_point until) {
   const auto left = until - clock_type::now();
   if (left <= clock_type::duration::zero()) return;
@@ -125,7 +143,7 @@ bool wait_until_unwritten(int fd, clock_type::time_point until, open_watch* watc
   }
 }
 
-writer_fence::writer_fence() = default;
+writer_fence::writer_fence(clock_type::duration* waited) : waited_(waited ? waited : &own_waited_) {}
 
 writer_fence::~writer_fence() { let_go(); }
 
@@ -133,7 +151,15 @@ bool writer_fence::raise(const std::string& path) {
   let_go();
   fd_ = open_regular(path, O_RDONLY);
   if (fd_ < 0) return false;
-  const auto until = clock_type::now() + in_use_wait;
+  if (!within_wait([this](clock_type::time_point until) { return keep_writers_out(until); })) {
+    let_go();
+    set_file_error(ERROR_SHARING_VIOLATION);
+    return false;
+  }
+  return true;
+}
+
+bool writer_fence::keep_writers_out(clock_type::time_point until) {
   for (;;) {
     lease_slot* const slot = slot_of(-1);
     if (!slot) break;
@@ -147,25 +173,21 @@ bool writer_fence::raise(const std::string& path) {
     }
     slot->fd = -1;
     if (got == lease_taken::not_ours) break;
-    if (clock_type::now() >= until) {
-      let_go();
-      set_file_error(ERROR_SHARING_VIOLATION);
-      return false;
-    }
+    if (clock_type::now() >= until) return false;
     pause_until(until);
   }
   // No lease: the watch begins before the file is read, so that no open
   // after the reading is missed.
   watch_ = std::make_unique<open_watch>(fd_);
-  const auto began = clock_type::now();
-  const bool unwritten = watch_->wait_for_writers(until);
-  waited_ += clock_type::now() - began;
-  if (!unwritten) {
-    let_go();
-    set_file_error(ERROR_SHARING_VIOLATION);
-    return false;
+  for (;;) {
+    if (!watch_->wait_for_writers(until)) return false;
+    // A writer of another user that emptied the file before the watch
+    // began, and writes it anew, is in no count: what it left so far is
+    // not the area's content. Its close tells that it is done.
+    if (!looks_half_written(fd_) || watch_->unseen_writer_closed()) return true;
+    if (clock_type::now() >= until) return false;
+    watch_->wait_for_event(until);
   }
-  return true;
 }
 
 bool writer_fence::hold_through() {
@@ -180,6 +202,11 @@ bool writer_fence::writer_came() const {
   return slot && (slot->broken || lease_wanted(fd_));
 }
 
+bool writer_fence::undisturbed() const {
+  if (leased_) return !writer_came();
+  return !watch_ || watch_->writers() == 0;
+}
+
 void writer_fence::lower() {
   if (!leased_ || fd_ < 0) return;
   leased_ = false;
@@ -189,18 +216,22 @@ void writer_fence::lower() {
 
 void writer_fence::let_go() {
   lower();
+  watch_.reset();  // it counts on the descriptor being open
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
 }
 
 bool writer_fence::wait_for_writers(int look) {
-  const auto began = clock_type::now();
-  const auto left = in_use_wait - waited_;
-  const bool unwritten = wait_until_unwritten(
-      look, began + (left > clock_type::duration::zero() ? left : clock_type::duration::zero()),
-      watch_.get());
-  waited_ += clock_type::now() - began;
-  return unwritten;
+  return within_wait([&](clock_type::time_point until) {
+    return wait_until_unwritten(look, until, watch_.get());
+  });
 }
+
+clock_type::time_point writer_fence::wait_ends() const {
+  const auto left = in_use_wait - *waited_;
+  return clock_type::now() + (left > clock_type::duration::zero() ? left : clock_type::duration::zero());
+}
+
+void writer_fence::count_wait(clock_type::time_point began) { *waited_ += clock_type::now() - began; }
 
 }  // namespace os2::detail

@@ -23,9 +23,9 @@ class open_watch;
 
 // A writer of the BBS holds files.bbs open for milliseconds to write a
 // line; one that holds it longer than this keeps it in use, and the area
-// costs no more than a second for it. The waits for one file share it; it
-// is far below the kernel's lease-break time (45 s), by which a lease must
-// be given back.
+// costs no more than a second for it. The waits for one file share it,
+// over every time it is read again; it is far below the kernel's
+// lease-break time (45 s), by which a lease must be given back.
 constexpr std::chrono::milliseconds in_use_wait{800};
 
 enum class lease_taken { yes, written /* open for writing elsewhere */, not_ours };
@@ -54,7 +54,9 @@ bool wait_until_unwritten(int fd, std::chrono::steady_clock::time_point until,
 
 class writer_fence {
  public:
-  writer_fence();
+  // `waited` (null: the fence's own) counts what the waits for the file's
+  // writers took, for every fence raised on it: they share in_use_wait.
+  explicit writer_fence(std::chrono::steady_clock::duration* waited = nullptr);
   ~writer_fence();
   writer_fence(const writer_fence&) = delete;
   writer_fence& operator=(const writer_fence&) = delete;
@@ -73,6 +75,9 @@ class writer_fence {
   bool hold_through();
   // Whether a writer came since the reading, or waits for the lease.
   bool writer_came() const;
+  // Whether no other program has opened the file to write since it was
+  // raised (lease), or has it open to write now (watch).
+  bool undisturbed() const;
   // Gives the lease back: waiting writers go on.
   void lower();
   // Lowers it and closes the file, so that a write lease can be had.
@@ -81,12 +86,28 @@ class writer_fence {
   // process has the file open as `look` (read-only) open for writing.
   // true when so.
   bool wait_for_writers(int look);
+  // Runs `wait` with the end of what is left of this file's in_use_wait,
+  // and counts the time it takes against it.
+  template <class Wait>
+  bool within_wait(const Wait& wait) {
+    const auto began = std::chrono::steady_clock::now();
+    const bool done = wait(wait_ends());
+    count_wait(began);
+    return done;
+  }
 
  private:
+  // Waits until no other program has the file open for writing, then
+  // takes a lease or starts the watch; false when `until` came first.
+  bool keep_writers_out(std::chrono::steady_clock::time_point until);
+  std::chrono::steady_clock::time_point wait_ends() const;
+  void count_wait(std::chrono::steady_clock::time_point began);
+
   int fd_ = -1;
   bool leased_ = false;
   std::unique_ptr<open_watch> watch_;
-  std::chrono::steady_clock::duration waited_{};
+  std::chrono::steady_clock::duration own_waited_{};
+  std::chrono::steady_clock::duration* waited_;
 };
 
 }  // namespace os2::detail

@@ -59,10 +59,9 @@ bool holds_only_new_or_nothing(int target, int content, std::uint64_t from, std:
 
 // Opens `target` for writing once no other descriptor of any process has
 // it open, with a write lease that keeps every other open waiting until it
-// is given back; waits in_use_wait at most. -1 with errno EAGAIN when
+// is given back; waits until `until` at most. -1 with errno EAGAIN when
 // others kept it open, or the open's error.
-int open_alone(const std::string& target) {
-  const auto until = std::chrono::steady_clock::now() + in_use_wait;
+int open_alone(const std::string& target, std::chrono::steady_clock::time_point until) {
   for (;;) {
     const int out = local_open(target, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (out < 0 && errno != EWOULDBLOCK) {
@@ -168,10 +167,15 @@ copy_outcome copy_content(int from, const std::string& target, durability how,
     close(look);
     look = -1;
     guard->let_go_of_reads();
-    out = open_alone(target);
+    int why = 0;
+    fence->within_wait([&](std::chrono::steady_clock::time_point until) {
+      out = open_alone(target, until);
+      why = errno;
+      return out >= 0;
+    });
     if (out < 0) {
-      return errno == EAGAIN || errno == EWOULDBLOCK ? refuse(copy_outcome::in_use)
-                                                     : copy_outcome::untouched;
+      return why == EAGAIN || why == EWOULDBLOCK ? refuse(copy_outcome::in_use)
+                                                 : copy_outcome::untouched;
     }
   } else {
     drain_open_watches();

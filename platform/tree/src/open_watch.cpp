@@ -65,11 +65,11 @@ void open_watch::take_baseline() {
     opens_less_closes_ = 0;
     const seen_opens seen = opens_by_others(device_, inode_);
     open_at_baseline_ = own_descriptors_of(device_, inode_) + seen.writers + seen.readers;
-    int opens = 0, closes = 0;
-    count_events(opens, closes);
-    if (opens == 0 && closes == 0) return;
-    if (attempt == tries) {
-      opens_less_closes_ = opens;
+    const int before = opens_seen_;
+    const bool quiet = !count_events();
+    if (quiet || attempt == tries) {
+      opens_less_closes_ = quiet ? 0 : opens_seen_ - before;
+      counting_ = true;
       return;
     }
   }
@@ -81,27 +81,38 @@ open_watch::~open_watch() {
   if (notify_ >= 0) close(notify_);
 }
 
-void open_watch::count_events(int& opens, int& closes) {
+bool open_watch::count_events() {
+  bool any = false;
   alignas(inotify_event) char buf[4096];
   for (;;) {
     const ssize_t n = read(notify_, buf, sizeof buf);
-    if (n <= 0) return;
+    if (n <= 0) return any;
     for (ssize_t at = 0; at < n;) {
       const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
       at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-      if (e->mask & IN_OPEN) ++opens;
-      if (e->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) ++closes;
+      if (e->mask & IN_OPEN) {
+        any = true;
+        ++opens_seen_;
+        ++opens_less_closes_;
+      }
+      if (e->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) {
+        any = true;
+        --opens_less_closes_;
+        // The watch's own descriptor is open all along: a close that
+        // leaves fewer open is one of a descriptor from before the watch
+        // that no count had.
+        if (counting_ && open_at_baseline_ + opens_less_closes_ < 1) {
+          ++open_at_baseline_;
+          if (e->mask & IN_CLOSE_WRITE) unseen_writer_closed_ = true;
+        }
+      }
       if (e->mask & IN_IGNORED) gone_ = true;
     }
   }
 }
 
 void open_watch::drain() {
-  if (descriptor_ < 0) return;
-  int opens = 0, closes = 0;
-  count_events(opens, closes);
-  opens_less_closes_ += opens - closes;
-  opens_seen_ += opens;
+  if (descriptor_ >= 0) count_events();
 }
 
 int open_watch::writers() {
@@ -130,6 +141,15 @@ bool open_watch::wait_for_writers(std::chrono::steady_clock::time_point until) {
     pollfd p{notify_, POLLIN, 0};
     poll(&p, notify_ >= 0 ? 1 : 0, static_cast<int>(std::min<long long>(left + 1, 5)));
   }
+}
+
+void open_watch::wait_for_event(std::chrono::steady_clock::time_point until) const {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        until - std::chrono::steady_clock::now())
+                        .count();
+  if (left <= 0) return;
+  pollfd p{notify_, POLLIN, 0};
+  poll(&p, notify_ >= 0 ? 1 : 0, static_cast<int>(left + 1));
 }
 
 void drain_open_watches() {

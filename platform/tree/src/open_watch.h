@@ -5,8 +5,12 @@
 // other users are counted from inotify's events against a count of every
 // descriptor on the file taken at a moment when no event came, so that a
 // close of an open from before the watch is never set against a later
-// one. Each watch has its own inotify instance: its counts belong to that
-// one file.
+// one. A descriptor of another user opened before the watch is in no
+// count: its close, taken in the order the events came, would leave fewer
+// descriptors open than the watch's own one, so it is known then for a
+// writer the watch could not see, and a later open is not set against it.
+// Each watch has its own inotify instance: its counts belong to that one
+// file.
 #pragma once
 #include <sys/types.h>
 
@@ -16,7 +20,8 @@ namespace os2::detail {
 
 class open_watch {
  public:
-  // Starts watching the regular file open as `fd` (not taken).
+  // Starts watching the regular file open as `fd` (not taken), which
+  // stays open as long as the watch.
   explicit open_watch(int fd);
   ~open_watch();
   open_watch(const open_watch&) = delete;
@@ -41,6 +46,14 @@ class open_watch {
     drain();
     return opens_seen_ > mark;
   }
+  // Whether a descriptor the watch could not see, open for writing since
+  // before it began, has been closed: a writer of another user is done.
+  bool unseen_writer_closed() {
+    drain();
+    return unseen_writer_closed_;
+  }
+  // Waits until an event comes, at most until `until`.
+  void wait_for_event(std::chrono::steady_clock::time_point until) const;
 
  private:
   dev_t device_ = 0;
@@ -49,12 +62,15 @@ class open_watch {
   int descriptor_ = -1;
   // Takes the count every later one starts from.
   void take_baseline();
-  // Reads the events that came, adding up the opens and the closes.
-  void count_events(int& opens, int& closes);
+  // Reads the events that came and counts them in their order; true when
+  // there was any open or close.
+  bool count_events();
 
+  bool counting_ = false;       // the baseline is taken
   int open_at_baseline_ = 0;   // ours and those /proc showed, then
   int opens_less_closes_ = 0;  // by anyone, since the baseline
   int opens_seen_ = 0;
+  bool unseen_writer_closed_ = false;
   bool gone_ = false;           // the file was removed
 };
 

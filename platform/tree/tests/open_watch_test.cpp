@@ -5,11 +5,17 @@
 #include "../src/open_watch.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "test_support.h"
@@ -169,6 +175,130 @@ TEST_F(open_watch, a_close_of_an_open_from_before_the_watch_is_not_a_later_write
   (void)!write(go[1], "g", 1);
   waitpid(early, nullptr, 0);
   EXPECT_FALSE(watch.wait_for_writers(std::chrono::steady_clock::now() + std::chrono::milliseconds(1500)));
+}
+
+}  // namespace
+
+namespace {
+
+// A process of another user whose steps wait for the test's word.
+struct stepper {
+  pid_t pid = -1;
+  int to_child = -1;
+
+  ~stepper() {
+    // A test that stopped early leaves none behind.
+    if (pid > 0) kill(pid, SIGKILL);
+    finish();
+  }
+
+  void start(uid_t uid, gid_t gid, const std::function<void(const std::function<void()>&)>& steps) {
+    int down[2];
+    ASSERT_EQ(pipe(down), 0);
+    pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(9);
+      // Each step is done on the test's word, then reported.
+      steps([&] {
+        char c;
+        (void)!read(down[0], &c, 1);
+      });
+      _exit(0);
+    }
+    close(down[0]);
+    to_child = down[1];
+  }
+  void go() const { (void)!write(to_child, "g", 1); }
+  int finish() {
+    if (pid <= 0) return -1;
+    close(to_child);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+// The next `n` letters the steps wrote to `from`.
+std::string letters(int from, std::size_t n) {
+  std::string got;
+  char c;
+  while (got.size() < n && read(from, &c, 1) == 1) got += c;
+  return got;
+}
+
+// Run as the BBS's user, the watch cannot look at the processes of
+// files.bbs's owner: a descriptor one of them held from before the watch
+// is in no count. Its close is no close of a later open, which holds the
+// file up until it is closed in turn.
+TEST_F(open_watch, a_close_of_a_holder_it_could_not_see_is_no_later_writers) {
+  const passwd* bbs_user = getpwnam("nobody");
+  const passwd* owner = getpwnam("daemon");
+  if (geteuid() != 0 || !bbs_user || !owner) GTEST_SKIP() << "needs root, nobody and daemon";
+  const struct {
+    const char* what;
+    int holder_mode;
+    bool writer_closed;
+  } cases[] = {
+      {"held for reading", O_RDONLY, false},
+      {"held for writing", O_WRONLY, true},
+  };
+  ASSERT_EQ(chmod(root.c_str(), 0755), 0);
+  ASSERT_EQ(chown(file.c_str(), owner->pw_uid, owner->pw_gid), 0);
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const auto told = [&] { return letters(ready[0], 1).size() == 1; };
+    stepper holder, late, watcher;
+    holder.start(owner->pw_uid, owner->pw_gid, [&](const auto& await) {
+      const int fd = open(file.c_str(), c.holder_mode);
+      (void)!write(ready[1], "o", 1);
+      await();
+      close(fd);
+      (void)!write(ready[1], "c", 1);
+    });
+    ASSERT_TRUE(told());
+    // The watch reports what it sees as one letter per look: w (a writer)
+    // or - (none), then whether a writer it could not see closed (y/n).
+    watcher.start(bbs_user->pw_uid, bbs_user->pw_gid, [&](const auto& await) {
+      const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+      os2::detail::open_watch watch(fd);
+      const auto look = [&] { (void)!write(ready[1], watch.writers() > 0 ? "w" : "-", 1); };
+      look();
+      await();
+      look();
+      (void)!write(ready[1], watch.unseen_writer_closed() ? "y" : "n", 1);
+      await();
+      look();
+    });
+    std::string seen = letters(ready[0], 1);
+    holder.go();
+    ASSERT_TRUE(told());
+    late.start(owner->pw_uid, owner->pw_gid, [&](const auto& await) {
+      const int fd = open(file.c_str(), O_WRONLY);
+      (void)!write(ready[1], "o", 1);
+      await();
+      close(fd);
+      (void)!write(ready[1], "c", 1);
+    });
+    ASSERT_TRUE(told());
+    watcher.go();
+    seen += letters(ready[0], 2);
+    late.go();
+    ASSERT_TRUE(told());
+    watcher.go();
+    seen += letters(ready[0], 1);
+    // Before: nothing seen; the later writer; once it closed: none.
+    EXPECT_EQ(seen, std::string("-w") + (c.writer_closed ? "y" : "n") + "-");
+    EXPECT_EQ(holder.finish(), 0);
+    EXPECT_EQ(late.finish(), 0);
+    EXPECT_EQ(watcher.finish(), 0);
+    close(ready[0]);
+    close(ready[1]);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Text files as the system's text mode writes and reads them: lines end in
 // CR LF on disk, "\n" inside the program.
 #pragma once
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -102,11 +103,23 @@ class line_reader {
   // has the file open for writing, and keeps it so until close() where
   // this process may (root, or the file's owner: a writer's open waits);
   // elsewhere it watches who opens it. false with ERROR_SHARING_VIOLATION
-  // when another program still had it open for writing.
-  bool open_unwritten(std::string_view dos_path);
+  // when another program still had it open for writing. Where a program
+  // of another user may have emptied it a moment ago to write it anew,
+  // unseen, it waits for that program to close it. `waited` (null: this
+  // opening's own) counts the time the waits for the file's writers took:
+  // every opening of one file that is given the same shares that second,
+  // as do the waits of the replacement of the file read here before it
+  // takes its place.
+  bool open_unwritten(std::string_view dos_path,
+                      std::chrono::steady_clock::duration* waited = nullptr);
   bool is_open() const;
   // The file as it was when it was opened (see text_writer::only_if_unchanged).
   file_identity identity() const;
+  // Once it is read (open_unwritten): true when no other program wrote it
+  // since it was opened, opened it to write where a lease tells, or has it
+  // open to write where a watch tells; else what was read may be a file
+  // that program had cut and not yet written anew.
+  bool read_undisturbed() const;
   // Next line without its end. false at the end of the file or on an error
   // (then error() is true).
   bool next(std::string& line);
