@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tree/dir_writers.h"
+#include "path_steps.h"
 
 namespace os2 {
 
@@ -24,33 +25,8 @@ bool others_may_replace(const std::string& parent, const std::string& child) {
   return !((dir.st_mode & S_ISVTX) != 0 && is_ours(dir.st_uid) && is_ours(entry.st_uid));
 }
 
-// The directories of an absolute path from the root down, "." dropped and
-// ".." taken back, as the path names them.
-std::vector<std::string> steps_of(const std::string& absolute) {
-  std::vector<std::string> parts;
-  std::size_t at = 0;
-  while (at < absolute.size()) {
-    const std::size_t end = absolute.find('/', at);
-    const std::string part = absolute.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    if (part == "..") {
-      if (!parts.empty()) parts.pop_back();
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    if (end == std::string::npos) break;
-    at = end + 1;
-  }
-  std::vector<std::string> paths{"/"};
-  std::string path;
-  for (const std::string& part : parts) {
-    path += "/" + part;
-    paths.push_back(path);
-  }
-  return paths;
-}
-
 std::string first_on(const std::string& absolute) {
-  const std::vector<std::string> paths = steps_of(absolute);
+  const std::vector<std::string> paths = directories_down_to(absolute);
   for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
     if (others_may_replace(paths[i], paths[i + 1])) return paths[i];
   }

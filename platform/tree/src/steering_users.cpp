@@ -15,6 +15,8 @@
 #include <map>
 #include <mutex>
 
+#include "path_steps.h"
+
 namespace os2 {
 
 void user_set::add(uid_t uid) {
@@ -128,33 +130,8 @@ bool add_access_list_writers(const struct stat& st, const std::string& linux_pat
   return true;
 }
 
-// The Linux paths of the directories of an absolute path from "/" down,
-// "." dropped and ".." taken back, as the path names them.
-std::vector<std::string> steps_of(const std::string& absolute) {
-  std::vector<std::string> parts;
-  std::size_t at = 0;
-  while (at < absolute.size()) {
-    const std::size_t end = absolute.find('/', at);
-    const std::string part = absolute.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    if (part == "..") {
-      if (!parts.empty()) parts.pop_back();
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    if (end == std::string::npos) break;
-    at = end + 1;
-  }
-  std::vector<std::string> paths{"/"};
-  std::string path;
-  for (const std::string& part : parts) {
-    path += "/" + part;
-    paths.push_back(path);
-  }
-  return paths;
-}
-
 void add_replacers_on(const std::string& absolute, user_set& steerers) {
-  const std::vector<std::string> paths = steps_of(absolute);
+  const std::vector<std::string> paths = directories_down_to(absolute);
   for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
     struct stat dir {}, entry {};
     if (::stat(paths[i].c_str(), &dir) != 0 || ::lstat(paths[i + 1].c_str(), &entry) != 0) return;
