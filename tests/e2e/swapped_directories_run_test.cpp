@@ -22,21 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string roots_list = "ROOT.TXT [0] Root's own list\r\n";
+using zt::dir_state;
+using zt::state_of;
 
-// Name -> kind, owner, mode and bytes of each entry of `dir`.
-using dir_state = std::map<std::string, std::tuple<int, uid_t, mode_t, std::string>>;
-dir_state state_of(const std::string& dir) {
-  dir_state state;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    struct stat st {};
-    lstat(entry.path().c_str(), &st);
-    state[entry.path().filename()] = {static_cast<int>(st.st_mode & S_IFMT), st.st_uid,
-                                      st.st_mode & 07777,
-                                      S_ISREG(st.st_mode) ? zt::read_bytes(entry.path()) : ""};
-  }
-  return state;
-}
+const std::string roots_list = "ROOT.TXT [0] Root's own list\r\n";
 
 // A test command that, the first time it runs, exchanges `a` and `b` as the
 // BBS's user and then answers `status`.

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "temp_dir.h"
+
 namespace zt {
 
 std::string find_tree_owners(tree_owners& found) {
@@ -33,6 +35,18 @@ bool keep_engine_dirs_private(const std::string& root) {
     if (chown(dir.c_str(), 0, 0) != 0) return false;
   }
   return chmod(root.c_str(), 0755) == 0;
+}
+
+dir_state state_of(const std::string& dir) {
+  dir_state state;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    struct stat st {};
+    lstat(entry.path().c_str(), &st);
+    state[entry.path().filename()] = {static_cast<int>(st.st_mode & S_IFMT), st.st_uid,
+                                      st.st_mode & 07777,
+                                      S_ISREG(st.st_mode) ? read_bytes(entry.path()) : ""};
+  }
+  return state;
 }
 
 }  // namespace zt

@@ -4,7 +4,9 @@
 #pragma once
 #include <sys/types.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace zt {
 
@@ -26,5 +28,11 @@ bool give_tree_to(const std::string& root, uid_t uid, gid_t gid);
 // directory and TMP back to root: a run as root refuses a work directory
 // or TMP that another user could put something else in the place of.
 bool keep_engine_dirs_private(const std::string& root);
+
+// Name -> kind (S_IFMT bits), owner, mode and bytes (regular files only) of
+// each entry of `dir`, links not followed: what a run may not change of a
+// directory that is not its to touch.
+using dir_state = std::map<std::string, std::tuple<int, uid_t, mode_t, std::string>>;
+dir_state state_of(const std::string& dir);
 
 }  // namespace zt
