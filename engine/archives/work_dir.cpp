@@ -12,6 +12,7 @@
 #include "os2base/files.h"
 #include "os2base/modules.h"
 #include "os2base/process.h"
+#include "tree/fs_identity.h"
 #include "tree/tree_delete.h"
 
 namespace {
@@ -43,8 +44,11 @@ bool work_dir_is_empty() {
 }
 
 // The tree-delete tool is installed beside the engine; the search path is
-// only the fallback for a tool installed elsewhere.
+// only the fallback for a tool installed elsewhere. Looked up with the
+// run's own rights: the users an area is worked as need not be able to
+// enter the installation directory.
 std::string dirpurge_program() {
+  const os2::as_the_run_itself own;
   const std::string beside = os2::program_directory() + "dirpurge";
   if (os2::is_regular_file(beside, os2::links::followed)) return os2::shell_quote(beside);
   return "dirpurge";

@@ -5,9 +5,11 @@
 // works another area, or the installation directory. The run works each
 // area with those users' rights: such an area is left as it is with a
 // message, nothing of root's is read, written, moved or listed, the other
-// areas and the lists are worked and the run ends normally. Also: a second
-// uploader's files.bak is never written into, and a files.bbs swapped for
-// a link or a FIFO while its area is worked leaves only that area.
+// areas and the lists are worked and the run ends normally; an engine
+// installed where those users may not enter still finds its own tools.
+// Also: a second uploader's files.bak is never written into, and a
+// files.bbs swapped for a link or a FIFO while its area is worked leaves
+// only that area.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,9 +20,11 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bbs_tree.h"
+#include "other_user.h"
 #include "tree_owners.h"
 
 namespace fs = std::filesystem;
@@ -86,7 +90,8 @@ struct bbs_users_tree {
   zt::bbs_tree tree;
   std::string games = tree.add_area("Games", 1, "GAMES");
 
-  bbs_users_tree() {
+  explicit bbs_users_tree(std::string program_dir = zt::built_program_dir())
+      : tree(std::move(program_dir)) {
     tree.settings.number("ADOPTID", 0);
     tree.add_file(games, "game.txt", "a game");
   }
@@ -195,6 +200,9 @@ INSTANTIATE_TEST_SUITE_P(EachPlace, NamedPlaceRun, testing::ValuesIn(named_place
 TEST(ExchangedAreaRun, RootsDirectoryReachedLaterIsLeftAsItIs) {
   zt::tree_owners who;
   if (const std::string why = zt::find_tree_owners(who); !why.empty()) GTEST_SKIP() << why;
+  // The checkout may lie where the BBS's user cannot enter.
+  const zt::bbs_user_programs programs({"exchange_names"});
+  ASSERT_TRUE(programs.ok());
   bbs_users_tree t;
   const std::string second = t.tree.add_area("Second", 2, "SECOND");
   t.tree.add_file(second, "second.txt", "the second area's");
@@ -202,9 +210,8 @@ TEST(ExchangedAreaRun, RootsDirectoryReachedLaterIsLeftAsItIs) {
   t.tree.add_file(t.games, "upload.zip", "not really a zip");
   t.tree.settings.number("ARCTEST", 1);
   t.tree.settings.text("ZIPTST", acting_tester(t.tree, who, 1,
-                                               "exec '" + zt::built_program_dir() +
-                                                   "/exchange_names' '" + second + "' '" + roots +
-                                                   "'\n",
+                                               programs.shell_command("exchange_names", false) +
+                                                   " '" + second + "' '" + roots + "'\n",
                                                0));
   t.give_to(who);
   make_roots_place(roots);
@@ -218,6 +225,42 @@ TEST(ExchangedAreaRun, RootsDirectoryReachedLaterIsLeftAsItIs) {
   EXPECT_NE(run.err.find("D:\\FILES\\SECOND\\ may not be read with the rights of nobody"),
             std::string::npos)
       << run.err;
+  expect_run_went_on(t, run);
+}
+
+// The engine installed where only root may enter, as under root's home:
+// what it runs of its own (the tool that empties the work directory after
+// each archive) is found there also while an area is worked as the BBS's
+// user, so every upload of the area is tested.
+TEST(PrivateInstallationRun, EveryUploadIsTested) {
+  zt::tree_owners who;
+  if (const std::string why = zt::find_tree_owners(who); !why.empty()) GTEST_SKIP() << why;
+  const zt::temp_dir installation;  // made for root alone
+  for (const auto& entry : fs::directory_iterator(zt::built_program_dir())) {
+    const std::string name = entry.path().filename().string();
+    if (name == "zarno" || name == "dirpurge" ||
+        (name.rfind("lib", 0) == 0 && entry.path().extension() == ".so"))
+      fs::copy_file(entry.path(), installation / name);
+  }
+  bbs_users_tree t(installation.path());
+  for (const char* name : {"one.zip", "two.zip"}) t.tree.add_file(t.games, name, "not really a zip");
+  const std::string tested = t.tree / "tested";
+  const std::string tester = t.tree / "tester.sh";
+  zt::write_bytes(tester, "#!/bin/sh\necho \"$1\" >> '" + tested + "'\n");
+  chmod(tester.c_str(), 0755);
+  t.tree.settings.number("ARCTEST", 1);
+  t.tree.settings.text("ZIPTST", tester);
+  t.give_to(who);
+  // No tree-delete tool on the search path to fall back on.
+  zt::run_setup setup = t.tree.setup();
+  setup.env["PATH"] = "/usr/bin:/bin";
+
+  const zt::run_output run = t.tree.run_zarno({"-f"}, setup);
+  const std::string list = zt::read_bytes(t.games + "/files.bbs");
+  for (const std::string name : {"ONE.ZIP", "TWO.ZIP"}) {
+    EXPECT_NE(zt::read_bytes(tested).find(name + "\n"), std::string::npos) << run.out << run.err;
+    EXPECT_NE(list.find(name + " "), std::string::npos) << list;
+  }
   expect_run_went_on(t, run);
 }
 

@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "bbs_tree.h"
+#include "other_user.h"
 #include "tree_owners.h"
 
 namespace fs = std::filesystem;
@@ -29,17 +30,15 @@ const std::string roots_list = "ROOT.TXT [0] Root's own list\r\n";
 
 // A test command that, the first time it runs, exchanges `a` and `b` as the
 // BBS's user and then answers `status`.
-std::string exchanging_tester(const zt::bbs_tree& tree, const zt::tree_owners& who,
+std::string exchanging_tester(const zt::bbs_tree& tree, const zt::bbs_user_programs& programs,
                               const std::string& a, const std::string& b, int status) {
   const std::string script = tree / "exchange.sh";
   const std::string done = tree / "exchanged";
   zt::write_bytes(script, "#!/bin/sh\n"
                           "if [ ! -e '" + done + "' ]; then\n"
                           "  : > '" + done + "'\n"
-                          "  setpriv --reuid=" + std::to_string(who.nobody) +
-                              " --regid=" + std::to_string(who.nogroup) +
-                              " --clear-groups '" + zt::built_program_dir() +
-                              "/exchange_names' '" + a + "' '" + b + "' || exit 9\n"
+                          "  " + programs.shell_command("exchange_names") +
+                              " '" + a + "' '" + b + "' || exit 9\n"
                           "fi\n"
                           "exit " + std::to_string(status) + "\n");
   chmod(script.c_str(), 0755);
@@ -95,11 +94,14 @@ TEST_P(SwappedDirectoriesRun, RootsDirectoryStaysAsItWas) {
   zt::tree_owners who;
   if (const std::string why = zt::find_tree_owners(who); !why.empty()) GTEST_SKIP() << why;
   const swap_case& c = GetParam();
+  // The checkout may lie where the BBS's user cannot enter.
+  const zt::bbs_user_programs programs({"exchange_names"});
+  ASSERT_TRUE(programs.ok());
   swapped_tree t;
   t.tree.add_file(t.tree / c.upload_dir, "upload.zip", "not really a zip");
   const std::string swapped = t.tree / c.swapped;
   t.tree.settings.text("ZIPTST",
-                       exchanging_tester(t.tree, who, swapped, t.roots, c.tester_status));
+                       exchanging_tester(t.tree, programs, swapped, t.roots, c.tester_status));
   t.give_to(who);
   const dir_state roots_before = state_of(t.roots);
 

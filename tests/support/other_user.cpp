@@ -72,4 +72,12 @@ run_output bbs_user_programs::run(const std::string& program, const std::vector<
   return run_program(argv, setup);
 }
 
+std::string bbs_user_programs::shell_command(const std::string& program, bool as_bbs_user) const {
+  std::string words;
+  if (!lsan_options_.empty()) words = "LSAN_OPTIONS='" + lsan_options_ + "' ";
+  if (as_bbs_user)
+    for (const std::string& word : as_nobody) words += word + " ";
+  return words + "'" + (dir_ / program) + "'";
+}
+
 }  // namespace zt

@@ -33,6 +33,11 @@ class bbs_user_programs {
   run_output run(const std::string& program, const std::vector<std::string>& args,
                  run_setup setup) const;
 
+  // The same for a script that a test's tool runs: the shell words that
+  // start one of the copied programs as nobody:nogroup, its arguments to
+  // be appended; `as_bbs_user` false for a script already run as that user.
+  std::string shell_command(const std::string& program, bool as_bbs_user = true) const;
+
  private:
   temp_dir dir_;
   bool ok_ = true;
