@@ -236,12 +236,8 @@ TEST(PrivateInstallationRun, EveryUploadIsTested) {
   zt::tree_owners who;
   if (const std::string why = zt::find_tree_owners(who); !why.empty()) GTEST_SKIP() << why;
   const zt::temp_dir installation;  // made for root alone
-  for (const auto& entry : fs::directory_iterator(zt::built_program_dir())) {
-    const std::string name = entry.path().filename().string();
-    if (name == "zarno" || name == "dirpurge" ||
-        (name.rfind("lib", 0) == 0 && entry.path().extension() == ".so"))
-      fs::copy_file(entry.path(), installation / name);
-  }
+  ASSERT_TRUE(
+      zt::copy_programs({"zarno", "dirpurge"}, zt::built_program_dir(), installation.path()));
   bbs_users_tree t(installation.path());
   for (const char* name : {"one.zip", "two.zip"}) t.tree.add_file(t.games, name, "not really a zip");
   const std::string tested = t.tree / "tested";

@@ -34,19 +34,25 @@ std::string why_not_as_bbs_user() {
   return "";
 }
 
-bbs_user_programs::bbs_user_programs(const std::vector<std::string>& programs,
-                                     const std::string& from) {
-  // mkdtemp makes the directory for its owner alone.
-  ok_ = !dir_.path().empty() && ::chmod(dir_.path().c_str(), 0755) == 0;
+bool copy_programs(const std::vector<std::string>& programs, const std::string& from,
+                   const std::string& to) {
+  bool ok = true;
   for (const std::string& program : programs)
-    ok_ = ok_ && copy_readable(fs::path(from) / program, dir_ / program);
+    ok = ok && copy_readable(fs::path(from) / program, fs::path(to) / program);
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(from, error)) {
     const std::string name = entry.path().filename().string();
     if (name.rfind("lib", 0) == 0 && entry.path().extension() == ".so")
-      ok_ = ok_ && copy_readable(entry.path(), dir_ / name);
+      ok = ok && copy_readable(entry.path(), fs::path(to) / name);
   }
-  ok_ = ok_ && !error;
+  return ok && !error;
+}
+
+bbs_user_programs::bbs_user_programs(const std::vector<std::string>& programs,
+                                     const std::string& from) {
+  // mkdtemp makes the directory for its owner alone.
+  ok_ = !dir_.path().empty() && ::chmod(dir_.path().c_str(), 0755) == 0 &&
+        copy_programs(programs, from, dir_.path());
   // A leak check that cannot read its suppressions ends the program.
   if (const char* options = std::getenv("LSAN_OPTIONS")) {
     lsan_options_ = options;

@@ -16,6 +16,12 @@ namespace zt {
 // (for the test's skip message).
 std::string why_not_as_bbs_user();
 
+// Copies the named programs of `from` with every shared library there into
+// `to`, each readable and runnable by every user: who may reach them is
+// up to `to`'s own mode. false on any failure.
+bool copy_programs(const std::vector<std::string>& programs, const std::string& from,
+                   const std::string& to);
+
 class bbs_user_programs {
  public:
   // Copies the named programs of `from` with every shared library there
