@@ -20,30 +20,33 @@ declare -A allowed=(
 
 faults=0
 for folder in "${!allowed[@]}"; do
-  for file in "$engine/$folder"/*.h "$engine/$folder"/*.cpp; do
-    [ -e "$file" ] || continue
-    while IFS=: read -r line header; do
-      where="engine/$folder/$(basename "$file"):$line"
-      case $header in
-        ../* | */../* | ./*)
-          echo "$where: \"$header\" climbs out of its folder"; faults=$((faults + 1)); continue ;;
-        */*)
-          if [ -n "${allowed[${header%%/*}]+set}" ]; then
-            echo "$where: \"$header\": engine headers are included by bare name"
-            faults=$((faults + 1))
-          fi
-          continue ;;
-      esac
-      for owner in "${!allowed[@]}"; do
-        [ -e "$engine/$owner/$header" ] || continue
-        if [[ " ${allowed[$folder]} " != *" $owner "* ]]; then
-          echo "$where: \"$header\" belongs to $owner/, which $folder/ does not build on"
+  # Every include of the folder's files in one reading: FILE:LINE:HEADER.
+  # (One grep a folder rather than a process or two an include: the check
+  # runs beside the whole suite and must not cost more than it reads.)
+  while IFS=: read -r file line header; do
+    where="engine/$folder/${file##*/}:$line"
+    case $header in
+      ../* | */../* | ./*)
+        echo "$where: \"$header\" climbs out of its folder"; faults=$((faults + 1)); continue ;;
+      */*)
+        if [ -n "${allowed[${header%%/*}]+set}" ]; then
+          echo "$where: \"$header\": engine headers are included by bare name"
           faults=$((faults + 1))
         fi
-      done
-    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$file" |
-             sed -E 's/^([0-9]+):[^"<]*["<]([^">]*)[">].*/\1:\2/' || true)
-  done
+        continue ;;
+    esac
+    for owner in "${!allowed[@]}"; do
+      [ -e "$engine/$owner/$header" ] || continue
+      if [[ " ${allowed[$folder]} " != *" $owner "* ]]; then
+        echo "$where: \"$header\" belongs to $owner/, which $folder/ does not build on"
+        faults=$((faults + 1))
+      fi
+    done
+  done < <(shopt -s nullglob
+           files=("$engine/$folder"/*.h "$engine/$folder"/*.cpp)
+           [ ${#files[@]} -gt 0 ] || exit 0
+           grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "${files[@]}" |
+             sed -E 's/^([^:]*):([0-9]+):[^"<]*["<]([^">]*)[">].*/\1:\2:\3/' || true)
 done
 
 if [ "$faults" -gt 0 ]; then
