@@ -1,7 +1,14 @@
 #include "settings_profile.h"
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "os2base/anchor.h"
+#include "os2base/files.h"
 #include "os2base/profile.h"
+#include "temp_dir.h"
 
 namespace zt {
 
@@ -49,18 +56,70 @@ std::string settings_profile::bytes(std::string_view key) const {
   return found == values_.end() ? std::string() : found->second;
 }
 
-bool settings_profile::write(const std::string& linux_path) const {
+namespace {
+
+// Every key into application ZARNO of the profile at the path, one
+// platform call a key.
+bool write_keys(const std::map<std::string, std::string, std::less<>>& values,
+                const std::string& linux_path) {
   HAB hab = WinInitialize(0);
   HINI ini = PrfOpenProfile(hab, linux_path.c_str());
   if (ini == 0) return false;
   bool ok = true;
-  for (const auto& [key, bytes] : values_) {
+  for (const auto& [key, bytes] : values) {
     if (!PrfWriteProfileData(ini, "ZARNO", key.c_str(), bytes.data(),
                              static_cast<ULONG>(bytes.size())))
       ok = false;
   }
   PrfCloseProfile(ini);
   return ok;
+}
+
+// A folder on a memory file system, removed with what it holds; empty
+// path() when the machine has none.
+class memory_dir {
+ public:
+  memory_dir() {
+    char name[] = "/dev/shm/zt-profile-XXXXXX";
+    if (mkdtemp(name) != nullptr) path_ = name;
+  }
+  ~memory_dir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  memory_dir(const memory_dir&) = delete;
+  memory_dir& operator=(const memory_dir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+// The platform replaces the profile durably at every key, flushing file and
+// folder to the disk: some 70 keys make 140 flushes, seconds a test beside
+// a busy disk, and a fixture needs none of them. So the keys go into a
+// copy on a memory file system, where a flush costs nothing, and the
+// finished profile takes the target's place in one unflushed replacement
+// (owner, group, mode and links kept as the platform keeps them). Anything
+// but a regular file or nothing at the target is written through as before.
+bool settings_profile::write(const std::string& linux_path) const {
+  struct stat st;
+  const bool exists = lstat(linux_path.c_str(), &st) == 0;
+  memory_dir scratch;
+  if (scratch.path().empty() || (exists && !S_ISREG(st.st_mode)))
+    return write_keys(values_, linux_path);
+  const std::string copy = scratch.path() + "/profile.ini";
+  if (exists) {
+    bool read = false;
+    const std::string kept = read_bytes(linux_path, &read);
+    if (!read || !write_bytes(copy, kept)) return false;
+  }
+  if (!write_keys(values_, copy)) return false;
+  // No keys and no profile before: the platform made no file, nor do we.
+  if (!file_exists(copy)) return true;
+  return os2::copy_file(copy, linux_path, os2::durability::unsynced);
 }
 
 settings_profile complete_settings(std::string_view dos_root) {
