@@ -2,9 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "os2base/anchor.h"
 #include "os2base/files.h"
 #include "os2base/profile.h"
@@ -75,26 +72,6 @@ bool write_keys(const std::map<std::string, std::string, std::less<>>& values,
   return ok;
 }
 
-// A folder on a memory file system, removed with what it holds; empty
-// path() when the machine has none.
-class memory_dir {
- public:
-  memory_dir() {
-    char name[] = "/dev/shm/zt-profile-XXXXXX";
-    if (mkdtemp(name) != nullptr) path_ = name;
-  }
-  ~memory_dir() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  memory_dir(const memory_dir&) = delete;
-  memory_dir& operator=(const memory_dir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 }  // namespace
 
 // The platform replaces the profile durably at every key, flushing file and
@@ -107,7 +84,8 @@ class memory_dir {
 bool settings_profile::write(const std::string& linux_path) const {
   struct stat st;
   const bool exists = lstat(linux_path.c_str(), &st) == 0;
-  memory_dir scratch;
+  // On a memory file system; none on this machine leaves path() empty.
+  temp_dir scratch("/dev/shm");
   if (scratch.path().empty() || (exists && !S_ISREG(st.st_mode)))
     return write_keys(values_, linux_path);
   const std::string copy = scratch.path() + "/profile.ini";

@@ -11,9 +11,13 @@
 
 namespace zt {
 
-temp_dir::temp_dir() {
+temp_dir::temp_dir() : temp_dir([] {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/zt-XXXXXX";
+  return std::string_view(base && *base ? base : "/tmp");
+}()) {}
+
+temp_dir::temp_dir(std::string_view base) {
+  std::string pattern = std::string(base) + "/zt-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (mkdtemp(buffer.data()) != nullptr) path_ = buffer.data();

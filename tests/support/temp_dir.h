@@ -1,5 +1,6 @@
-// A directory under $TMPDIR (or /tmp) made fresh for one test and removed
-// with everything in it when the object goes.
+// A directory under $TMPDIR (or /tmp), or under the folder given, made
+// fresh for one test and removed with everything in it when the object
+// goes. path() is empty when it could not be made.
 #pragma once
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@ namespace zt {
 class temp_dir {
  public:
   temp_dir();
+  explicit temp_dir(std::string_view base);
   ~temp_dir();
   temp_dir(const temp_dir&) = delete;
   temp_dir& operator=(const temp_dir&) = delete;
